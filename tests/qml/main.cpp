@@ -1,0 +1,50 @@
+// Qt Quick Test entry: publishes the real application object and its services under the same
+// context names as the application's entry point, in the isolated data folder of the test run.
+#include "applicationui.h"
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public:
+    Setup()
+    {
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+        qputenv("QT_QUICK_CONTROLS_STYLE", "material");
+    }
+
+public slots:
+    void applicationAvailable()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
+        m_support = new TestSupport(this);
+        m_app = new ApplicationUI();
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("myApp"), m_app);
+        m_app->addContextProperty(context);
+        context->setContextProperty(QStringLiteral("testSupport"), m_support);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_app;
+        m_app = nullptr;
+    }
+
+private:
+    ApplicationUI *m_app = nullptr;
+    TestSupport *m_support = nullptr;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tarnwick, Setup)
+
+#include "main.moc"

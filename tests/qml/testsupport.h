@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+// Test-only observer published to the QML tests as `testSupport`: records log lines, opened links
+// and reads the clipboard, so a test can see what the application did without a real desktop.
+class TestSupport : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestSupport(QObject *parent = nullptr);
+    ~TestSupport() override;
+
+    Q_INVOKABLE QStringList logLines() const;
+    Q_INVOKABLE void clearLog();
+    // True when some recorded log line contains `text`.
+    Q_INVOKABLE bool logContains(const QString &text) const;
+    // Number of recorded log lines that contain `text`.
+    Q_INVOKABLE int logCount(const QString &text) const;
+
+    Q_INVOKABLE QString clipboardText() const;
+    Q_INVOKABLE void setClipboardText(const QString &text);
+
+    Q_INVOKABLE QStringList openedUrls() const;
+    Q_INVOKABLE void clearOpenedUrls();
+
+    // The data folder of this test run (the isolated XDG_DATA_HOME).
+    Q_INVOKABLE QString dataHome() const;
+
+public slots:
+    void openUrl(const QUrl &url);
+
+private:
+    QStringList m_openedUrls;
+};
