@@ -1,0 +1,335 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+
+// Form to add a machine to the machine list or to edit a stored one. The host opens it through
+// its loader (setting the edit-mode members first when a machine is to be edited) and pops it.
+Page {
+    id: page
+
+    property string pageName: "MachineInputPage"
+    property string titleName: machineEditMode ? "Edit machine" : "Add machine"
+    property bool dbInsertOk: false
+    property bool dbUpdateOk: false
+    property bool machineEditMode: false
+    property int machineIndex: 0
+    property int machineID: 0
+    property string machineNr: ""
+    property string machineName: ""
+    property string machineManufacturer: ""
+    property int machineType: 0
+    property string machineUnit: ""
+    property string machineControl: ""
+    property int machineControlIndex: 0
+    property string machineLocation: ""
+
+    focus: true
+    Material.background: backgroundColor
+    Material.accent: primaryColor
+
+    function init() {
+        console.log("Init done from " + pageName)
+        appWindow.hideBottomBar = true
+        if (machineEditMode) {
+            nrTextField.text = machineModel.getNr(machineIndex)
+            nameTextField.text = machineModel.getName(machineIndex)
+            manufacturerTextField.text = machineModel.getManufacturer(machineIndex)
+            typeComboBox.currentIndex = machineModel.getType(machineIndex)
+            measurementUnitComboBox.currentIndex = machineModel.getUnit(machineIndex)
+            controlComboBox.currentIndex = machineModel.getControlIndex(machineIndex)
+            locationTextField.text = machineModel.getLocation(machineIndex)
+        }
+    }
+
+    function cleanup() {
+        console.log("Cleanup done from " + pageName)
+    }
+
+    function resetFocus() {
+        nrTextField.focus = false
+        nameTextField.focus = false
+        manufacturerTextField.focus = false
+        locationTextField.focus = false
+    }
+
+    function clearInputs() {
+        nrTextField.text = ""
+        nameTextField.text = ""
+        manufacturerTextField.text = ""
+        locationTextField.text = ""
+        typeComboBox.currentIndex = -1
+        controlComboBox.currentIndex = -1
+        measurementUnitComboBox.currentIndex = 0
+    }
+
+    // The footer's state is reset before the form can be popped: popping releases the form.
+    function save() {
+        resetFocus()
+        if (nameTextField.text.length === 0) {
+            footerButtons.buttonClicked = footerButtons.buttonRESET
+            appWindow.showError(qsTr("Entry missing:\nPlease enter something\ninto the 'Name' field") + myApp.translation)
+            return
+        }
+        if (controlComboBox.currentIndex < 0) {
+            footerButtons.buttonClicked = footerButtons.buttonRESET
+            appWindow.showError(qsTr("Entry missing:\nPlease choose a control\nfrom the box") + myApp.translation)
+            return
+        }
+
+        machineNr = nrTextField.text.trim()
+        machineName = nameTextField.text.trim()
+        machineManufacturer = manufacturerTextField.text.trim()
+        machineType = typeComboBox.currentIndex
+        machineUnit = measurementUnitComboBox.currentIndex
+        machineControl = controlComboBox.currentText
+        machineControlIndex = controlComboBox.currentIndex
+        machineLocation = locationTextField.text.trim()
+
+        dbInsertOk = false
+        dbUpdateOk = false
+        var editing = machineEditMode
+        if (editing) {
+            dbUpdateOk = database.updateMachineRecord(machineID, machineNr, machineName, machineManufacturer,
+                                                      machineType, parseInt(machineUnit), machineControl,
+                                                      machineControlIndex, machineLocation)
+            // A failed update keeps the form editing the same machine, so that the next Save
+            // does not store it a second time.
+            if (dbUpdateOk)
+                machineEditMode = false
+        } else {
+            dbInsertOk = database.insertIntoMachineTable(machineNr, machineName, machineManufacturer, machineType,
+                                                         parseInt(machineUnit), machineControl, machineControlIndex,
+                                                         machineLocation)
+        }
+        machineModel.updateModel()
+        footerButtons.buttonClicked = footerButtons.buttonRESET
+
+        if (dbInsertOk) {
+            appWindow.showSuccessful(qsTr("Machine saved") + myApp.translation)
+            clearInputs()
+            navPane.popOnePage()
+        } else if (dbUpdateOk) {
+            appWindow.showSuccessful(qsTr("Machine updated") + myApp.translation)
+            clearInputs()
+            navPane.popOnePage()
+        } else if (editing) {
+            appWindow.showError(qsTr("Error:\nThe machine could not be updated") + myApp.translation)
+        } else {
+            appWindow.showError(qsTr("Error:\nThe machine could not be saved") + myApp.translation)
+        }
+    }
+
+    function cancel() {
+        resetFocus()
+        clearInputs()
+        machineEditMode = false
+        footerButtons.buttonClicked = footerButtons.buttonRESET
+        navPane.popOnePage()
+    }
+
+    Component.onDestruction: cleanup()
+
+    Flickable {
+        id: flickable
+        anchors.fill: parent
+        contentHeight: contentPane.implicitHeight
+        bottomMargin: 40
+        boundsBehavior: Flickable.OvershootBounds
+        ScrollIndicator.vertical: ScrollIndicator { }
+
+        Pane {
+            id: contentPane
+            width: flickable.width
+            padding: 0
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 0
+
+                LabelBody {
+                    text: qsTr("Please add your machine data:") + myApp.translation
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    leftPadding: 10
+                    rightPadding: 10
+                    topPadding: 20
+                    bottomPadding: 20
+                }
+
+                HorizontalDivider { }
+
+                RowLayout {
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    Layout.topMargin: 10
+                    LabelSubheading {
+                        text: qsTr("Machine Data") + myApp.translation
+                        color: primaryColor
+                        wrapMode: Text.WordWrap
+                    }
+                }
+
+                RowLayout {
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    Layout.topMargin: 10
+                    LabelBody {
+                        text: qsTr("Nr") + myApp.translation
+                        wrapMode: Text.WordWrap
+                        leftPadding: 10
+                        rightPadding: 10
+                        Layout.preferredWidth: 2
+                    }
+                    MachineTextField {
+                        id: nrTextField
+                        objectName: "nrTextField"
+                    }
+                }
+
+                RowLayout {
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    Layout.topMargin: 10
+                    LabelBody {
+                        text: qsTr("Name*") + myApp.translation
+                        wrapMode: Text.WordWrap
+                        leftPadding: 10
+                        rightPadding: 10
+                        Layout.preferredWidth: 2
+                    }
+                    MachineTextField {
+                        id: nameTextField
+                        objectName: "nameTextField"
+                    }
+                }
+
+                RowLayout {
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    Layout.topMargin: 10
+                    LabelBody {
+                        text: qsTr("Manufacturer") + myApp.translation
+                        wrapMode: Text.WordWrap
+                        leftPadding: 10
+                        rightPadding: 10
+                        Layout.preferredWidth: 2
+                    }
+                    MachineTextField {
+                        id: manufacturerTextField
+                        objectName: "manufacturerTextField"
+                    }
+                }
+
+                RowLayout {
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    Layout.topMargin: 10
+                    LabelBody {
+                        text: qsTr("Location") + myApp.translation
+                        wrapMode: Text.WordWrap
+                        leftPadding: 10
+                        rightPadding: 10
+                        Layout.preferredWidth: 2
+                    }
+                    MachineTextField {
+                        id: locationTextField
+                        objectName: "locationTextField"
+                    }
+                }
+
+                RowLayout {
+                    visible: false
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    Layout.topMargin: 10
+                    LabelBody {
+                        text: qsTr("Type") + myApp.translation
+                        wrapMode: Text.WordWrap
+                        leftPadding: 10
+                        rightPadding: 10
+                        Layout.preferredWidth: 2
+                    }
+                    ComboBox {
+                        id: typeComboBox
+                        objectName: "typeComboBox"
+                        Layout.preferredWidth: 3
+                        Layout.fillWidth: true
+                        Material.accent: vandrelMagenta
+                        Material.background: "white"
+                        model: appWindow.machineTypeModel
+                        textRole: "name"
+                        currentIndex: -1
+                        displayText: currentIndex < 0 ? qsTr("Choose a machine type") + myApp.translation : currentText
+                    }
+                }
+
+                RowLayout {
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    Layout.topMargin: 10
+                    LabelBody {
+                        text: qsTr("Control*") + myApp.translation
+                        wrapMode: Text.WordWrap
+                        leftPadding: 10
+                        rightPadding: 10
+                        Layout.preferredWidth: 2
+                    }
+                    ComboBox {
+                        id: controlComboBox
+                        objectName: "controlComboBox"
+                        Layout.preferredWidth: 3
+                        Layout.fillWidth: true
+                        Material.accent: vandrelMagenta
+                        Material.background: "white"
+                        model: appWindow.controlModel
+                        textRole: "name"
+                        currentIndex: -1
+                        displayText: currentIndex < 0 ? qsTr("Choose a control") + myApp.translation : currentText
+                    }
+                }
+
+                RowLayout {
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    Layout.topMargin: 10
+                    Layout.bottomMargin: 20
+                    LabelBody {
+                        text: qsTr("Unit of measurement") + myApp.translation
+                        wrapMode: Text.WordWrap
+                        leftPadding: 10
+                        rightPadding: 10
+                        Layout.preferredWidth: 2
+                    }
+                    ComboBox {
+                        id: measurementUnitComboBox
+                        objectName: "measurementUnitComboBox"
+                        Layout.preferredWidth: 3
+                        Layout.fillWidth: true
+                        Material.accent: vandrelMagenta
+                        Material.background: "white"
+                        model: appWindow.measurementUnitModel
+                        textRole: "name"
+                        currentIndex: appWindow.indexOfMeasurement
+                    }
+                }
+
+                HorizontalDivider { }
+            }
+        }
+    }
+
+    footer: FooterCancelSave {
+        id: footerButtons
+        objectName: "footerButtons"
+        rightPadding: 20
+        bottomPadding: Qt.platform.os === "ios" && Screen.height === 812 ? 54 : 20
+        onButtonClickedChanged: {
+            if (buttonClicked === buttonSAVE)
+                page.save()
+            else if (buttonClicked === buttonCANCEL)
+                page.cancel()
+        }
+    }
+}
