@@ -1,0 +1,12 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// Secondary body text, drawn lighter.
+Label {
+    Layout.fillWidth: true
+    font.family: primaryFont.name
+    font.pixelSize: 16
+    font.weight: Font.Light
+    opacity: 0.7
+}

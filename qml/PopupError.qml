@@ -1,0 +1,44 @@
+import QtQuick 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+
+// Error message on a red band with the error icon, shown for two seconds.
+TimedPopup {
+    id: popupError
+
+    function start(errorText) {
+        show(errorText)
+    }
+
+    objectName: "popupError"
+    messageLabel: errorLabel
+    timerName: "errorTimer"
+    interval: 2000
+    bottomMargin: 80
+    bandColor: Material.color(Material.Red, Material.Shade800)
+    bandOpacity: toastOpacity
+    contentWidth: Math.min(row.implicitWidth, maximumContentWidth)
+
+    RowLayout {
+        id: row
+        width: popupError.contentWidth
+        spacing: 16
+
+        Image {
+            id: errorImage
+            objectName: "errorImage"
+            Layout.preferredWidth: 36
+            Layout.preferredHeight: 36
+            source: "qrc:/images/x48/error@4x.png"
+            mipmap: true
+        }
+
+        LabelBody {
+            id: errorLabel
+            objectName: "errorLabel"
+            color: "white"
+            rightPadding: 24
+            wrapMode: Text.WordWrap
+        }
+    }
+}
