@@ -1,0 +1,404 @@
+#include "database.h"
+
+#include "datamanager.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const char kMachineTable[] = "MachineTable";
+const char kFavoriteTable[] = "FavoriteTable";
+
+const char kCreateMachineTable[] =
+    "CREATE TABLE MachineTable (id INTEGER PRIMARY KEY AUTOINCREMENT, Nr VARCHAR(255) NOT NULL, "
+    "Name VARCHAR(255) NOT NULL, Manufacturer VARCHAR(255) NOT NULL, Type INTEGER NOT NULL, "
+    "Unit INTEGER NOT NULL, Control VARCHAR(255) NOT NULL, ControlIndex INTEGER NOT NULL, "
+    "Location VARCHAR(255) NOT NULL )";
+
+const char kCreateFavoriteTable[] =
+    "CREATE TABLE FavoriteTable (id INTEGER PRIMARY KEY AUTOINCREMENT, ProductID INTEGER NOT NULL, "
+    "Product VARCHAR(255) NOT NULL, ContentID INTEGER NOT NULL, ContentName VARCHAR(255) NOT NULL, "
+    "Control VARCHAR(255) NOT NULL, ControlIndex INTEGER NOT NULL, Radius REAL, CornerRadius REAL, "
+    "WearToleranceR REAL, WearToleranceL REAL, NumberCuttingEdges INTEGER, BreakageToleranceR REAL, "
+    "BreakageToleranceL REAL, CylinderHeight REAL, TCTolerance REAL, AxialPosRadius REAL, HCode INTEGER, "
+    "DCode INTEGER, FavoriteName VARCHAR(255), IsFavorite BOOL, Dimension BOOL, TouchingPosX REAL, "
+    "TouchingPosY REAL, TouchingPosZ REAL, PositionTolerance REAL, NominalPosX REAL, NominalPosY REAL, "
+    "NominalPosZ REAL, ToolNumber INTEGER, WPWidth REAL, NumberWCS VARCHAR(255), FirstTouchingAngle REAL, "
+    "SecondTouchingAngle REAL, ThirdTouchingAngle REAL, MeasuringPosZ REAL, SafetyDistance REAL, "
+    "MeasuringDirection VARCHAR(255), ValueComponentAvailable INTEGER, Referencing BOOL, "
+    "CycleCall VARCHAR(255) )";
+
+// How a value of a list form is bound: the column's type decides the conversion.
+enum class Kind { Int, Text, Real, Bool };
+
+struct Column
+{
+    const char *placeholder;
+    Kind kind;
+};
+
+const Column kMachineColumns[] = {
+    {":Nr", Kind::Text},   {":Name", Kind::Text},    {":Manufacturer", Kind::Text}, {":Type", Kind::Int},
+    {":Unit", Kind::Int},  {":Control", Kind::Text}, {":ControlIndex", Kind::Int},  {":Location", Kind::Text},
+};
+
+const Column kToolFavoriteColumns[] = {
+    {":ProductID", Kind::Int},           {":Product", Kind::Text},
+    {":ContentID", Kind::Int},           {":ContentName", Kind::Text},
+    {":Control", Kind::Text},            {":ControlIndex", Kind::Int},
+    {":Radius", Kind::Real},             {":CornerRadius", Kind::Real},
+    {":WearToleranceR", Kind::Real},     {":WearToleranceL", Kind::Real},
+    {":NumberCuttingEdges", Kind::Int},  {":BreakageToleranceR", Kind::Real},
+    {":BreakageToleranceL", Kind::Real}, {":CylinderHeight", Kind::Real},
+    {":TCTolerance", Kind::Real},        {":AxialPosRadius", Kind::Real},
+    {":HCode", Kind::Int},               {":DCode", Kind::Int},
+    {":CycleCall", Kind::Text},          {":FavoriteName", Kind::Text},
+    {":IsFavorite", Kind::Bool},
+};
+
+const Column kTouchProbeFavoriteColumns[] = {
+    {":ProductID", Kind::Int},           {":Product", Kind::Text},
+    {":ContentID", Kind::Int},           {":ContentName", Kind::Text},
+    {":Control", Kind::Text},            {":ControlIndex", Kind::Int},
+    {":Dimension", Kind::Bool},          {":TouchingPosX", Kind::Real},
+    {":TouchingPosY", Kind::Real},       {":TouchingPosZ", Kind::Real},
+    {":PositionTolerance", Kind::Real},  {":NominalPosX", Kind::Real},
+    {":NominalPosY", Kind::Real},        {":NominalPosZ", Kind::Real},
+    {":ToolNumber", Kind::Int},          {":WPWidth", Kind::Real},
+    {":NumberWCS", Kind::Text},          {":FirstTouchingAngle", Kind::Real},
+    {":SecondTouchingAngle", Kind::Real}, {":ThirdTouchingAngle", Kind::Real},
+    {":MeasuringPosZ", Kind::Real},      {":SafetyDistance", Kind::Real},
+    {":MeasuringDirection", Kind::Text}, {":ValueComponentAvailable", Kind::Int},
+    {":Referencing", Kind::Bool},        {":CycleCall", Kind::Text},
+    {":FavoriteName", Kind::Text},       {":IsFavorite", Kind::Bool},
+};
+
+// A text is never bound as NULL: the NOT NULL text columns must take an empty text.
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+QVariant converted(const QVariant &value, Kind kind)
+{
+    switch (kind) {
+    case Kind::Int:
+        return value.toInt();
+    case Kind::Text:
+        return text(value.toString());
+    case Kind::Real:
+        return value.toDouble();
+    case Kind::Bool:
+        return value.toBool() ? 1 : 0;
+    }
+    return {};
+}
+
+template<size_t N>
+void bindAll(QSqlQuery &query, const Column (&columns)[N], const QVariantList &data)
+{
+    for (size_t i = 0; i < N; ++i)
+        query.bindValue(QLatin1String(columns[i].placeholder), converted(data.at(int(i)), columns[i].kind));
+}
+
+bool failed(const QSqlQuery &query, const char *prefix, const char *table)
+{
+    qDebug() << prefix << table;
+    qDebug() << query.lastError().text();
+    return false;
+}
+
+bool execute(QSqlQuery &query, const char *prefix, const char *table)
+{
+    return query.exec() || failed(query, prefix, table);
+}
+
+// A list form given fewer values than its table runs no statement.
+bool tooShort(const QVariantList &data, int needed, const char *prefix, const char *table)
+{
+    if (data.size() >= needed)
+        return false;
+    qDebug() << prefix << table;
+    qDebug() << "Expected" << needed << "values, got" << data.size();
+    return true;
+}
+} // namespace
+
+DataBase::DataBase(QObject *parent) : QObject(parent) {}
+
+DataBase::~DataBase() = default;
+
+QString DataBase::dataBasePath()
+{
+    return DataManager::appDataRoot() + QStringLiteral("/data/tarnwickDataBase.db");
+}
+
+bool DataBase::connectToDataBase()
+{
+    if (!QFile::exists(dataBasePath()))
+        return restoreDataBase();
+    if (!openDataBase())
+        return false;
+    // A file without its tables (zero bytes, or cut short between opening and creating) gets the
+    // missing ones; an intact file is left as it is.
+    const QStringList tables = mDataBase.tables();
+    bool ok = true;
+    if (!tables.contains(QLatin1String(kMachineTable)))
+        ok = createMachineTable() && ok;
+    if (!tables.contains(QLatin1String(kFavoriteTable)))
+        ok = createFavoriteTable() && ok;
+    return ok;
+}
+
+bool DataBase::openDataBase()
+{
+    const QString connection = QLatin1String(QSqlDatabase::defaultConnection);
+    if (QSqlDatabase::contains(connection)) {
+        mDataBase = QSqlDatabase::database(connection, false);
+        mDataBase.close();
+    } else {
+        mDataBase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    }
+    mDataBase.setDatabaseName(dataBasePath());
+    return mDataBase.open();
+}
+
+bool DataBase::restoreDataBase()
+{
+    if (!openDataBase()) {
+        qDebug() << "Failed to restore the database";
+        return false;
+    }
+    if (!createMachineTable())
+        return false;
+    return createFavoriteTable();
+}
+
+bool DataBase::createMachineTable()
+{
+    QSqlQuery query;
+    return query.exec(QLatin1String(kCreateMachineTable)) || failed(query, "DataBase: Error of create ", kMachineTable);
+}
+
+bool DataBase::createFavoriteTable()
+{
+    QSqlQuery query;
+    return query.exec(QLatin1String(kCreateFavoriteTable))
+           || failed(query, "DataBase: Error of create ", kFavoriteTable);
+}
+
+void DataBase::closeDataBase()
+{
+    mDataBase.close();
+}
+
+bool DataBase::insertIntoMachineTable(const QVariantList &data)
+{
+    if (tooShort(data, int(std::size(kMachineColumns)), "Error insert into ", kMachineTable))
+        return false;
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "INSERT INTO MachineTable ( Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location ) "
+        "VALUES (:Nr, :Name, :Manufacturer, :Type, :Unit, :Control, :ControlIndex, :Location)"));
+    bindAll(query, kMachineColumns, data);
+    return execute(query, "Error insert into ", kMachineTable);
+}
+
+bool DataBase::insertIntoMachineTable(const QString &nr, const QString &name, const QString &manufacturer,
+                                      int type, int unit, const QString &control, int controlIndex,
+                                      const QString &location)
+{
+    return insertIntoMachineTable(QVariantList{nr, name, manufacturer, type, unit, control, controlIndex, location});
+}
+
+bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &name, const QString &manufacturer,
+                                   int type, int unit, const QString &control, int controlIndex,
+                                   const QString &location)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "UPDATE MachineTable SET Nr = :Nr, Name = :Name, Manufacturer = :Manufacturer, Type = :Type, "
+        "Unit = :Unit, Control = :Control, ControlIndex = :ControlIndex, Location = :Location WHERE id = :ID ;"));
+    query.bindValue(QStringLiteral(":ID"), id);
+    bindAll(query, kMachineColumns,
+            QVariantList{nr, name, manufacturer, type, unit, control, controlIndex, location});
+    return execute(query, "Error update ", kMachineTable);
+}
+
+bool DataBase::removeMachineRecord(int id)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("DELETE FROM MachineTable WHERE id = :ID ;"));
+    query.bindValue(QStringLiteral(":ID"), id);
+    return execute(query, "Error delete row ", kMachineTable);
+}
+
+bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
+{
+    if (tooShort(data, int(std::size(kToolFavoriteColumns)), "Error insert into ", kFavoriteTable))
+        return false;
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, Radius, "
+        "CornerRadius, WearToleranceR, WearToleranceL, NumberCuttingEdges, BreakageToleranceR, "
+        "BreakageToleranceL, CylinderHeight, TCTolerance, AxialPosRadius, HCode, DCode, CycleCall, "
+        "FavoriteName, IsFavorite ) VALUES (:ProductID, :Product, :ContentID, :ContentName, :Control, "
+        ":ControlIndex, :Radius, :CornerRadius, :WearToleranceR, :WearToleranceL, :NumberCuttingEdges, "
+        ":BreakageToleranceR, :BreakageToleranceL, :CylinderHeight, :TCTolerance, :AxialPosRadius, :HCode, "
+        ":DCode, :CycleCall, :FavoriteName, :IsFavorite)"));
+    bindAll(query, kToolFavoriteColumns, data);
+    return execute(query, "Error insert into ", kFavoriteTable);
+}
+
+bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, int contentID,
+                                       const QString &contentName, const QString &control, int controlIndex,
+                                       double radius, double cornerRadius, double wearToleranceR,
+                                       double wearToleranceL, int numberCuttingEdges, double breakageToleranceR,
+                                       double breakageToleranceL, double cylinderHeight, double tcTolerance,
+                                       double axialPosRadius, int hCode, int dCode, const QString &cycleCall,
+                                       const QString &favoriteName, bool isFavorite)
+{
+    return insertIntoFavoriteTable(QVariantList{
+        productID, product, contentID, contentName, control, controlIndex, radius, cornerRadius, wearToleranceR,
+        wearToleranceL, numberCuttingEdges, breakageToleranceR, breakageToleranceL, cylinderHeight, tcTolerance,
+        axialPosRadius, hCode, dCode, cycleCall, favoriteName, isFavorite});
+}
+
+bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
+{
+    if (tooShort(data, int(std::size(kTouchProbeFavoriteColumns)), "Error insert into Touch Probe", kFavoriteTable))
+        return false;
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
+        "Dimension, TouchingPosX, TouchingPosY, TouchingPosZ, PositionTolerance, NominalPosX, NominalPosY, "
+        "NominalPosZ, ToolNumber, WPWidth, NumberWCS, FirstTouchingAngle, SecondTouchingAngle, "
+        "ThirdTouchingAngle, MeasuringPosZ, SafetyDistance, MeasuringDirection, ValueComponentAvailable, "
+        "Referencing, CycleCall, FavoriteName, IsFavorite ) VALUES (:ProductID, :Product, :ContentID, "
+        ":ContentName, :Control, :ControlIndex, :Dimension, :TouchingPosX, :TouchingPosY, :TouchingPosZ, "
+        ":PositionTolerance, :NominalPosX, :NominalPosY, :NominalPosZ, :ToolNumber, :WPWidth, :NumberWCS, "
+        ":FirstTouchingAngle, :SecondTouchingAngle, :ThirdTouchingAngle, :MeasuringPosZ, :SafetyDistance, "
+        ":MeasuringDirection, :ValueComponentAvailable, :Referencing, :CycleCall, :FavoriteName, :IsFavorite)"));
+    bindAll(query, kTouchProbeFavoriteColumns, data);
+    return execute(query, "Error insert into Touch Probe", kFavoriteTable);
+}
+
+bool DataBase::insertTouchProbeIntoFavoriteTable(
+    int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
+    double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance, double nominalPosX,
+    double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth, const QString &numberWCS,
+    double firstTouchingAngle, double secondTouchingAngle, double thirdTouchingAngle, double measuringPosZ,
+    double safetyDistance, const QString &measuringDirection, int valueComponentAvailable, bool referencing,
+    const QString &cycleCall, const QString &favoriteName, bool isFavorite)
+{
+    return insertTouchProbeIntoFavoriteTable(QVariantList{
+        3, QStringLiteral("Touch Probes"), contentID, contentName, control, controlIndex, dimension, touchingPosX,
+        touchingPosY, touchingPosZ, positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth,
+        numberWCS, firstTouchingAngle, secondTouchingAngle, thirdTouchingAngle, measuringPosZ, safetyDistance,
+        measuringDirection, valueComponentAvailable, referencing, cycleCall, favoriteName, isFavorite});
+}
+
+bool DataBase::removeFavoriteRecord(int id)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("DELETE FROM FavoriteTable WHERE id = :ID ;"));
+    query.bindValue(QStringLiteral(":ID"), id);
+    if (!execute(query, "Error delete row ", kFavoriteTable))
+        return false;
+    qDebug() << "Entry with id:" << id << "successfully removed!";
+    return true;
+}
+
+bool DataBase::searchContent(int productID, int contentID, double radius, double cornerRadius,
+                             double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
+                             double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
+                             double tcTolerance, double axialPosRadius, int hCode, int dCode)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "SELECT id FROM FavoriteTable WHERE productID = :ProductID AND contentID = :ContentID AND "
+        "radius = :Radius AND cornerRadius = :CornerRadius AND wearToleranceR = :WearToleranceR AND "
+        "wearToleranceL = :WearToleranceL AND numberCuttingEdges = :NumberCuttingEdges AND "
+        "breakageToleranceR = :BreakageToleranceR AND breakageToleranceL = :BreakageToleranceL AND "
+        "cylinderHeight = :CylinderHeight AND tcTolerance = :TCTolerance AND axialPosRadius = :AxialPosRadius "
+        "AND hCode = :HCode AND dCode = :DCode ;"));
+    query.bindValue(QStringLiteral(":ProductID"), productID);
+    query.bindValue(QStringLiteral(":ContentID"), contentID);
+    query.bindValue(QStringLiteral(":Radius"), radius);
+    query.bindValue(QStringLiteral(":CornerRadius"), cornerRadius);
+    query.bindValue(QStringLiteral(":WearToleranceR"), wearToleranceR);
+    query.bindValue(QStringLiteral(":WearToleranceL"), wearToleranceL);
+    query.bindValue(QStringLiteral(":NumberCuttingEdges"), numberCuttingEdges);
+    query.bindValue(QStringLiteral(":BreakageToleranceR"), breakageToleranceR);
+    query.bindValue(QStringLiteral(":BreakageToleranceL"), breakageToleranceL);
+    query.bindValue(QStringLiteral(":CylinderHeight"), cylinderHeight);
+    query.bindValue(QStringLiteral(":TCTolerance"), tcTolerance);
+    query.bindValue(QStringLiteral(":AxialPosRadius"), axialPosRadius);
+    query.bindValue(QStringLiteral(":HCode"), hCode);
+    query.bindValue(QStringLiteral(":DCode"), dCode);
+    if (!execute(query, "Error select row ", kFavoriteTable))
+        return false;
+    if (query.next()) {
+        favoriteID = query.value(0).toInt();
+        qDebug() << "Entry exists in Database with id:" << favoriteID;
+        return true;
+    }
+    qDebug() << "No entry found in Database";
+    return false;
+}
+
+bool DataBase::searchTouchProbeContent(int contentID, bool dimension, double touchingPosX, double touchingPosY,
+                                       double touchingPosZ, double positionTolerance, double nominalPosX,
+                                       double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
+                                       const QString &numberWCS, double firstTouchingAngle,
+                                       double secondTouchingAngle, double thirdTouchingAngle,
+                                       double measuringPosZ, double safetyDistance,
+                                       const QString &measuringDirection, int valueComponentAvailable,
+                                       bool referencing)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "SELECT id FROM FavoriteTable WHERE contentID = :ContentID AND dimension = :Dimension AND "
+        "touchingPosX = :TouchingPosX AND touchingPosY = :TouchingPosY AND touchingPosZ = :TouchingPosZ AND "
+        "positionTolerance = :PositionTolerance AND nominalPosX = :NominalPosX AND nominalPosY = :NominalPosY "
+        "AND nominalPosZ = :NominalPosZ AND toolNumber = :ToolNumber AND wpWidth = :WPWidth AND "
+        "numberWCS = :NumberWCS AND firstTouchingAngle = :FirstTouchingAngle AND "
+        "secondTouchingAngle = :SecondTouchingAngle AND thirdTouchingAngle = :ThirdTouchingAngle AND "
+        "measuringPosZ = :MeasuringPosZ AND safetyDistance = :SafetyDistance AND "
+        "measuringDirection = :MeasuringDirection AND valueComponentAvailable = :ValueComponentAvailable AND "
+        "referencing = :Referencing ;"));
+    query.bindValue(QStringLiteral(":ContentID"), contentID);
+    query.bindValue(QStringLiteral(":Dimension"), dimension ? 1 : 0);
+    query.bindValue(QStringLiteral(":TouchingPosX"), touchingPosX);
+    query.bindValue(QStringLiteral(":TouchingPosY"), touchingPosY);
+    query.bindValue(QStringLiteral(":TouchingPosZ"), touchingPosZ);
+    query.bindValue(QStringLiteral(":PositionTolerance"), positionTolerance);
+    query.bindValue(QStringLiteral(":NominalPosX"), nominalPosX);
+    query.bindValue(QStringLiteral(":NominalPosY"), nominalPosY);
+    query.bindValue(QStringLiteral(":NominalPosZ"), nominalPosZ);
+    query.bindValue(QStringLiteral(":ToolNumber"), toolNumber);
+    query.bindValue(QStringLiteral(":WPWidth"), wpWidth);
+    query.bindValue(QStringLiteral(":NumberWCS"), text(numberWCS));
+    query.bindValue(QStringLiteral(":FirstTouchingAngle"), firstTouchingAngle);
+    query.bindValue(QStringLiteral(":SecondTouchingAngle"), secondTouchingAngle);
+    query.bindValue(QStringLiteral(":ThirdTouchingAngle"), thirdTouchingAngle);
+    query.bindValue(QStringLiteral(":MeasuringPosZ"), measuringPosZ);
+    query.bindValue(QStringLiteral(":SafetyDistance"), safetyDistance);
+    query.bindValue(QStringLiteral(":MeasuringDirection"), text(measuringDirection));
+    query.bindValue(QStringLiteral(":ValueComponentAvailable"), valueComponentAvailable);
+    query.bindValue(QStringLiteral(":Referencing"), referencing ? 1 : 0);
+    if (!execute(query, "Error select row ", kFavoriteTable))
+        return false;
+    if (!query.next())
+        return false;
+    favoriteID = query.value(0).toInt();
+    qDebug() << "Entry exists in Database with id:" << favoriteID;
+    return true;
+}
+
+int DataBase::getFavoriteID() const
+{
+    return favoriteID;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QVariantList>
+
+// The SQLite database of the user's machines and favorites on the default connection.
+class DataBase : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DataBase(QObject *parent = nullptr);
+    ~DataBase() override;
+
+    bool connectToDataBase();
+    bool openDataBase();
+    bool restoreDataBase();
+    bool createMachineTable();
+    bool createFavoriteTable();
+    void closeDataBase();
+
+    // The path of the database file in the application-data folder.
+    static QString dataBasePath();
+
+    // Machines
+    Q_INVOKABLE bool insertIntoMachineTable(const QVariantList &data);
+    Q_INVOKABLE bool insertIntoMachineTable(const QString &nr, const QString &name, const QString &manufacturer,
+                                            int type, int unit, const QString &control, int controlIndex,
+                                            const QString &location);
+    Q_INVOKABLE bool updateMachineRecord(int id, const QString &nr, const QString &name,
+                                         const QString &manufacturer, int type, int unit,
+                                         const QString &control, int controlIndex, const QString &location);
+    Q_INVOKABLE bool removeMachineRecord(int id);
+
+    // Favorites
+    Q_INVOKABLE bool insertIntoFavoriteTable(const QVariantList &data);
+    Q_INVOKABLE bool insertIntoFavoriteTable(int productID, const QString &product, int contentID,
+                                             const QString &contentName, const QString &control,
+                                             int controlIndex, double radius, double cornerRadius,
+                                             double wearToleranceR, double wearToleranceL,
+                                             int numberCuttingEdges, double breakageToleranceR,
+                                             double breakageToleranceL, double cylinderHeight,
+                                             double tcTolerance, double axialPosRadius, int hCode, int dCode,
+                                             const QString &cycleCall, const QString &favoriteName,
+                                             bool isFavorite);
+    Q_INVOKABLE bool insertTouchProbeIntoFavoriteTable(const QVariantList &data);
+    Q_INVOKABLE bool insertTouchProbeIntoFavoriteTable(
+        int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
+        double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance,
+        double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
+        const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
+        double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
+        const QString &measuringDirection, int valueComponentAvailable, bool referencing,
+        const QString &cycleCall, const QString &favoriteName, bool isFavorite);
+    Q_INVOKABLE bool removeFavoriteRecord(int id);
+    Q_INVOKABLE bool searchContent(int productID, int contentID, double radius, double cornerRadius,
+                                   double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
+                                   double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
+                                   double tcTolerance = 0, double axialPosRadius = 0, int hCode = 0,
+                                   int dCode = 0);
+    Q_INVOKABLE bool searchTouchProbeContent(int contentID, bool dimension, double touchingPosX,
+                                             double touchingPosY, double touchingPosZ, double positionTolerance,
+                                             double nominalPosX, double nominalPosY, double nominalPosZ,
+                                             int toolNumber, double wpWidth, const QString &numberWCS,
+                                             double firstTouchingAngle, double secondTouchingAngle,
+                                             double thirdTouchingAngle, double measuringPosZ,
+                                             double safetyDistance, const QString &measuringDirection,
+                                             int valueComponentAvailable, bool referencing);
+    Q_INVOKABLE int getFavoriteID() const;
+
+private:
+    QSqlDatabase mDataBase;
+    int favoriteID = -1;
+};
