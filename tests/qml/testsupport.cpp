@@ -6,10 +6,33 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <dlfcn.h>
+
 namespace {
 QStringList g_log;
 QMutex g_logMutex;
+// The handler that would be active without the recorder (Qt Test's own while the tests run).
 QtMessageHandler g_previousHandler = nullptr;
+bool g_recording = false;
+
+using InstallFunction = QtMessageHandler (*)(QtMessageHandler);
+
+InstallFunction qtInstallMessageHandler()
+{
+    static const auto install = reinterpret_cast<InstallFunction>(
+        dlsym(RTLD_NEXT, "_Z22qInstallMessageHandlerPFv9QtMsgTypeRK18QMessageLogContextRK7QStringE"));
+    return install;
+}
+
+// Qt's default handler, found by installing the default and putting the current one back.
+QtMessageHandler defaultHandler()
+{
+    static const QtMessageHandler handler = [] {
+        const QtMessageHandler current = qtInstallMessageHandler()(nullptr);
+        return qtInstallMessageHandler()(current);
+    }();
+    return handler;
+}
 
 void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -22,9 +45,23 @@ void recordMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 }
 } // namespace
 
+// Qt Test installs its own message handler when the first test case starts, which would cut the
+// recorder off. While recording, this program's qInstallMessageHandler keeps the recorder on top
+// and puts the newly installed handler behind it.
+QtMessageHandler qInstallMessageHandler(QtMessageHandler handler)
+{
+    if (!g_recording)
+        return qtInstallMessageHandler()(handler);
+    const QtMessageHandler previous = g_previousHandler;
+    g_previousHandler = handler ? handler : defaultHandler();
+    return previous;
+}
+
 TestSupport::TestSupport(QObject *parent) : QObject(parent)
 {
-    g_previousHandler = qInstallMessageHandler(recordMessage);
+    defaultHandler();
+    g_previousHandler = qtInstallMessageHandler()(recordMessage);
+    g_recording = true;
     for (const char *scheme : {"http", "https", "mailto"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
 }
@@ -33,7 +70,8 @@ TestSupport::~TestSupport()
 {
     for (const char *scheme : {"http", "https", "mailto"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    qInstallMessageHandler(g_previousHandler);
+    g_recording = false;
+    qtInstallMessageHandler()(g_previousHandler);
 }
 
 QStringList TestSupport::logLines() const
