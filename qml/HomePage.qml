@@ -1,0 +1,173 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+import "ControlRule.js" as ControlRule
+import "MakerLinks.js" as MakerLinks
+
+// Home: the product logo, one picture tile per product family and the links to the maker.
+Page {
+    id: page
+    objectName: "HomePage"
+
+    property int myIndex: index
+    property string pageName: "HomePage"
+    property var settings: dataManager.settingsData()
+    property int buttonHeight: {
+        var usable = appWindow.height
+        if (Qt.platform.os === "ios")
+            usable = appWindow.height - (Screen.height - Screen.desktopAvailableHeight)
+        var reserve = (Qt.platform.os === "ios" && Screen.height === 812) ? 260 : 240
+        return (usable - reserve) / 3
+    }
+    property int buttonWidth: appWindow.width - 40
+
+    focus: true
+    Material.background: backgroundColor
+
+    function init() {
+        console.log("Init done from " + pageName)
+    }
+
+    function cleanup() {
+        console.log("Cleanup done from " + pageName)
+    }
+
+    Component.onDestruction: cleanup()
+
+    Flickable {
+        id: flickable
+        anchors.fill: parent
+        contentHeight: root.implicitHeight
+        boundsBehavior: Flickable.OvershootBounds
+
+        Pane {
+            id: root
+            padding: 0
+            width: flickable.width
+            Material.background: "transparent"
+
+            ColumnLayout {
+                id: colRoot
+                spacing: 0
+                width: parent.width
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 100
+                    color: "transparent"
+
+                    Image {
+                        id: image
+                        width: 80
+                        fillMode: Image.PreserveAspectFit
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.horizontalCenterOffset: -5
+                        source: "qrc:/images/background/logo_tarnwick.png"
+                    }
+
+                    Binding {
+                        target: image
+                        property: "sourceSize"
+                        when: Qt.platform.os === "windows"
+                        value: Qt.size(image.parent.width, image.parent.height)
+                    }
+                }
+
+                ColumnLayout {
+                    id: columnButtons
+                    spacing: 10
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+
+                    ImageDelegate {
+                        id: delegateRaylance
+                        objectName: "delegateRaylance"
+                        Layout.preferredHeight: buttonHeight
+                        Layout.preferredWidth: buttonWidth
+                        visible: !ControlRule.closesDestination(settings, indexRaylance)
+                        imageSource: "qrc:/images/products/raylance.jpg"
+                        text: qsTr("Raylance") + myApp.translation
+                        onClicked: appWindow.navigationIndex = indexRaylance
+                    }
+
+                    ImageDelegate {
+                        id: delegateTouchProbe
+                        objectName: "delegateTouchProbe"
+                        Layout.preferredHeight: buttonHeight
+                        Layout.preferredWidth: buttonWidth
+                        visible: !ControlRule.closesDestination(settings, indexTouchProbe)
+                        imageSource: "qrc:/images/products/touchProbe.jpg"
+                        text: qsTr("Touch Probes") + myApp.translation
+                        onClicked: appWindow.navigationIndex = indexTouchProbe
+                    }
+
+                    ImageDelegate {
+                        id: delegateToolSettingProbe
+                        objectName: "delegateToolSettingProbe"
+                        Layout.preferredHeight: buttonHeight
+                        Layout.preferredWidth: buttonWidth
+                        imageSource: "qrc:/images/products/toolSettingProbe.jpg"
+                        text: qsTr("Tool Setting Probes") + myApp.translation
+                        onClicked: appWindow.navigationIndex = indexToolSettingProbe
+                    }
+
+                    // Keeps the column's height when a tile is hidden.
+                    Item {
+                        objectName: "tileSpacer"
+                        Layout.preferredHeight: buttonHeight
+                        Layout.preferredWidth: buttonWidth
+                        visible: !delegateRaylance.visible || !delegateTouchProbe.visible
+                    }
+                }
+
+                Pane {
+                    id: paneSocialMedia
+                    objectName: "paneSocialMedia"
+                    padding: 0
+                    topPadding: 5
+                    Material.background: "transparent"
+                    Layout.fillWidth: true
+
+                    ListModel {
+                        id: socialMediaModel
+                        ListElement { url: ""; imageSource: "qrc:/images/web.png" }
+                        ListElement { url: ""; imageSource: "qrc:/images/facebook.png" }
+                        ListElement { url: ""; imageSource: "qrc:/images/youtube.png" }
+                        Component.onCompleted: {
+                            setProperty(0, "url", MakerLinks.webSite)
+                            setProperty(1, "url", MakerLinks.facebookPage)
+                            setProperty(2, "url", MakerLinks.youtubeChannel)
+                        }
+                    }
+
+                    RowLayout {
+                        id: socialrow
+                        spacing: 8
+                        width: parent.width
+
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTr("Visit us on") + myApp.translation
+                            color: primaryColor
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: Text.AlignRight
+                        }
+
+                        Repeater {
+                            model: socialMediaModel
+                            delegate: FloatingActionMiniButton {
+                                objectName: "linkButton" + index
+                                imageSource: model.imageSource
+                                onClicked: Qt.openUrlExternally(model.url)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,122 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+
+// The machines destination: a page stack whose first page lists the user's machines; the machine
+// form opens on top of it to add or edit one.
+Page {
+    id: navPage
+    objectName: "Machines"
+
+    property int myIndex: index
+    property string pageName: "Machines"
+    property alias depth: navPane.depth
+
+    function init() {
+        console.log("Init done from " + pageName)
+    }
+
+    function cleanup() {
+        console.log("Cleanup done from " + pageName)
+    }
+
+    function goBack() {
+        navPane.popOnePage()
+    }
+
+    // Opens the machine form on the machine with database id `id` at row `index` of machineModel.
+    function updateMachineDetailPage(id, index) {
+        loaderMachineInputPage.id = id
+        loaderMachineInputPage.index = index
+        loaderMachineInputPage.active = true
+    }
+
+    Component.onDestruction: cleanup()
+
+    StackView {
+        id: navPane
+        objectName: "machinesNavPane"
+        anchors.fill: parent
+        focus: true
+        initialItem: machinesPageComponent
+
+        function popOnePage() {
+            if (navPane.depth <= 1)
+                return
+            navPane.pop()
+            loaderMachineInputPage.active = false
+            appWindow.hideBottomBar = false
+        }
+
+        Loader {
+            id: loaderMachineInputPage
+            objectName: "loaderMachineInputPage"
+            property int id: 0
+            property int index: -1
+            source: "MachineInputPage.qml"
+            active: false
+            visible: false
+            onLoaded: {
+                if (index >= 0) {
+                    item.machineEditMode = true
+                    item.machineID = id
+                    item.machineIndex = index
+                    index = -1
+                }
+                item.init()
+                navPane.push(item)
+            }
+        }
+    }
+
+    Component {
+        id: machinesPageComponent
+
+        Page {
+            id: machinesPage
+            objectName: "machinesPage"
+            property string pageName: "MachinesPage"
+            Material.background: backgroundColor
+            clip: true
+
+            function init() {
+                console.log("Init done from " + pageName)
+            }
+
+            Component.onCompleted: init()
+
+            ListView {
+                id: machineList
+                anchors.fill: parent
+                model: machineModel
+                header: LabelSubheading {
+                    width: machineList.width
+                    padding: 20
+                    text: qsTr("Machines") + myApp.translation
+                }
+                delegate: ItemDelegate {
+                    width: machineList.width
+                    text: model.name
+                    onClicked: {
+                        console.log("Machine edit mode")
+                        updateMachineDetailPage(machineModel.getId(index), index)
+                    }
+                }
+            }
+
+            FloatingActionButton {
+                objectName: "addMachineButton"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 20
+                imageSource: "qrc:/images/add.png"
+                backgroundColor: marketingGreen
+                onClicked: {
+                    console.log("Add-Button clicked")
+                    loaderMachineInputPage.active = true
+                }
+            }
+        }
+    }
+}

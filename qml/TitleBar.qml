@@ -1,0 +1,70 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+
+// The bar across the top: back arrow, the maker's logo, and the menu button of the drawer.
+ToolBar {
+    id: myTitleBar
+    objectName: "myTitleBar"
+
+    Material.background: primaryColor
+    topPadding: Qt.platform.os === "ios" ? Screen.height - Screen.desktopAvailableHeight : 0
+
+    RowLayout {
+        anchors.fill: parent
+        focus: false
+
+        ToolButton {
+            id: backButton
+            objectName: "backButton"
+            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+            Layout.leftMargin: 6
+            focusPolicy: Qt.NoFocus
+            visible: appWindow.navigationIndex > 0 && appWindow.navigationIndex < appWindow.navigationModel.length
+            onClicked: rootPane.backNavigation()
+
+            Image {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                source: "qrc:/images/arrow_back@4x.png"
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        ToolButton {
+            id: menuButton
+            objectName: "menuButton"
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            Layout.rightMargin: 6
+            focusPolicy: Qt.NoFocus
+            onClicked: appWindow.openNavigationBar()
+
+            Image {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                source: "qrc:/images/menu.png"
+            }
+        }
+    }
+
+    // The logo stays centred in the bar whether the back arrow is shown or not.
+    Rectangle {
+        width: 100
+        height: 26
+        color: "Transparent"
+        anchors.centerIn: parent
+
+        Image {
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/images/background/logo_Vandrel.png"
+        }
+    }
+}
