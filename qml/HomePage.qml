@@ -131,6 +131,8 @@ Page {
                     topPadding: 5
                     Material.background: "transparent"
                     Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
 
                     ListModel {
                         id: socialMediaModel

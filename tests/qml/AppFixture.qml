@@ -1,0 +1,200 @@
+import QtQuick 2.15
+
+// Starts the real main window ("qrc:/qml/main.qml") for a test and drives its navigation.
+// Declare it inside the TestCase and hand it the test case (used for waiting and clicking):
+//
+//     TestCase {
+//         id: testCase
+//         when: windowShown
+//         AppFixture { id: app; testCase: testCase }
+//         function cleanup() { app.stop() }
+//         function test_x() { app.start(true); app.open(app.window.indexSettings); ... }
+//     }
+//
+// API
+//   start(accepted, settingsValues)  sets disclaimerAccept of dataManager.settingsData() to
+//                     `accepted` (default true) and assigns every key of `settingsValues` (optional,
+//                     e.g. { enableDefaultControl: true, defaultControl: 1 }) to the settings record,
+//                     then creates the window and waits until its first page (disclaimer or home) is
+//                     shown. Returns the window.
+//   window            the main window (`appWindow`): palette, lists, navigation members and the
+//                     window-wide functions (showToast, showError, showSuccessful, showInfo, ...).
+//   settings          the settings record (dataManager.settingsData()).
+//   rootPane          the root page stack.
+//   loader(row)       the destination loader of a navigation row; null before the destinations exist.
+//   page(row)         the destination page of a row; null while it does not exist.
+//   currentPage()     the item the root stack shows.
+//   open(row)         navigates by assigning `navigationIndex`, waits until the move has ended and
+//                     returns page(row).
+//   back()            one back step, as the title bar's arrow takes it; waits until it has ended.
+//   acceptDisclaimer() clicks "Accept" on the disclaimer page and waits for the home page.
+//   openDrawer()      opens the drawer and waits until it is fully open; returns the drawer.
+//   clickDrawerEntry(row)  opens the drawer, clicks the entry of `row` and waits until the drawer
+//                     is closed and the navigation has ended.
+//   find(objectName)  an object of the window by objectName (pages, loaders, popups and their labels,
+//                     drawer entries "drawerButton<row>", tiles, ...); null when there is none.
+//   waitIdle()        waits until no page transition and no drawer movement runs.
+//   stop()            destroys the window and puts the settings touched by start() back to their
+//                     defaults. Safe to call when nothing was started (use it in cleanup()).
+Item {
+    id: fixture
+
+    property var testCase: null
+    property var window: null
+    readonly property var settings: dataManager.settingsData()
+    readonly property var rootPane: window ? find("rootPane") : null
+
+    property var touchedKeys: []
+
+    readonly property var settingsDefaults: ({
+        disclaimerAccept: false,
+        indexOfMeasurement: 0,
+        defaultControl: -1,
+        enableDefaultControl: false,
+        defaultMachine: -1,
+        enableDefaultMachine: false,
+        defaultMachineType: -1,
+        absoluteDimension: false,
+        relativeDimension: false
+    })
+
+    function start(accepted, settingsValues) {
+        if (window)
+            stop()
+        settings.disclaimerAccept = accepted === undefined ? true : accepted
+        var keys = ["disclaimerAccept"]
+        if (settingsValues) {
+            for (var key in settingsValues) {
+                settings[key] = settingsValues[key]
+                keys.push(key)
+            }
+        }
+        touchedKeys = keys
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        if (component.status !== Component.Ready)
+            testCase.fail("main window does not load: " + component.errorString())
+        window = component.createObject(null)
+        if (!window)
+            testCase.fail("main window was not created: " + component.errorString())
+        testCase.tryVerify(function () {
+            return window.initDone && rootPane && rootPane.currentItem !== null && !rootPane.busy
+        }, 5000, "the window shows its first page")
+        return window
+    }
+
+    function stop() {
+        if (window) {
+            var w = window
+            window = null
+            w.destroy()
+            testCase.wait(0)
+        }
+        for (var i = 0; i < touchedKeys.length; ++i) {
+            var key = touchedKeys[i]
+            if (settingsDefaults[key] !== undefined)
+                settings[key] = settingsDefaults[key]
+        }
+        settings.enableDefaultControl = false
+        settings.enableDefaultMachine = false
+        touchedKeys = []
+    }
+
+    function destinations() {
+        return find("destinations")
+    }
+
+    function loader(row) {
+        var repeater = destinations()
+        if (!repeater || row >= repeater.count)
+            return null
+        return repeater.itemAt(row)
+    }
+
+    function page(row) {
+        var l = loader(row)
+        return l ? l.item : null
+    }
+
+    function currentPage() {
+        return rootPane ? rootPane.currentItem : null
+    }
+
+    function waitIdle() {
+        testCase.tryVerify(function () {
+            var drawer = window.navigationBar
+            var drawerMoving = drawer && drawer.position > 0 && drawer.position < 1
+            return !rootPane.busy && !drawerMoving
+        }, 3000, "navigation comes to rest")
+    }
+
+    function open(row) {
+        window.navigationIndex = row
+        waitIdle()
+        return page(row)
+    }
+
+    function back() {
+        rootPane.backNavigation()
+        waitIdle()
+    }
+
+    function acceptDisclaimer() {
+        var button = find("acceptButton")
+        testCase.verify(button, "the disclaimer page offers Accept")
+        testCase.mouseClick(button)
+        testCase.tryVerify(function () { return page(0) !== null && currentPage() === page(0) }, 3000,
+                           "home is shown after Accept")
+        waitIdle()
+    }
+
+    function openDrawer() {
+        window.openNavigationBar()
+        testCase.tryVerify(function () { return window.navigationBar && window.navigationBar.position === 1 },
+                           3000, "the drawer opens")
+        return window.navigationBar
+    }
+
+    function clickDrawerEntry(row) {
+        openDrawer()
+        var entry = find("drawerButton" + row)
+        testCase.verify(entry, "drawer entry " + row + " exists")
+        testCase.mouseClick(entry)
+        testCase.tryVerify(function () { return window.navigationBar.position === 0 }, 3000, "the drawer closes")
+        waitIdle()
+    }
+
+    // Searches the visual tree of the window, its popups and the object tree for `objectName`.
+    function find(objectName) {
+        if (!window)
+            return null
+        if (window.objectName === objectName)
+            return window
+        var roots = [window.contentItem, window.overlay]
+        for (var r = 0; r < roots.length; ++r) {
+            var found = findIn(roots[r], objectName, 0)
+            if (found)
+                return found
+        }
+        return testCase.findChild(window, objectName)
+    }
+
+    function findIn(item, objectName, level) {
+        if (!item || level > 60)
+            return null
+        if (item.objectName === objectName)
+            return item
+        var kids = item.children
+        if (kids === undefined)
+            return null
+        for (var i = 0; i < kids.length; ++i) {
+            var found = findIn(kids[i], objectName, level + 1)
+            if (found)
+                return found
+        }
+        // Popups are not visual children: look into their content too.
+        if (item.contentItem !== undefined && item.contentItem !== item && item.contentItem
+                && item.contentItem.parent !== item)
+            return findIn(item.contentItem, objectName, level + 1)
+        return null
+    }
+}

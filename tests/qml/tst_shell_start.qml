@@ -1,0 +1,97 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// Start-up: first start on the disclaimer, later starts on home, and what the window holds then.
+TestCase {
+    id: testCase
+    name: "ShellStart"
+    when: windowShown
+
+    AppFixture { id: app; testCase: testCase }
+
+    function init() {
+        testSupport.clearLog()
+    }
+
+    function cleanup() {
+        app.stop()
+    }
+
+    function test_firstStartShowsDisclaimerWithBars() {
+        app.start(false)
+        verify(testSupport.logContains("Unsupported System-Version - Video unavailable!"))
+        verify(testSupport.logContains("Start application"))
+        compare(testSupport.logCount("Start application"), 1)
+        compare(app.currentPage(), app.find("loaderDisclaimerPage"))
+        verify(app.find("DisclaimerPage").visible)
+        compare(app.window.initDone, true)
+        verify(app.find("loaderTitleBar").visible, "title bar shown with the disclaimer")
+        verify(!app.find("loaderBottomBar").visible, "no bottom bar outside the products")
+        verify(app.window.navigationBar !== null, "the drawer exists")
+        for (var line of ["Init done from TitleBar", "Init done from StatusBar",
+                          "Init done from BottomBar", "Init done from Drawer",
+                          "Init done from DisclaimerPage"])
+            verify(testSupport.logContains(line), line)
+        compare(app.destinations().count, 0, "no destination before acceptance")
+    }
+
+    function test_drawerAndBackBeforeAcceptanceDoNothing() {
+        app.start(false)
+        app.window.openNavigationBar()
+        wait(400)
+        compare(app.window.navigationBar.position, 0, "the drawer stays closed")
+        app.window.navigationIndex = app.window.indexSettings
+        compare(app.window.navigationIndex, 0)
+        app.rootPane.backNavigation()
+        compare(app.currentPage(), app.find("loaderDisclaimerPage"))
+        verify(!app.find("backButton").visible)
+    }
+
+    function test_acceptingShowsHomeAndIsKept() {
+        app.start(false)
+        app.acceptDisclaimer()
+        compare(app.settings.disclaimerAccept, true)
+        compare(app.window.navigationIndex, 0)
+        compare(app.currentPage(), app.page(0))
+        compare(app.currentPage().pageName, "HomePage")
+        compare(app.destinations().count, 10)
+        // A second start of the window goes straight home.
+        app.stop()
+        app.start(true)
+        compare(app.currentPage().pageName, "HomePage")
+        verify(!app.find("loaderDisclaimerPage").item, "no disclaimer page is made")
+    }
+
+    function test_acceptedStartCreatesOnlyImmediateDestinations() {
+        app.start(true)
+        compare(app.currentPage(), app.page(0))
+        verify(app.page(app.window.indexSettings) !== null, "settings exists from the start")
+        for (var row of [1, 2, 3, 4, 5, 7, 8, 9])
+            compare(app.loader(row).status, Loader.Null, "row " + row + " is not made yet")
+        verify(testSupport.logContains("Init done from HomePage"))
+        verify(testSupport.logContains("Init done from SettingsPage"))
+        verify(!testSupport.logContains("Init done from DisclaimerPage"))
+    }
+
+    function test_windowGlobals() {
+        app.start(true)
+        var w = app.window
+        compare(w.width, 410)
+        compare(w.height, 680)
+        compare(w.title, "tarnwick")
+        compare(w.controlModel.length, 8)
+        compare(w.controlModel[1].name, "Fagor")
+        compare(w.controlModelLaser.length, 7)
+        compare(w.controlModelLaser[1].name, "Fanuc")
+        compare(w.controlModelJX[3].name, "Mazak")
+        compare(w.navigationModel.length, 10)
+        compare(w.navigationModel[9].name, "About this App")
+        compare(w.navigationModel[9].titleName, "About")
+        compare(w.navigationModel[0].titleName, "tarnwick")
+        compare(w.unitOfMeasurement, "mm")
+        app.settings.indexOfMeasurement = 1
+        compare(w.unitOfMeasurement, "inch")
+        app.settings.indexOfMeasurement = 0
+        compare(w.unitOfMeasurement, "mm")
+    }
+}
