@@ -5,255 +5,255 @@
     <name>ApplicationUI</name>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrták</translation>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Závitník</translation>
     </message>
     <message>
         <source>Step drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupňovitý vrták</translation>
     </message>
     <message>
         <source>End mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopková fréza</translation>
     </message>
     <message>
         <source>Ball nose mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulová fréza</translation>
     </message>
     <message>
         <source>Torus mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Toroidní fréza</translation>
     </message>
     <message>
         <source>Facing mill 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Čelní fréza 90°</translation>
     </message>
     <message>
         <source>Engraving mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravírovací fréza</translation>
     </message>
     <message>
         <source>KQ (Type 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ (Typ 0)</translation>
     </message>
     <message>
         <source>KQ (Type 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ (Typ 1)</translation>
     </message>
     <message>
         <source>KQ-H** (Type 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ-H** (Typ 2)</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovat</translation>
     </message>
     <message>
         <source>TC-Reference measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční měření TC</translation>
     </message>
     <message>
         <source>TC-Compare measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Srovnávací měření TC</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>nedefinováno</translation>
     </message>
     <message>
         <source>Initial measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční měření</translation>
     </message>
     <message>
         <source>Initial measurement L</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční měření L</translation>
     </message>
     <message>
         <source>Initial measurement R</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční měření R</translation>
     </message>
     <message>
         <source>Initial measurement L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční měření L+R</translation>
     </message>
     <message>
         <source>Wear measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření opotřebení</translation>
     </message>
     <message>
         <source>Wear measurement L</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření opotřebení L</translation>
     </message>
     <message>
         <source>Wear measurement R</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření opotřebení R</translation>
     </message>
     <message>
         <source>Wear measurement L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření opotřebení L+R</translation>
     </message>
     <message>
         <source>Breakage detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola zlomení</translation>
     </message>
     <message>
         <source>Breakage detection L</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola zlomení L</translation>
     </message>
     <message>
         <source>Breakage detection L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola zlomení L+R</translation>
     </message>
     <message>
         <source>Single point</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden bod</translation>
     </message>
     <message>
         <source>Corner in 2 axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh ve 2 osách</translation>
     </message>
     <message>
         <source>Corner in 3 axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh ve 3 osách</translation>
     </message>
     <message>
         <source>Inside diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní průměr</translation>
     </message>
     <message>
         <source>Inside diameter 3 measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní průměr 3 měřicí body</translation>
     </message>
     <message>
         <source>Inside diameter with obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní průměr s překážkou</translation>
     </message>
     <message>
         <source>Outside diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnější průměr</translation>
     </message>
     <message>
         <source>Outside diameter 3 measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnější průměr 3 měřicí body</translation>
     </message>
     <message>
         <source>Inside width </source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní šířka </translation>
     </message>
     <message>
         <source>Inside width with obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní šířka s překážkou</translation>
     </message>
     <message>
         <source>Outside width</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnější šířka</translation>
     </message>
     <message>
         <source>Calibration in axes X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace v osách X a Y</translation>
     </message>
     <message>
         <source>Calibration in Z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace v ose Z</translation>
     </message>
     <message>
         <source>Protected move</source>
-        <translation type="unfinished"></translation>
+        <translation>Chráněný pohyb</translation>
     </message>
     <message>
         <source>Check of availability of components</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola přítomnosti součástí</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedefinováno</translation>
     </message>
     <message>
         <source>Calibration value X-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační hodnota osa X</translation>
     </message>
     <message>
         <source>Calibration value Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační hodnota osa Y</translation>
     </message>
     <message>
         <source>Eccentricity X-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Excentricita osa X</translation>
     </message>
     <message>
         <source>Eccentricity Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Excentricita osa Y</translation>
     </message>
     <message>
         <source>Calibration value Z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační hodnota osa Z</translation>
     </message>
     <message>
         <source>X-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha X hrany v aktivním WCS</translation>
     </message>
     <message>
         <source>X-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha X středu v aktivním WCS</translation>
     </message>
     <message>
         <source>Y-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha Y hrany v aktivním WCS</translation>
     </message>
     <message>
         <source>Y-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha Y středu v aktivním WCS</translation>
     </message>
     <message>
         <source>Z-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha Z hrany v aktivním WCS</translation>
     </message>
     <message>
         <source>Z-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha Z středu v aktivním WCS</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter I) in X</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka od předané polohy nebo od požadované hodnoty (parametr I) v X</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter J) in Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka od předané polohy nebo od požadované hodnoty (parametr J) v Y</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter K) in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka od předané polohy nebo od požadované hodnoty (parametr K) v Z</translation>
     </message>
     <message>
         <source>Diameter of the bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr otvoru</translation>
     </message>
     <message>
         <source>Diameter of the shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr hřídele</translation>
     </message>
     <message>
         <source>Inside width</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní šířka</translation>
     </message>
     <message>
         <source>Deviation from set width</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka od požadované šířky</translation>
     </message>
     <message>
         <source>Deviation from the set diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka od požadovaného průměru</translation>
     </message>
     <message>
         <source>Component available</source>
-        <translation type="unfinished"></translation>
+        <translation>Součást přítomna</translation>
     </message>
     <message>
         <source>Component not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Součást nepřítomna</translation>
     </message>
 </context>
 </TS>

@@ -5,255 +5,255 @@
     <name>ApplicationUI</name>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrer</translation>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewindebohrer</translation>
     </message>
     <message>
         <source>Step drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufenbohrer</translation>
     </message>
     <message>
         <source>End mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaftfräser</translation>
     </message>
     <message>
         <source>Ball nose mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiusfräser</translation>
     </message>
     <message>
         <source>Torus mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Torusfräser</translation>
     </message>
     <message>
         <source>Facing mill 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Planfräser 90°</translation>
     </message>
     <message>
         <source>Engraving mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravierfräser</translation>
     </message>
     <message>
         <source>KQ (Type 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ (Typ 0)</translation>
     </message>
     <message>
         <source>KQ (Type 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ (Typ 1)</translation>
     </message>
     <message>
         <source>KQ-H** (Type 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ-H** (Typ 2)</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren</translation>
     </message>
     <message>
         <source>TC-Reference measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>TK-Referenzmessung</translation>
     </message>
     <message>
         <source>TC-Compare measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>TK-Vergleichsmessung</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>undefiniert</translation>
     </message>
     <message>
         <source>Initial measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstmessung</translation>
     </message>
     <message>
         <source>Initial measurement L</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstmessung L</translation>
     </message>
     <message>
         <source>Initial measurement R</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstmessung R</translation>
     </message>
     <message>
         <source>Initial measurement L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstmessung L+R</translation>
     </message>
     <message>
         <source>Wear measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschleißmessung</translation>
     </message>
     <message>
         <source>Wear measurement L</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschleißmessung L</translation>
     </message>
     <message>
         <source>Wear measurement R</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschleißmessung R</translation>
     </message>
     <message>
         <source>Wear measurement L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschleißmessung L+R</translation>
     </message>
     <message>
         <source>Breakage detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruchkontrolle</translation>
     </message>
     <message>
         <source>Breakage detection L</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruchkontrolle L</translation>
     </message>
     <message>
         <source>Breakage detection L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruchkontrolle L+R</translation>
     </message>
     <message>
         <source>Single point</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelpunkt</translation>
     </message>
     <message>
         <source>Corner in 2 axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecke in 2 Achsen</translation>
     </message>
     <message>
         <source>Corner in 3 axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecke in 3 Achsen</translation>
     </message>
     <message>
         <source>Inside diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Innendurchmesser</translation>
     </message>
     <message>
         <source>Inside diameter 3 measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Innendurchmesser 3 Messpunkte</translation>
     </message>
     <message>
         <source>Inside diameter with obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Innendurchmesser mit Hindernis</translation>
     </message>
     <message>
         <source>Outside diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Außendurchmesser</translation>
     </message>
     <message>
         <source>Outside diameter 3 measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Außendurchmesser 3 Messpunkte</translation>
     </message>
     <message>
         <source>Inside width </source>
-        <translation type="unfinished"></translation>
+        <translation>Innenbreite </translation>
     </message>
     <message>
         <source>Inside width with obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenbreite mit Hindernis</translation>
     </message>
     <message>
         <source>Outside width</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenbreite</translation>
     </message>
     <message>
         <source>Calibration in axes X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung in den Achsen X und Y</translation>
     </message>
     <message>
         <source>Calibration in Z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung in der Z-Achse</translation>
     </message>
     <message>
         <source>Protected move</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützte Bewegung</translation>
     </message>
     <message>
         <source>Check of availability of components</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung auf Vorhandensein von Bauteilen</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Undefiniert</translation>
     </message>
     <message>
         <source>Calibration value X-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierwert X-Achse</translation>
     </message>
     <message>
         <source>Calibration value Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierwert Y-Achse</translation>
     </message>
     <message>
         <source>Eccentricity X-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Exzentrizität X-Achse</translation>
     </message>
     <message>
         <source>Eccentricity Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Exzentrizität Y-Achse</translation>
     </message>
     <message>
         <source>Calibration value Z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierwert Z-Achse</translation>
     </message>
     <message>
         <source>X-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Position der Kante im aktiven WKS</translation>
     </message>
     <message>
         <source>X-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Position des Mittelpunkts im aktiven WKS</translation>
     </message>
     <message>
         <source>Y-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Position der Kante im aktiven WKS</translation>
     </message>
     <message>
         <source>Y-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Position des Mittelpunkts im aktiven WKS</translation>
     </message>
     <message>
         <source>Z-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Position der Kante im aktiven WKS</translation>
     </message>
     <message>
         <source>Z-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Position des Mittelpunkts im aktiven WKS</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter I) in X</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung von der übergebenen Position oder vom Sollwert (Parameter I) in X</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter J) in Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung von der übergebenen Position oder vom Sollwert (Parameter J) in Y</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter K) in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung von der übergebenen Position oder vom Sollwert (Parameter K) in Z</translation>
     </message>
     <message>
         <source>Diameter of the bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser der Bohrung</translation>
     </message>
     <message>
         <source>Diameter of the shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser der Welle</translation>
     </message>
     <message>
         <source>Inside width</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenbreite</translation>
     </message>
     <message>
         <source>Deviation from set width</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung von der Sollbreite</translation>
     </message>
     <message>
         <source>Deviation from the set diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung vom Solldurchmesser</translation>
     </message>
     <message>
         <source>Component available</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteil vorhanden</translation>
     </message>
     <message>
         <source>Component not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteil nicht vorhanden</translation>
     </message>
 </context>
 </TS>

@@ -5,255 +5,255 @@
     <name>ApplicationUI</name>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>드릴</translation>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>탭</translation>
     </message>
     <message>
         <source>Step drill</source>
-        <translation type="unfinished"></translation>
+        <translation>단차 드릴</translation>
     </message>
     <message>
         <source>End mill</source>
-        <translation type="unfinished"></translation>
+        <translation>엔드밀</translation>
     </message>
     <message>
         <source>Ball nose mill</source>
-        <translation type="unfinished"></translation>
+        <translation>볼 엔드밀</translation>
     </message>
     <message>
         <source>Torus mill</source>
-        <translation type="unfinished"></translation>
+        <translation>토러스 엔드밀</translation>
     </message>
     <message>
         <source>Facing mill 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>페이스 밀 90°</translation>
     </message>
     <message>
         <source>Engraving mill</source>
-        <translation type="unfinished"></translation>
+        <translation>조각 커터</translation>
     </message>
     <message>
         <source>KQ (Type 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ (유형 0)</translation>
     </message>
     <message>
         <source>KQ (Type 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ (유형 1)</translation>
     </message>
     <message>
         <source>KQ-H** (Type 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ-H** (유형 2)</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>교정</translation>
     </message>
     <message>
         <source>TC-Reference measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>TC 기준 측정</translation>
     </message>
     <message>
         <source>TC-Compare measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>TC 비교 측정</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>정의되지 않음</translation>
     </message>
     <message>
         <source>Initial measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>초기 측정</translation>
     </message>
     <message>
         <source>Initial measurement L</source>
-        <translation type="unfinished"></translation>
+        <translation>초기 측정 L</translation>
     </message>
     <message>
         <source>Initial measurement R</source>
-        <translation type="unfinished"></translation>
+        <translation>초기 측정 R</translation>
     </message>
     <message>
         <source>Initial measurement L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>초기 측정 L+R</translation>
     </message>
     <message>
         <source>Wear measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>마모 측정</translation>
     </message>
     <message>
         <source>Wear measurement L</source>
-        <translation type="unfinished"></translation>
+        <translation>마모 측정 L</translation>
     </message>
     <message>
         <source>Wear measurement R</source>
-        <translation type="unfinished"></translation>
+        <translation>마모 측정 R</translation>
     </message>
     <message>
         <source>Wear measurement L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>마모 측정 L+R</translation>
     </message>
     <message>
         <source>Breakage detection</source>
-        <translation type="unfinished"></translation>
+        <translation>파손 감지</translation>
     </message>
     <message>
         <source>Breakage detection L</source>
-        <translation type="unfinished"></translation>
+        <translation>파손 감지 L</translation>
     </message>
     <message>
         <source>Breakage detection L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>파손 감지 L+R</translation>
     </message>
     <message>
         <source>Single point</source>
-        <translation type="unfinished"></translation>
+        <translation>단일 점</translation>
     </message>
     <message>
         <source>Corner in 2 axes</source>
-        <translation type="unfinished"></translation>
+        <translation>2축 코너</translation>
     </message>
     <message>
         <source>Corner in 3 axes</source>
-        <translation type="unfinished"></translation>
+        <translation>3축 코너</translation>
     </message>
     <message>
         <source>Inside diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>내경</translation>
     </message>
     <message>
         <source>Inside diameter 3 measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>내경 3 측정점</translation>
     </message>
     <message>
         <source>Inside diameter with obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>장애물이 있는 내경</translation>
     </message>
     <message>
         <source>Outside diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>외경</translation>
     </message>
     <message>
         <source>Outside diameter 3 measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>외경 3 측정점</translation>
     </message>
     <message>
         <source>Inside width </source>
-        <translation type="unfinished"></translation>
+        <translation>내폭 </translation>
     </message>
     <message>
         <source>Inside width with obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>장애물이 있는 내폭</translation>
     </message>
     <message>
         <source>Outside width</source>
-        <translation type="unfinished"></translation>
+        <translation>외폭</translation>
     </message>
     <message>
         <source>Calibration in axes X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X축 및 Y축 교정</translation>
     </message>
     <message>
         <source>Calibration in Z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Z축 교정</translation>
     </message>
     <message>
         <source>Protected move</source>
-        <translation type="unfinished"></translation>
+        <translation>보호 이동</translation>
     </message>
     <message>
         <source>Check of availability of components</source>
-        <translation type="unfinished"></translation>
+        <translation>부품 유무 확인</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>정의되지 않음</translation>
     </message>
     <message>
         <source>Calibration value X-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>교정 값 X축</translation>
     </message>
     <message>
         <source>Calibration value Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>교정 값 Y축</translation>
     </message>
     <message>
         <source>Eccentricity X-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>편심 X축</translation>
     </message>
     <message>
         <source>Eccentricity Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>편심 Y축</translation>
     </message>
     <message>
         <source>Calibration value Z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>교정 값 Z축</translation>
     </message>
     <message>
         <source>X-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 WCS에서 모서리의 X 위치</translation>
     </message>
     <message>
         <source>X-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 WCS에서 중심점의 X 위치</translation>
     </message>
     <message>
         <source>Y-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 WCS에서 모서리의 Y 위치</translation>
     </message>
     <message>
         <source>Y-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 WCS에서 중심점의 Y 위치</translation>
     </message>
     <message>
         <source>Z-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 WCS에서 모서리의 Z 위치</translation>
     </message>
     <message>
         <source>Z-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 WCS에서 중심점의 Z 위치</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter I) in X</source>
-        <translation type="unfinished"></translation>
+        <translation>X에서 전달된 위치 또는 설정값(파라미터 I)과의 편차</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter J) in Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y에서 전달된 위치 또는 설정값(파라미터 J)과의 편차</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter K) in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z에서 전달된 위치 또는 설정값(파라미터 K)과의 편차</translation>
     </message>
     <message>
         <source>Diameter of the bore</source>
-        <translation type="unfinished"></translation>
+        <translation>구멍의 직경</translation>
     </message>
     <message>
         <source>Diameter of the shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>축의 직경</translation>
     </message>
     <message>
         <source>Inside width</source>
-        <translation type="unfinished"></translation>
+        <translation>내폭</translation>
     </message>
     <message>
         <source>Deviation from set width</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 폭과의 편차</translation>
     </message>
     <message>
         <source>Deviation from the set diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 직경과의 편차</translation>
     </message>
     <message>
         <source>Component available</source>
-        <translation type="unfinished"></translation>
+        <translation>부품 있음</translation>
     </message>
     <message>
         <source>Component not available</source>
-        <translation type="unfinished"></translation>
+        <translation>부품 없음</translation>
     </message>
 </context>
 </TS>

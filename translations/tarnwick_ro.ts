@@ -5,255 +5,255 @@
     <name>ApplicationUI</name>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Burghiu</translation>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarod</translation>
     </message>
     <message>
         <source>Step drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Burghiu în trepte</translation>
     </message>
     <message>
         <source>End mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Freză cilindro-frontală</translation>
     </message>
     <message>
         <source>Ball nose mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Freză sferică</translation>
     </message>
     <message>
         <source>Torus mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Freză torică</translation>
     </message>
     <message>
         <source>Facing mill 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Freză frontală 90°</translation>
     </message>
     <message>
         <source>Engraving mill</source>
-        <translation type="unfinished"></translation>
+        <translation>Freză de gravare</translation>
     </message>
     <message>
         <source>KQ (Type 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ (Tip 0)</translation>
     </message>
     <message>
         <source>KQ (Type 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ (Tip 1)</translation>
     </message>
     <message>
         <source>KQ-H** (Type 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>KQ-H** (Tip 2)</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare</translation>
     </message>
     <message>
         <source>TC-Reference measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare de referință TC</translation>
     </message>
     <message>
         <source>TC-Compare measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare de comparație TC</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>nedefinit</translation>
     </message>
     <message>
         <source>Initial measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare inițială</translation>
     </message>
     <message>
         <source>Initial measurement L</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare inițială L</translation>
     </message>
     <message>
         <source>Initial measurement R</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare inițială R</translation>
     </message>
     <message>
         <source>Initial measurement L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare inițială L+R</translation>
     </message>
     <message>
         <source>Wear measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea uzurii</translation>
     </message>
     <message>
         <source>Wear measurement L</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea uzurii L</translation>
     </message>
     <message>
         <source>Wear measurement R</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea uzurii R</translation>
     </message>
     <message>
         <source>Wear measurement L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea uzurii L+R</translation>
     </message>
     <message>
         <source>Breakage detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectarea ruperii</translation>
     </message>
     <message>
         <source>Breakage detection L</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectarea ruperii L</translation>
     </message>
     <message>
         <source>Breakage detection L+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectarea ruperii L+R</translation>
     </message>
     <message>
         <source>Single point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct unic</translation>
     </message>
     <message>
         <source>Corner in 2 axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Colț pe 2 axe</translation>
     </message>
     <message>
         <source>Corner in 3 axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Colț pe 3 axe</translation>
     </message>
     <message>
         <source>Inside diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametru interior</translation>
     </message>
     <message>
         <source>Inside diameter 3 measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametru interior 3 puncte de măsurare</translation>
     </message>
     <message>
         <source>Inside diameter with obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametru interior cu obstacol</translation>
     </message>
     <message>
         <source>Outside diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametru exterior</translation>
     </message>
     <message>
         <source>Outside diameter 3 measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametru exterior 3 puncte de măsurare</translation>
     </message>
     <message>
         <source>Inside width </source>
-        <translation type="unfinished"></translation>
+        <translation>Lățime interioară </translation>
     </message>
     <message>
         <source>Inside width with obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lățime interioară cu obstacol</translation>
     </message>
     <message>
         <source>Outside width</source>
-        <translation type="unfinished"></translation>
+        <translation>Lățime exterioară</translation>
     </message>
     <message>
         <source>Calibration in axes X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare pe axele X și Y</translation>
     </message>
     <message>
         <source>Calibration in Z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare pe axa Z</translation>
     </message>
     <message>
         <source>Protected move</source>
-        <translation type="unfinished"></translation>
+        <translation>Deplasare protejată</translation>
     </message>
     <message>
         <source>Check of availability of components</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificarea prezenței componentelor</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedefinit</translation>
     </message>
     <message>
         <source>Calibration value X-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare de calibrare axa X</translation>
     </message>
     <message>
         <source>Calibration value Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare de calibrare axa Y</translation>
     </message>
     <message>
         <source>Eccentricity X-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Excentricitate axa X</translation>
     </message>
     <message>
         <source>Eccentricity Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Excentricitate axa Y</translation>
     </message>
     <message>
         <source>Calibration value Z-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare de calibrare axa Z</translation>
     </message>
     <message>
         <source>X-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziția X a muchiei în WCS activ</translation>
     </message>
     <message>
         <source>X-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziția X a centrului în WCS activ</translation>
     </message>
     <message>
         <source>Y-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziția Y a muchiei în WCS activ</translation>
     </message>
     <message>
         <source>Y-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziția Y a centrului în WCS activ</translation>
     </message>
     <message>
         <source>Z-position of the edge in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziția Z a muchiei în WCS activ</translation>
     </message>
     <message>
         <source>Z-position of the centre point in the active WCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziția Z a centrului în WCS activ</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter I) in X</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaterea de la poziția transmisă sau de la valoarea nominală (parametrul I) în X</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter J) in Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaterea de la poziția transmisă sau de la valoarea nominală (parametrul J) în Y</translation>
     </message>
     <message>
         <source>Deviation from the transferred position or from the set value (parameter K) in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaterea de la poziția transmisă sau de la valoarea nominală (parametrul K) în Z</translation>
     </message>
     <message>
         <source>Diameter of the bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametrul alezajului</translation>
     </message>
     <message>
         <source>Diameter of the shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametrul arborelui</translation>
     </message>
     <message>
         <source>Inside width</source>
-        <translation type="unfinished"></translation>
+        <translation>Lățime interioară</translation>
     </message>
     <message>
         <source>Deviation from set width</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaterea de la lățimea nominală</translation>
     </message>
     <message>
         <source>Deviation from the set diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaterea de la diametrul nominal</translation>
     </message>
     <message>
         <source>Component available</source>
-        <translation type="unfinished"></translation>
+        <translation>Componentă prezentă</translation>
     </message>
     <message>
         <source>Component not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Componentă absentă</translation>
     </message>
 </context>
 </TS>
