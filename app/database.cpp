@@ -110,9 +110,10 @@ bool failed(const QSqlQuery &query, const char *prefix, const char *table)
     return false;
 }
 
-bool execute(QSqlQuery &query, const char *prefix, const char *table)
+// Runs a prepared statement; a statement that could not be prepared logs the reason it was refused.
+bool execute(QSqlQuery &query, bool prepared, const char *prefix, const char *table)
 {
-    return query.exec() || failed(query, prefix, table);
+    return (prepared && query.exec()) || failed(query, prefix, table);
 }
 
 // A list form given fewer values than its table runs no statement.
@@ -199,11 +200,11 @@ bool DataBase::insertIntoMachineTable(const QVariantList &data)
     if (tooShort(data, int(std::size(kMachineColumns)), "Error insert into ", kMachineTable))
         return false;
     QSqlQuery query;
-    query.prepare(QStringLiteral(
+    const bool prepared = query.prepare(QStringLiteral(
         "INSERT INTO MachineTable ( Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location ) "
         "VALUES (:Nr, :Name, :Manufacturer, :Type, :Unit, :Control, :ControlIndex, :Location)"));
     bindAll(query, kMachineColumns, data);
-    return execute(query, "Error insert into ", kMachineTable);
+    return execute(query, prepared, "Error insert into ", kMachineTable);
 }
 
 bool DataBase::insertIntoMachineTable(const QString &nr, const QString &name, const QString &manufacturer,
@@ -218,21 +219,21 @@ bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &nam
                                    const QString &location)
 {
     QSqlQuery query;
-    query.prepare(QStringLiteral(
+    const bool prepared = query.prepare(QStringLiteral(
         "UPDATE MachineTable SET Nr = :Nr, Name = :Name, Manufacturer = :Manufacturer, Type = :Type, "
         "Unit = :Unit, Control = :Control, ControlIndex = :ControlIndex, Location = :Location WHERE id = :ID ;"));
     query.bindValue(QStringLiteral(":ID"), id);
     bindAll(query, kMachineColumns,
             QVariantList{nr, name, manufacturer, type, unit, control, controlIndex, location});
-    return execute(query, "Error update ", kMachineTable);
+    return execute(query, prepared, "Error update ", kMachineTable);
 }
 
 bool DataBase::removeMachineRecord(int id)
 {
     QSqlQuery query;
-    query.prepare(QStringLiteral("DELETE FROM MachineTable WHERE id = :ID ;"));
+    const bool prepared = query.prepare(QStringLiteral("DELETE FROM MachineTable WHERE id = :ID ;"));
     query.bindValue(QStringLiteral(":ID"), id);
-    return execute(query, "Error delete row ", kMachineTable);
+    return execute(query, prepared, "Error delete row ", kMachineTable);
 }
 
 bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
@@ -240,7 +241,7 @@ bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
     if (tooShort(data, int(std::size(kToolFavoriteColumns)), "Error insert into ", kFavoriteTable))
         return false;
     QSqlQuery query;
-    query.prepare(QStringLiteral(
+    const bool prepared = query.prepare(QStringLiteral(
         "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, Radius, "
         "CornerRadius, WearToleranceR, WearToleranceL, NumberCuttingEdges, BreakageToleranceR, "
         "BreakageToleranceL, CylinderHeight, TCTolerance, AxialPosRadius, HCode, DCode, CycleCall, "
@@ -249,7 +250,7 @@ bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
         ":BreakageToleranceR, :BreakageToleranceL, :CylinderHeight, :TCTolerance, :AxialPosRadius, :HCode, "
         ":DCode, :CycleCall, :FavoriteName, :IsFavorite)"));
     bindAll(query, kToolFavoriteColumns, data);
-    return execute(query, "Error insert into ", kFavoriteTable);
+    return execute(query, prepared, "Error insert into ", kFavoriteTable);
 }
 
 bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, int contentID,
@@ -271,7 +272,7 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
     if (tooShort(data, int(std::size(kTouchProbeFavoriteColumns)), "Error insert into Touch Probe", kFavoriteTable))
         return false;
     QSqlQuery query;
-    query.prepare(QStringLiteral(
+    const bool prepared = query.prepare(QStringLiteral(
         "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
         "Dimension, TouchingPosX, TouchingPosY, TouchingPosZ, PositionTolerance, NominalPosX, NominalPosY, "
         "NominalPosZ, ToolNumber, WPWidth, NumberWCS, FirstTouchingAngle, SecondTouchingAngle, "
@@ -282,7 +283,7 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
         ":FirstTouchingAngle, :SecondTouchingAngle, :ThirdTouchingAngle, :MeasuringPosZ, :SafetyDistance, "
         ":MeasuringDirection, :ValueComponentAvailable, :Referencing, :CycleCall, :FavoriteName, :IsFavorite)"));
     bindAll(query, kTouchProbeFavoriteColumns, data);
-    return execute(query, "Error insert into Touch Probe", kFavoriteTable);
+    return execute(query, prepared, "Error insert into Touch Probe", kFavoriteTable);
 }
 
 bool DataBase::insertTouchProbeIntoFavoriteTable(
@@ -303,9 +304,9 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(
 bool DataBase::removeFavoriteRecord(int id)
 {
     QSqlQuery query;
-    query.prepare(QStringLiteral("DELETE FROM FavoriteTable WHERE id = :ID ;"));
+    const bool prepared = query.prepare(QStringLiteral("DELETE FROM FavoriteTable WHERE id = :ID ;"));
     query.bindValue(QStringLiteral(":ID"), id);
-    if (!execute(query, "Error delete row ", kFavoriteTable))
+    if (!execute(query, prepared, "Error delete row ", kFavoriteTable))
         return false;
     qDebug() << "Entry with id:" << id << "successfully removed!";
     return true;
@@ -317,7 +318,7 @@ bool DataBase::searchContent(int productID, int contentID, double radius, double
                              double tcTolerance, double axialPosRadius, int hCode, int dCode)
 {
     QSqlQuery query;
-    query.prepare(QStringLiteral(
+    const bool prepared = query.prepare(QStringLiteral(
         "SELECT id FROM FavoriteTable WHERE productID = :ProductID AND contentID = :ContentID AND "
         "radius = :Radius AND cornerRadius = :CornerRadius AND wearToleranceR = :WearToleranceR AND "
         "wearToleranceL = :WearToleranceL AND numberCuttingEdges = :NumberCuttingEdges AND "
@@ -338,7 +339,7 @@ bool DataBase::searchContent(int productID, int contentID, double radius, double
     query.bindValue(QStringLiteral(":AxialPosRadius"), axialPosRadius);
     query.bindValue(QStringLiteral(":HCode"), hCode);
     query.bindValue(QStringLiteral(":DCode"), dCode);
-    if (!execute(query, "Error select row ", kFavoriteTable))
+    if (!execute(query, prepared, "Error select row ", kFavoriteTable))
         return false;
     if (query.next()) {
         favoriteID = query.value(0).toInt();
@@ -359,7 +360,7 @@ bool DataBase::searchTouchProbeContent(int contentID, bool dimension, double tou
                                        bool referencing)
 {
     QSqlQuery query;
-    query.prepare(QStringLiteral(
+    const bool prepared = query.prepare(QStringLiteral(
         "SELECT id FROM FavoriteTable WHERE contentID = :ContentID AND dimension = :Dimension AND "
         "touchingPosX = :TouchingPosX AND touchingPosY = :TouchingPosY AND touchingPosZ = :TouchingPosZ AND "
         "positionTolerance = :PositionTolerance AND nominalPosX = :NominalPosX AND nominalPosY = :NominalPosY "
@@ -389,7 +390,7 @@ bool DataBase::searchTouchProbeContent(int contentID, bool dimension, double tou
     query.bindValue(QStringLiteral(":MeasuringDirection"), text(measuringDirection));
     query.bindValue(QStringLiteral(":ValueComponentAvailable"), valueComponentAvailable);
     query.bindValue(QStringLiteral(":Referencing"), referencing ? 1 : 0);
-    if (!execute(query, "Error select row ", kFavoriteTable))
+    if (!execute(query, prepared, "Error select row ", kFavoriteTable))
         return false;
     if (!query.next())
         return false;

@@ -1,0 +1,555 @@
+// The database file, its schema and the machine and favorite statements, read back through the
+// two list models.
+#include "database.h"
+#include "favoritesmodel.h"
+#include "machinemodel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+const QString kMachineSchema = QStringLiteral(
+    "CREATE TABLE MachineTable (id INTEGER PRIMARY KEY AUTOINCREMENT, Nr VARCHAR(255) NOT NULL, Name VARCHAR(255) "
+    "NOT NULL, Manufacturer VARCHAR(255) NOT NULL, Type INTEGER NOT NULL, Unit INTEGER NOT NULL, Control "
+    "VARCHAR(255) NOT NULL, ControlIndex INTEGER NOT NULL, Location VARCHAR(255) NOT NULL )");
+const QString kFavoriteSchema = QStringLiteral(
+    "CREATE TABLE FavoriteTable (id INTEGER PRIMARY KEY AUTOINCREMENT, ProductID INTEGER NOT NULL, Product "
+    "VARCHAR(255) NOT NULL, ContentID INTEGER NOT NULL, ContentName VARCHAR(255) NOT NULL, Control VARCHAR(255) "
+    "NOT NULL, ControlIndex INTEGER NOT NULL, Radius REAL, CornerRadius REAL, WearToleranceR REAL, WearToleranceL "
+    "REAL, NumberCuttingEdges INTEGER, BreakageToleranceR REAL, BreakageToleranceL REAL, CylinderHeight REAL, "
+    "TCTolerance REAL, AxialPosRadius REAL, HCode INTEGER, DCode INTEGER, FavoriteName VARCHAR(255), IsFavorite "
+    "BOOL, Dimension BOOL, TouchingPosX REAL, TouchingPosY REAL, TouchingPosZ REAL, PositionTolerance REAL, "
+    "NominalPosX REAL, NominalPosY REAL, NominalPosZ REAL, ToolNumber INTEGER, WPWidth REAL, NumberWCS "
+    "VARCHAR(255), FirstTouchingAngle REAL, SecondTouchingAngle REAL, ThirdTouchingAngle REAL, MeasuringPosZ "
+    "REAL, SafetyDistance REAL, MeasuringDirection VARCHAR(255), ValueComponentAvailable INTEGER, Referencing "
+    "BOOL, CycleCall VARCHAR(255) )");
+
+constexpr double kNotGiven = 9999999.0;
+
+QString schemaOf(const QString &table)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :name"));
+    query.bindValue(QStringLiteral(":name"), table);
+    if (!query.exec() || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+QVariant cell(const QString &sql)
+{
+    QSqlQuery query;
+    if (!query.exec(sql) || !query.next())
+        return QVariant();
+    return query.value(0);
+}
+
+bool insertLaserFavorite(DataBase &db, double radius = 5.0, const QString &call = QStringLiteral("G65 P9603 H1."),
+                         int productID = 0)
+{
+    return db.insertIntoFavoriteTable(productID, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"),
+                                      QStringLiteral("Fanuc"), 1, radius, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0, 0, 0, 1, 2,
+                                      call, QStringLiteral("Favorite 1"), true);
+}
+
+bool searchLaserFavorite(DataBase &db, double radius = 5.0, int productID = 0)
+{
+    return db.searchContent(productID, 20113, radius, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0, 0, 0, 1, 2);
+}
+
+// A touch-probe favorite of a corner in 2 axes with X only given.
+bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
+{
+    return db.insertTouchProbeIntoFavoriteTable(50200, QStringLiteral("Corner in 2 axes"), QStringLiteral("Fanuc"), 2,
+                                                true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven, kNotGiven,
+                                                kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven, kNotGiven, 2.0,
+                                                QStringLiteral("X"), 0, false, QStringLiteral("G65 P9811 X10.5"),
+                                                QStringLiteral("Probe"), true);
+}
+
+bool searchProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
+{
+    return db.searchTouchProbeContent(50200, true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven, kNotGiven,
+                                      kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven, kNotGiven, 2.0,
+                                      QStringLiteral("X"), 0, false);
+}
+} // namespace
+
+class TestDataBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSqlDatabase::database().close();
+        const QString dataFolder = QFileInfo(DataBase::dataBasePath()).absolutePath();
+        QDir(dataFolder).removeRecursively();
+        QVERIFY(QDir().mkpath(dataFolder));
+    }
+
+    void newFileGetsBothTables()
+    {
+        DataBase db;
+        QCOMPARE(db.getFavoriteID(), -1);
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(QFile::exists(DataBase::dataBasePath()));
+        QCOMPARE(schemaOf("MachineTable"), kMachineSchema);
+        QCOMPARE(schemaOf("FavoriteTable"), kFavoriteSchema);
+        FavoritesModel favorites;
+        MachineModel machines;
+        QCOMPARE(favorites.rowCount(), 0);
+        QCOMPARE(machines.rowCount(), 0);
+    }
+
+    void existingFileIsOpenedAsItIs()
+    {
+        {
+            DataBase db;
+            QVERIFY(db.connectToDataBase());
+            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+        }
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QCOMPARE(cell("SELECT COUNT(*) FROM MachineTable").toInt(), 1);
+        QCOMPARE(schemaOf("MachineTable"), kMachineSchema);
+        QCOMPARE(cell("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE '%Table'").toInt(), 2);
+    }
+
+    void fileWithoutTablesIsRepaired_data()
+    {
+        QTest::addColumn<bool>("withMachineTable");
+        QTest::newRow("zero bytes") << false;
+        QTest::newRow("machine table only") << true;
+    }
+
+    void fileWithoutTablesIsRepaired()
+    {
+        QFETCH(bool, withMachineTable);
+        {
+            QFile file(DataBase::dataBasePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (withMachineTable) {
+            DataBase db;
+            QVERIFY(db.openDataBase());
+            QVERIFY(db.createMachineTable());
+            QVERIFY(db.insertIntoMachineTable("M7", "Lathe", "", -1, 0, "Okuma", 6, "Hall 2"));
+        }
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QCOMPARE(schemaOf("MachineTable"), kMachineSchema);
+        QCOMPARE(schemaOf("FavoriteTable"), kFavoriteSchema);
+        QCOMPARE(cell("SELECT COUNT(*) FROM MachineTable").toInt(), withMachineTable ? 1 : 0);
+        QVERIFY(insertLaserFavorite(db));
+    }
+
+    void fileThatCannotBeOpenedFails()
+    {
+        // A folder where the database file should be.
+        QVERIFY(QDir().mkpath(DataBase::dataBasePath()));
+        DataBase db;
+        QVERIFY(!db.connectToDataBase());
+        QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\".*\"$"));
+        QVERIFY(!db.insertIntoMachineTable("M1", "Mill", "", 0, 0, "Fanuc", 2, ""));
+        MachineModel machines;
+        QCOMPARE(machines.rowCount(), 0);
+        QCOMPARE(machines.getName(0), QString());
+        QVERIFY(QDir(DataBase::dataBasePath()).removeRecursively());
+    }
+
+    void machineTextsAreStoredAsGiven_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quotes") << "O'Brien \"Mill\"";
+        QTest::newRow("statement") << "x'); DROP TABLE MachineTable; --";
+        QTest::newRow("semicolons") << "a;b;c";
+        QTest::newRow("non-Latin") << QString::fromUtf8("Фреза 铣床 ฟ ü");
+        QTest::newRow("empty") << QStringLiteral("");
+        QTest::newRow("null") << QString();
+        QTest::newRow("longer than 255") << QString(300, QLatin1Char('W'));
+    }
+
+    void machineTextsAreStoredAsGiven()
+    {
+        QFETCH(QString, text);
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(db.insertIntoMachineTable(text, text, text, 0, 1, text, 2, text));
+        MachineModel machines;
+        QCOMPARE(machines.rowCount(), 1);
+        const QString stored = text.isNull() ? QStringLiteral("") : text;
+        QCOMPARE(machines.getNr(0), stored);
+        QCOMPARE(machines.getName(0), stored);
+        QCOMPARE(machines.getManufacturer(0), stored);
+        QCOMPARE(machines.getControl(0), stored);
+        QCOMPARE(machines.getLocation(0), stored);
+        QCOMPARE(cell("SELECT typeof(Location) FROM MachineTable").toString(), QStringLiteral("text"));
+        QVERIFY(db.updateMachineRecord(machines.getId(0), text, "Renamed", text, 1, 0, text, 3, text));
+        machines.updateModel();
+        QCOMPARE(machines.getName(0), QStringLiteral("Renamed"));
+        QCOMPARE(machines.getLocation(0), stored);
+        QCOMPARE(cell("SELECT COUNT(*) FROM sqlite_master WHERE name = 'MachineTable'").toInt(), 1);
+    }
+
+    void machineStatements()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        MachineModel machines;
+        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+        QCOMPARE(machines.rowCount(), 0);
+        machines.updateModel();
+        QCOMPARE(machines.rowCount(), 1);
+        QCOMPARE(machines.getNr(0), QStringLiteral("M1"));
+        QCOMPARE(machines.getType(0), 0);
+        QCOMPARE(machines.getUnit(0), 1);
+        QCOMPARE(machines.getControl(0), QStringLiteral("Fanuc"));
+        QCOMPARE(machines.getControlIndex(0), 2);
+        const int firstId = machines.getId(0);
+
+        // Machines are not unique; the list form converts texts of numbers.
+        QVERIFY(db.insertIntoMachineTable(QVariantList{"M1", "Mill", "", "1", "1", "Fanuc", 2, ""}));
+        QVERIFY(db.insertIntoMachineTable(QVariantList{"M3", "C", "", 0, 0, "Okuma", 6, "", "ignored"}));
+        machines.updateModel();
+        QCOMPARE(machines.rowCount(), 3);
+        QCOMPARE(machines.getType(1), 1);
+
+        // Rows stay in the order they were added; after removing the middle one the last moves up.
+        const int lastId = machines.getId(2);
+        QVERIFY(db.removeMachineRecord(machines.getId(1)));
+        QCOMPARE(machines.rowCount(), 3);
+        machines.updateModel();
+        QCOMPARE(machines.rowCount(), 2);
+        QCOMPARE(machines.getId(1), lastId);
+        QCOMPARE(machines.getName(1), QStringLiteral("C"));
+
+        // Update keeps the id; unknown ids change nothing and still succeed.
+        QVERIFY(db.updateMachineRecord(firstId, "M9", "Big mill", "Maker", 1, 0, "Siemens", 7, "Hall 1"));
+        QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
+        machines.updateModel();
+        QCOMPARE(machines.getId(0), firstId);
+        QCOMPARE(machines.getNr(0), QStringLiteral("M9"));
+        QCOMPARE(machines.getManufacturer(0), QStringLiteral("Maker"));
+        QCOMPARE(machines.getControlIndex(0), 7);
+        QCOMPARE(machines.getLocation(0), QStringLiteral("Hall 1"));
+        QVERIFY(db.removeMachineRecord(4711));
+        QVERIFY(db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"));
+        machines.updateModel();
+        QCOMPARE(machines.rowCount(), 2);
+
+        // A deleted id is never given again.
+        QVERIFY(db.removeMachineRecord(lastId));
+        QVERIFY(db.insertIntoMachineTable("M4", "D", "", 0, 0, "Fanuc", 2, ""));
+        machines.updateModel();
+        QVERIFY(machines.getId(1) > lastId);
+    }
+
+    void shortListsRunNoStatement()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(!db.insertIntoMachineTable(QVariantList{"M1", "Mill", "", 0, 1, "Fanuc", 2}));
+        QVERIFY(!db.insertIntoFavoriteTable(QVariantList{0, "Raylance", 20113}));
+        QVariantList probe;
+        for (int i = 0; i < 27; ++i)
+            probe.append(0);
+        QVERIFY(!db.insertTouchProbeIntoFavoriteTable(probe));
+        QVERIFY(!db.insertIntoMachineTable(QVariantList()));
+        QCOMPARE(cell("SELECT COUNT(*) FROM MachineTable").toInt(), 0);
+        QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 0);
+    }
+
+    void toolFavoriteSearch()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QTest::ignoreMessage(QtDebugMsg, "No entry found in Database");
+        QVERIFY(!searchLaserFavorite(db));
+        QCOMPARE(db.getFavoriteID(), -1);
+
+        QVERIFY(insertLaserFavorite(db));
+        const int id = cell("SELECT MAX(id) FROM FavoriteTable").toInt();
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Entry exists in Database with id: %1").arg(id)));
+        QVERIFY(searchLaserFavorite(db));
+        QCOMPARE(db.getFavoriteID(), id);
+
+        // One number off in its last decimal, or another product: no match, the id stays.
+        QTest::ignoreMessage(QtDebugMsg, "No entry found in Database");
+        QVERIFY(!searchLaserFavorite(db, 5.0001));
+        QVERIFY(!searchLaserFavorite(db, 5.0, 1));
+        QCOMPARE(db.getFavoriteID(), id);
+
+        // The short form compares the last four numbers with 0.
+        QVERIFY(!db.searchContent(0, 20113, 5.0, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0));
+        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 20100, "End mill", "Fanuc", 2, 4, 0, 0, 0, 0, 0, 0,
+                                           0, 0, 0, 0, 0, "call", "", true));
+        QVERIFY(db.searchContent(2, 20100, 4, 0, 0, 0, 0, 0, 0, 0));
+        QVERIFY(db.getFavoriteID() > id);
+
+        // The search never matches a touch-probe row, whose tool columns are NULL.
+        QVERIFY(insertProbeFavorite(db));
+        QVERIFY(!db.searchContent(3, 50200, 0, 0, 0, 0, 0, 0, 0, 0));
+    }
+
+    void touchProbeFavoriteSearch()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(insertProbeFavorite(db));
+        QVERIFY(searchProbeFavorite(db));
+        QCOMPARE(db.getFavoriteID(), cell("SELECT id FROM FavoriteTable").toInt());
+        QCOMPARE(cell("SELECT ProductID FROM FavoriteTable").toInt(), 3);
+        QCOMPARE(cell("SELECT Product FROM FavoriteTable").toString(), QStringLiteral("Touch Probes"));
+        QCOMPARE(cell("SELECT Dimension FROM FavoriteTable").toInt(), 1);
+        QCOMPARE(cell("SELECT Referencing FROM FavoriteTable").toInt(), 0);
+        QCOMPARE(cell("SELECT Radius FROM FavoriteTable"), QVariant(QVariant::String));
+
+        // Work-offset texts compare with case; the probe search is silent when it finds nothing.
+        QVERIFY(!searchProbeFavorite(db, QStringLiteral("g54")));
+        QVERIFY(!searchProbeFavorite(db, QStringLiteral("G54"), 0.050001));
+
+        // Empty texts are stored as empty texts and found again.
+        QVERIFY(insertProbeFavorite(db, QString()));
+        QCOMPARE(cell("SELECT typeof(NumberWCS) FROM FavoriteTable WHERE NumberWCS = ''").toString(),
+                 QStringLiteral("text"));
+        QVERIFY(searchProbeFavorite(db, QString()));
+        QVERIFY(searchProbeFavorite(db, QStringLiteral("")));
+
+        // The touch-probe search never matches a tool row.
+        QVERIFY(insertLaserFavorite(db));
+        QVERIFY(!db.searchTouchProbeContent(20113, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, "", 0,
+                                            false));
+    }
+
+    void favoriteTextsAreStoredAsGiven_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quotes") << "Fav 'one' \"two\"";
+        QTest::newRow("statement") << "'); DELETE FROM FavoriteTable; --";
+        QTest::newRow("non-Latin") << QString::fromUtf8("Любимый 收藏 ✓");
+        QTest::newRow("empty") << QStringLiteral("");
+        QTest::newRow("null") << QString();
+    }
+
+    void favoriteTextsAreStoredAsGiven()
+    {
+        QFETCH(QString, text);
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(db.insertIntoFavoriteTable(1, text, 10110, text, text, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, text,
+                                           text, true));
+        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51400, text, text, 0, false, 1, 2, 3, 0, 4, 5, 6, 0, 0, text,
+                                                     7, 8, 9, 10, 0, text, 1, true, text, text, true));
+        FavoritesModel favorites;
+        QCOMPARE(favorites.rowCount(), 2);
+        const QString stored = text.isNull() ? QStringLiteral("") : text;
+        for (int row = 0; row < 2; ++row) {
+            QCOMPARE(favorites.getContentName(row), stored);
+            QCOMPARE(favorites.getControl(row), stored);
+            QCOMPARE(favorites.getCycleCall(row), stored);
+            QCOMPARE(favorites.getFavoriteName(row), stored);
+        }
+        QCOMPARE(favorites.getProduct(0), stored);
+        QCOMPARE(favorites.getNumberWCS(1), stored);
+        QCOMPARE(favorites.getMeasuringDirection(1), stored);
+        QVERIFY(db.searchTouchProbeContent(51400, false, 1, 2, 3, 0, 4, 5, 6, 0, 0, text, 7, 8, 9, 10, 0, text, 1,
+                                           true));
+    }
+
+    void favoriteRemoval()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QTest::ignoreMessage(QtDebugMsg, "Entry with id: -1 successfully removed!");
+        QVERIFY(db.removeFavoriteRecord(-1));
+
+        // Two equal favorites: the search finds the first; after removing it, the other.
+        QVERIFY(insertLaserFavorite(db));
+        QVERIFY(insertLaserFavorite(db));
+        QVERIFY(searchLaserFavorite(db));
+        const int first = db.getFavoriteID();
+        FavoritesModel favorites;
+        QCOMPARE(favorites.rowCount(), 2);
+        QVERIFY(db.removeFavoriteRecord(first));
+        QCOMPARE(favorites.rowCount(), 2);
+        favorites.updateModel();
+        QCOMPARE(favorites.rowCount(), 1);
+        QVERIFY(searchLaserFavorite(db));
+        QVERIFY(db.getFavoriteID() != first);
+
+        // A statement on a missing table fails with its two log lines.
+        QSqlQuery drop;
+        QVERIFY(drop.exec(QStringLiteral("DROP TABLE FavoriteTable")));
+        QTest::ignoreMessage(QtDebugMsg, "Error delete row  FavoriteTable");
+        QTest::ignoreMessage(QtDebugMsg, "\"no such table: FavoriteTable Unable to execute statement\"");
+        QVERIFY(!db.removeFavoriteRecord(1));
+        QTest::ignoreMessage(QtDebugMsg, "Error insert into  FavoriteTable");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no such table"));
+        QVERIFY(!insertLaserFavorite(db));
+        QTest::ignoreMessage(QtDebugMsg, "Error insert into Touch Probe FavoriteTable");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no such table"));
+        QVERIFY(!insertProbeFavorite(db));
+        QTest::ignoreMessage(QtDebugMsg, "Error select row  FavoriteTable");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no such table"));
+        QVERIFY(!searchLaserFavorite(db));
+        favorites.updateModel();
+        QCOMPARE(favorites.rowCount(), 0);
+        QCOMPARE(favorites.getId(0), 0);
+    }
+
+    void favoritesModelRowsAndRoles()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(insertProbeFavorite(db));
+        const QString longCall = QStringLiteral("G65 P9603 H1.\nG65 P9604 D2.\n") + QString(400, QLatin1Char('7'));
+        QVERIFY(insertLaserFavorite(db, 5.0, longCall));
+        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement", "Heidenhain", 3, 0, 0,
+                                           0, 0, 0, 0, 0, 0, 0.02, 0, 0, 0, "call", "3D", true));
+
+        FavoritesModel favorites;
+        QCOMPARE(favorites.rowCount(), 3);
+        QCOMPARE(favorites.getProductID(0), 0);
+        QCOMPARE(favorites.getProductID(1), 2);
+        QCOMPARE(favorites.getProductID(2), 3);
+
+        const QHash<int, QByteArray> roles = favorites.roleNames();
+        QCOMPARE(roles.size(), 41);
+        QCOMPARE(roles.value(Qt::UserRole + 1), QByteArray("id"));
+        QCOMPARE(roles.value(Qt::UserRole + 22), QByteArray("dimension"));
+        QCOMPARE(roles.value(Qt::UserRole + 23), QByteArray("touchingPositionX"));
+        QCOMPARE(roles.value(Qt::UserRole + 41), QByteArray("cycleCall"));
+        QVERIFY(!roles.contains(Qt::DisplayRole));
+        QCOMPARE(favorites.data(favorites.index(0, 5), Qt::UserRole + 3).toString(), QStringLiteral("Raylance"));
+        QVERIFY(!favorites.data(favorites.index(0, 0), Qt::DisplayRole).isValid());
+        QVERIFY(!favorites.data(favorites.index(0, 0), Qt::UserRole + 42).isValid());
+
+        // Tool row: tool values; its touch-probe columns read as 0.
+        QCOMPARE(favorites.getProduct(0), QStringLiteral("Raylance"));
+        QCOMPARE(favorites.getContentID(0), 20113);
+        QCOMPARE(favorites.getContentName(0), QStringLiteral("End mill"));
+        QCOMPARE(favorites.getControlIndex(0), 1);
+        QCOMPARE(favorites.getRadius(0), 5.0);
+        QCOMPARE(favorites.getCornerRadius(0), 1.0);
+        QCOMPARE(favorites.getWearToleranceR(0), 0.1);
+        QCOMPARE(favorites.getWearToleranceL(0), 0.2);
+        QCOMPARE(favorites.getNumberCuttingEdges(0), 4);
+        QCOMPARE(favorites.getBreakageToleranceR(0), 0.3);
+        QCOMPARE(favorites.getBreakageToleranceL(0), 0.4);
+        QCOMPARE(favorites.getHCode(0), 1);
+        QCOMPARE(favorites.getDCode(0), 2);
+        QCOMPARE(favorites.getFavoriteName(0), QStringLiteral("Favorite 1"));
+        QVERIFY(favorites.isFavorite(0));
+        QCOMPARE(favorites.getCycleCall(0), longCall);
+        QCOMPARE(favorites.getTouchingPositionX(0), 0.0);
+        QVERIFY(!favorites.isDimensionAbsolute(0));
+        QCOMPARE(favorites.getNumberWCS(0), QString());
+        QCOMPARE(favorites.getTCTolerance(1), 0.02);
+
+        // Touch-probe row: its values, not-given positions as stored; tool columns read as 0.
+        QCOMPARE(favorites.getRadius(2), 0.0);
+        QCOMPARE(favorites.getHCode(2), 0);
+        QVERIFY(favorites.isDimensionAbsolute(2));
+        QCOMPARE(favorites.getTouchingPositionX(2), 10.5);
+        QCOMPARE(favorites.getTouchingPositionY(2), kNotGiven);
+        QCOMPARE(favorites.getTouchingPositionZ(2), kNotGiven);
+        QCOMPARE(favorites.getPositionTolerance(2), 0.05);
+        QCOMPARE(favorites.getNominalPosX(2), kNotGiven);
+        QCOMPARE(favorites.getNominalPosY(2), kNotGiven);
+        QCOMPARE(favorites.getNominalPosZ(2), kNotGiven);
+        QCOMPARE(favorites.getToolNumber(2), 7);
+        QCOMPARE(favorites.getWpWidth(2), 0.0);
+        QCOMPARE(favorites.getNumberWCS(2), QStringLiteral("G54"));
+        QCOMPARE(favorites.getFirstTouchingAngle(2), kNotGiven);
+        QCOMPARE(favorites.getSecondTouchingAngle(2), kNotGiven);
+        QCOMPARE(favorites.getThirdTouchingAngle(2), kNotGiven);
+        QCOMPARE(favorites.getMeasuringPosZ(2), kNotGiven);
+        QCOMPARE(favorites.getSafetyDistance(2), 2.0);
+        QCOMPARE(favorites.getMeasuringDirection(2), QStringLiteral("X"));
+        QCOMPARE(favorites.getValueComponentAvailable(2), 0);
+        QVERIFY(!favorites.isReferencing(2));
+
+        // Rows outside the model answer empty values.
+        for (int row : {-1, 3}) {
+            QCOMPARE(favorites.getId(row), 0);
+            QCOMPARE(favorites.getRadius(row), 0.0);
+            QCOMPARE(favorites.getCycleCall(row), QString());
+            QVERIFY(!favorites.isFavorite(row));
+        }
+    }
+
+    void favoritesModelSpecialGetters()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51500, "Check", "Okuma", 5, false, 1, 2, 3, 0, 0, 0, 0, 0, 0, "",
+                                                     0, 0, 0, 0, 0, "", -1, true, "CALL", "", true));
+        FavoritesModel favorites;
+        QCOMPARE(favorites.getValueComponentAvailable(0), -1);
+        QVERIFY(favorites.isReferencing(0));
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral("UPDATE FavoriteTable SET ValueComponentAvailable = 2.7, Referencing = 0.5")));
+        favorites.updateModel();
+        QCOMPARE(favorites.getValueComponentAvailable(0), 2);
+        QVERIFY(favorites.isReferencing(0));
+    }
+
+    void modelsHoldEveryRow()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QSqlDatabase::database().transaction();
+        for (int i = 0; i < 300; ++i) {
+            QVERIFY(insertLaserFavorite(db, i));
+            QVERIFY(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""));
+        }
+        QSqlDatabase::database().commit();
+        FavoritesModel favorites;
+        MachineModel machines;
+        QCOMPARE(favorites.rowCount(), 300);
+        QCOMPARE(machines.rowCount(), 300);
+        QCOMPARE(machines.getNr(299), QStringLiteral("299"));
+        double sum = 0;
+        for (int row = 0; row < 300; ++row)
+            sum += favorites.getRadius(row);
+        QCOMPARE(sum, 299.0 * 300.0 / 2.0);
+        favorites.updateModel();
+        QCOMPARE(favorites.rowCount(), 300);
+    }
+
+    void machineModelRoles()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        MachineModel machines;
+        const QHash<int, QByteArray> roles = machines.roleNames();
+        QCOMPARE(roles.size(), 9);
+        const QByteArrayList names{"id", "nr", "name", "manufacturer", "type", "unit", "control", "controlIndex",
+                                   "location"};
+        for (int c = 0; c < names.size(); ++c)
+            QCOMPARE(roles.value(Qt::UserRole + 1 + c), names.at(c));
+        QCOMPARE(machines.getId(0), 0);
+        QCOMPARE(machines.getControl(0), QString());
+        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "Maker", 0, 1, "Fanuc", 2, "Hall"));
+        machines.updateModel();
+        QCOMPARE(machines.data(machines.index(0, 0), Qt::UserRole + 3).toString(), QStringLiteral("Mill"));
+        QCOMPARE(machines.data(machines.index(0, 4), Qt::UserRole + 9).toString(), QStringLiteral("Hall"));
+        QVERIFY(!machines.data(machines.index(0, 0), Qt::UserRole + 10).isValid());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
+    TestDataBase test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_database.moc"

@@ -1,0 +1,317 @@
+// The settings record and its JSON file: defaults, round trip, damaged and hand-edited files,
+// the change signals, the files of the older layout and a data folder that cannot be made.
+#include "datamanager.h"
+#include "settingsdata.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+const char kChildVariable[] = "TARNWICK_START_DATAMANAGER";
+
+QString dataRoot()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).first();
+}
+
+QString settingsFile()
+{
+    return dataRoot() + QStringLiteral("/tarnwickSettingsData.json");
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(dataRoot()).removeRecursively();
+    }
+
+    void firstStartHasDefaultsAndWritesSortedFile()
+    {
+        DataManager manager;
+        QVERIFY(QFileInfo(dataRoot() + QStringLiteral("/data")).isDir());
+        SettingsData *settings = manager.settingsData();
+        QCOMPARE(settings, manager.settingsData());
+        QCOMPARE(settings->parent(), &manager);
+        QCOMPARE(settings->language(), -1);
+        QCOMPARE(settings->indexOfMeasurement(), 0);
+        QCOMPARE(settings->disclaimerAccept(), false);
+        QCOMPARE(settings->defaultControl(), -1);
+        QCOMPARE(settings->enableDefaultControl(), false);
+        QCOMPARE(settings->defaultMachine(), -1);
+        QCOMPARE(settings->enableDefaultMachine(), false);
+        QCOMPARE(settings->defaultMachineType(), -1);
+        QCOMPARE(settings->absoluteDimension(), false);
+        QCOMPARE(settings->relativeDimension(), false);
+        QCOMPARE(settings->showInferenceTime(), false);
+        QCOMPARE(settings->minimumConfidence(), 0.5);
+        QVERIFY(!QFile::exists(settingsFile()));
+
+        QTest::ignoreMessage(QtDebugMsg, "Save the Settings");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\\d+ Bytes of SettingsData written$"));
+        manager.saveData();
+        QCOMPARE(readFile(settingsFile()),
+                 QByteArray("{\n"
+                            "    \"absoluteDimension\": false,\n"
+                            "    \"defaultControl\": -1,\n"
+                            "    \"defaultMachine\": -1,\n"
+                            "    \"defaultMachineType\": -1,\n"
+                            "    \"disclaimerAccept\": false,\n"
+                            "    \"enableDefaultControl\": false,\n"
+                            "    \"enableDefaultMachine\": false,\n"
+                            "    \"indexOfMeasurement\": 0,\n"
+                            "    \"language\": -1,\n"
+                            "    \"minimumConfidence\": 0.5,\n"
+                            "    \"relativeDimension\": false,\n"
+                            "    \"showInferenceTime\": false\n"
+                            "}\n"));
+    }
+
+    void valuesSurviveSaveAndRead()
+    {
+        {
+            DataManager manager;
+            SettingsData *s = manager.settingsData();
+            s->setLanguage(9);
+            s->setIndexOfMeasurement(1);
+            s->setDisclaimerAccept(true);
+            s->setDefaultControl(7);
+            s->setEnableDefaultControl(true);
+            s->setDefaultMachine(4);
+            s->setEnableDefaultMachine(true);
+            s->setDefaultMachineType(1);
+            s->setAbsoluteDimension(true);
+            s->setRelativeDimension(true);
+            s->setShowInferenceTime(true);
+            s->setMinimumConfidence(0.75);
+            manager.saveData();
+        }
+        DataManager manager;
+        QCOMPARE(manager.settingsData()->toMap(),
+                 (QVariantMap{{"language", 9}, {"indexOfMeasurement", 1}, {"disclaimerAccept", true},
+                              {"defaultControl", 7}, {"enableDefaultControl", true}, {"defaultMachine", 4},
+                              {"enableDefaultMachine", true}, {"defaultMachineType", 1},
+                              {"absoluteDimension", true}, {"relativeDimension", true},
+                              {"showInferenceTime", true}, {"minimumConfidence", 0.75}}));
+    }
+
+    void damagedFileKeepsDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("empty array") << QByteArray("[]");
+        QTest::newRow("no JSON") << QByteArray("language = 3");
+        QTest::newRow("cut short") << QByteArray("{\"language\": 3, \"indexOfMeasurement\"");
+    }
+
+    void damagedFileKeepsDefaults()
+    {
+        QFETCH(QByteArray, content);
+        writeFile(settingsFile(), content);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Couldn't create JSON from file:  \"%1\"").arg(settingsFile())));
+        DataManager manager;
+        QCOMPARE(manager.settingsData()->language(), -1);
+        QCOMPARE(manager.settingsData()->minimumConfidence(), 0.5);
+        manager.saveData();
+        QVERIFY(QJsonDocument::fromJson(readFile(settingsFile())).isObject());
+    }
+
+    void handEditedValues_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("expected");
+        // A missing key reads as 0/false/0.0.
+        QTest::newRow("missing language") << QByteArray("{}") << "language" << QVariant(0);
+        QTest::newRow("missing control") << QByteArray("{}") << "defaultControl" << QVariant(0);
+        QTest::newRow("missing confidence") << QByteArray("{}") << "minimumConfidence" << QVariant(0.0);
+        QTest::newRow("text for a number") << QByteArray("{\"language\": \"de\"}") << "language" << QVariant(0);
+        // A value outside its range gives the key's default.
+        QTest::newRow("language 99") << QByteArray("{\"language\": 99}") << "language" << QVariant(-1);
+        QTest::newRow("language -2") << QByteArray("{\"language\": -2}") << "language" << QVariant(-1);
+        QTest::newRow("language 13 kept") << QByteArray("{\"language\": 13}") << "language" << QVariant(13);
+        QTest::newRow("unit 7") << QByteArray("{\"indexOfMeasurement\": 7}") << "indexOfMeasurement" << QVariant(0);
+        QTest::newRow("unit 1 kept") << QByteArray("{\"indexOfMeasurement\": 1}") << "indexOfMeasurement" << QVariant(1);
+        QTest::newRow("control 99") << QByteArray("{\"defaultControl\": 99}") << "defaultControl" << QVariant(-1);
+        QTest::newRow("control 8") << QByteArray("{\"defaultControl\": 8}") << "defaultControl" << QVariant(-1);
+        QTest::newRow("control 7 kept") << QByteArray("{\"defaultControl\": 7}") << "defaultControl" << QVariant(7);
+        QTest::newRow("machine -5") << QByteArray("{\"defaultMachine\": -5}") << "defaultMachine" << QVariant(-1);
+        QTest::newRow("machine 12 kept") << QByteArray("{\"defaultMachine\": 12}") << "defaultMachine" << QVariant(12);
+        QTest::newRow("machine type 2") << QByteArray("{\"defaultMachineType\": 2}") << "defaultMachineType" << QVariant(-1);
+        QTest::newRow("confidence 3") << QByteArray("{\"minimumConfidence\": 3}") << "minimumConfidence" << QVariant(0.5);
+        QTest::newRow("confidence 0.2 kept") << QByteArray("{\"minimumConfidence\": 0.2}") << "minimumConfidence" << QVariant(0.2);
+    }
+
+    void handEditedValues()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        QFETCH(QVariant, expected);
+        writeFile(settingsFile(), content);
+        DataManager manager;
+        QCOMPARE(manager.settingsData()->toMap().value(key), expected);
+    }
+
+    void settersSignalOnlyOnChange()
+    {
+        SettingsData settings;
+        QSignalSpy unit(&settings, &SettingsData::indexOfMeasurementChanged);
+        settings.setIndexOfMeasurement(0);
+        QCOMPARE(unit.count(), 0);
+        settings.setIndexOfMeasurement(1);
+        QCOMPARE(unit.count(), 1);
+        QCOMPARE(unit.first().first().toInt(), 1);
+
+        QSignalSpy confidence(&settings, &SettingsData::minimumConfidenceChanged);
+        settings.setMinimumConfidence(0.5000000000001);
+        QCOMPARE(confidence.count(), 0);
+        QCOMPARE(settings.minimumConfidence(), 0.5);
+        settings.setMinimumConfidence(0.6);
+        QCOMPARE(confidence.count(), 1);
+        QCOMPARE(confidence.first().first().toDouble(), 0.6);
+
+        QSignalSpy accepted(&settings, &SettingsData::disclaimerAcceptChanged);
+        settings.setDisclaimerAccept(true);
+        settings.setDisclaimerAccept(true);
+        QCOMPARE(accepted.count(), 1);
+    }
+
+    void createSettingsDataLeavesSharedRecord()
+    {
+        DataManager manager;
+        SettingsData *shared = manager.settingsData();
+        shared->setLanguage(3);
+        SettingsData *fresh = manager.createSettingsData();
+        QVERIFY(fresh != shared);
+        QCOMPARE(fresh->parent(), &manager);
+        QCOMPARE(fresh->language(), -1);
+        QCOMPARE(manager.settingsData(), shared);
+    }
+
+    void olderFilesAreRemovedUnread()
+    {
+        const QString oldSettings = dataRoot() + QStringLiteral("/appSettingsData.json");
+        const QString oldDataBase = dataRoot() + QStringLiteral("/data/DataBaseApp.db");
+        writeFile(oldSettings, "{\"language\": 5}");
+        writeFile(oldDataBase, "old");
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Incompatible file successfully removed: \"%1\"").arg(oldDataBase)));
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Incompatible file successfully removed: \"%1\"").arg(oldSettings)));
+        DataManager manager;
+        QVERIFY(!QFile::exists(oldSettings));
+        QVERIFY(!QFile::exists(oldDataBase));
+        QCOMPARE(manager.settingsData()->language(), -1);
+    }
+
+    void removalFailureIsLoggedAsFailure()
+    {
+        // A folder under the old file's name cannot be removed as a file.
+        const QString oldSettings = dataRoot() + QStringLiteral("/appSettingsData.json");
+        QDir().mkpath(oldSettings + QStringLiteral("/inside"));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Couldn't remove incompatible file: \"%1\"").arg(oldSettings)));
+        DataManager manager;
+        QVERIFY(QFileInfo(oldSettings).isDir());
+    }
+
+    void failedWriteIsWarnedAndKeepsOldFile()
+    {
+        DataManager manager;
+        manager.settingsData()->setLanguage(2);
+        manager.saveData();
+        const QByteArray saved = readFile(settingsFile());
+        QVERIFY(saved.contains("\"language\": 2"));
+
+        // The folder of the file is replaced by a file: no write can succeed.
+        const QString root = dataRoot();
+        QVERIFY(QDir(root).removeRecursively());
+        writeFile(root, "not a folder");
+        manager.settingsData()->setLanguage(4);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't (open file to write|write file)"));
+        manager.saveData();
+        QCOMPARE(readFile(root), QByteArray("not a folder"));
+        QVERIFY(QFile::remove(root));
+    }
+
+    void unreadableSettingsFileKeepsDefaults()
+    {
+        // A folder where the settings file should be cannot be read as a file.
+        QDir().mkpath(settingsFile());
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Couldn't open file:  \"%1\"").arg(settingsFile())));
+        DataManager manager;
+        QCOMPARE(manager.settingsData()->language(), -1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't (open file to write|write file)"));
+        manager.saveData();
+        QVERIFY(QFileInfo(settingsFile()).isDir());
+    }
+
+    void dataFolderThatCannotBeMadeStopsTheProgram_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("data root is a file") << "tarnwick" << "Couldn't create mDataRoot";
+        QTest::newRow("data folder is a file") << "tarnwick/data" << "Couldn't create mDataPath";
+    }
+
+    void dataFolderThatCannotBeMadeStopsTheProgram()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, logLine);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QDir().mkpath(home.path() + QStringLiteral("/tarnwick"));
+        if (blocked == QLatin1String("tarnwick"))
+            QDir(home.path() + QStringLiteral("/tarnwick")).removeRecursively();
+        writeFile(home.path() + QLatin1Char('/') + blocked, "file");
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(30000));
+        const QString output = QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, qPrintable(output));
+        QVERIFY2(output.contains(logLine), qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("App won't work - cannot create data directory. Please contact the developer (")),
+                 qPrintable(output));
+        QVERIFY(!QFile::exists(home.path() + QStringLiteral("/tarnwick/tarnwickSettingsData.json")));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        // Child run of the folder test: only start the data manager.
+        DataManager manager;
+        return 0;
+    }
+    TestSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settings.moc"
