@@ -252,7 +252,7 @@ void ApplicationUI::setMaxStepNr(int max)
 int ApplicationUI::toInt(QString str) const
 {
     bool ok = false;
-    const int value = QLocale::c().toInt(str.trimmed(), &ok);
+    const int value = str.trimmed().toInt(&ok, 10);
     return ok ? value : 0;
 }
 
@@ -260,7 +260,7 @@ double ApplicationUI::toDouble(QString str) const
 {
     str.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const double value = QLocale::c().toDouble(str.trimmed(), &ok);
+    const double value = str.trimmed().toDouble(&ok);
     return ok ? value : 0.0;
 }
 
