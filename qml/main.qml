@@ -250,13 +250,18 @@ ApplicationWindow {
             PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 200 }
         }
 
+        // The system back key never reaches the framework's own handling.
         Keys.onBackPressed: {
             event.accepted = true
+            backKeyPressed(Qt.platform.os)
+        }
+
+        function backKeyPressed(platform) {
             if (!initDone)
                 return
             if (navigationIndex > 0) {
                 backNavigation()
-            } else if (navigationIndex === 0 && Qt.platform.os === "android") {
+            } else if (navigationIndex === 0 && platform === "android") {
                 resetFocus()
                 dialogExitApp.open()
             }

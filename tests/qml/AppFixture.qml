@@ -42,7 +42,7 @@ Item {
     property var testCase: null
     property var window: null
     readonly property var settings: dataManager.settingsData()
-    readonly property var rootPane: window ? find("rootPane") : null
+    property var rootPane: null
 
     property var touchedKeys: []
 
@@ -76,6 +76,7 @@ Item {
         window = component.createObject(null)
         if (!window)
             testCase.fail("main window was not created: " + component.errorString())
+        rootPane = find("rootPane")
         testCase.tryVerify(function () {
             return window.initDone && rootPane && rootPane.currentItem !== null && !rootPane.busy
         }, 5000, "the window shows its first page")
@@ -86,6 +87,7 @@ Item {
         if (window) {
             var w = window
             window = null
+            rootPane = null
             w.destroy()
             testCase.wait(0)
         }
@@ -163,38 +165,34 @@ Item {
         waitIdle()
     }
 
-    // Searches the visual tree of the window, its popups and the object tree for `objectName`.
+    // Searches the window, its bars, popups and loaded pages (shown or not) for `objectName`.
     function find(objectName) {
         if (!window)
             return null
-        if (window.objectName === objectName)
-            return window
-        var roots = [window.contentItem, window.overlay]
-        for (var r = 0; r < roots.length; ++r) {
-            var found = findIn(roots[r], objectName, 0)
-            if (found)
-                return found
+        var visited = []
+        var pending = [window, window.contentItem ? window.contentItem.parent : null, window.overlay]
+        while (pending.length > 0) {
+            var obj = pending.shift()
+            if (!obj || visited.indexOf(obj) !== -1)
+                continue
+            visited.push(obj)
+            if (obj.objectName === objectName)
+                return obj
+            var lists = ["data", "contentData", "children"]
+            for (var l = 0; l < lists.length; ++l) {
+                var kids = obj[lists[l]]
+                if (kids && typeof kids === "object" && kids.length !== undefined) {
+                    for (var i = 0; i < kids.length; ++i)
+                        pending.push(kids[i])
+                }
+            }
+            var singles = ["contentItem", "header", "footer", "background", "item", "drawer"]
+            for (var k = 0; k < singles.length; ++k) {
+                var one = obj[singles[k]]
+                if (one && typeof one === "object")
+                    pending.push(one)
+            }
         }
-        return testCase.findChild(window, objectName)
-    }
-
-    function findIn(item, objectName, level) {
-        if (!item || level > 60)
-            return null
-        if (item.objectName === objectName)
-            return item
-        var kids = item.children
-        if (kids === undefined)
-            return null
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findIn(kids[i], objectName, level + 1)
-            if (found)
-                return found
-        }
-        // Popups are not visual children: look into their content too.
-        if (item.contentItem !== undefined && item.contentItem !== item && item.contentItem
-                && item.contentItem.parent !== item)
-            return findIn(item.contentItem, objectName, level + 1)
         return null
     }
 }

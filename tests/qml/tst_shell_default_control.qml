@@ -1,0 +1,112 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// While a default control or default machine is on, Fagor closes the laser product and Heidenhain
+// the touch-probe product: the home page hides the tile and the drawer refuses the entry.
+TestCase {
+    id: testCase
+    name: "ShellDefaultControl"
+    when: windowShown
+
+    AppFixture { id: app; testCase: testCase }
+
+    function cleanup() {
+        app.stop()
+    }
+
+    function test_tiles_data() {
+        return [
+            { tag: "no default", values: {}, laser: true, touch: true },
+            { tag: "Fagor stored, switches off", values: { defaultControl: 1 }, laser: true, touch: true },
+            { tag: "Heidenhain stored, switches off", values: { defaultControl: 3 }, laser: true, touch: true },
+            { tag: "default control Fagor", values: { defaultControl: 1, enableDefaultControl: true },
+              laser: false, touch: true },
+            { tag: "default machine Heidenhain", values: { defaultControl: 3, enableDefaultMachine: true },
+              laser: true, touch: false },
+            { tag: "default control Fanuc", values: { defaultControl: 2, enableDefaultControl: true },
+              laser: true, touch: true }
+        ]
+    }
+
+    function test_tiles(data) {
+        app.start(true, data.values)
+        var laser = app.find("delegateRaylance")
+        var touch = app.find("delegateTouchProbe")
+        var toolSetting = app.find("delegateToolSettingProbe")
+        var spacer = app.find("tileSpacer")
+        var links = app.find("paneSocialMedia")
+        compare(laser.visible, data.laser)
+        compare(touch.visible, data.touch)
+        verify(toolSetting.visible)
+        compare(spacer.visible, !(data.laser && data.touch))
+        // The tile shown first stands at the top, and the links stay where three tiles put them.
+        var first = data.laser ? laser : touch
+        waitForRendering(laser)
+        compare(first.y, 0)
+        var linksY = links.mapToItem(null, 0, 0).y
+        app.stop()
+        app.start(true)
+        waitForRendering(app.find("delegateRaylance"))
+        compare(app.find("paneSocialMedia").mapToItem(null, 0, 0).y, linksY)
+    }
+
+    function test_tileFollowsTheSettingsAtOnce() {
+        app.start(true)
+        var laser = app.find("delegateRaylance")
+        verify(laser.visible)
+        app.settings.defaultControl = 1
+        verify(laser.visible)
+        app.settings.enableDefaultControl = true
+        verify(!laser.visible)
+        app.settings.enableDefaultControl = false
+        verify(laser.visible)
+    }
+
+    function test_drawerRefusals_data() {
+        return [
+            { tag: "laser with default control Fagor", values: { defaultControl: 1, enableDefaultControl: true },
+              row: 1, toast: "Not possible with Fagor-Control" },
+            { tag: "touch probe with Heidenhain machine", values: { defaultControl: 3, enableDefaultMachine: true },
+              row: 2, toast: "Not possible with Heidenhain-Control" },
+            { tag: "touch probe with Fagor", values: { defaultControl: 1, enableDefaultControl: true },
+              row: 2, toast: "" },
+            { tag: "laser with Fagor stored, switches off", values: { defaultControl: 1 }, row: 1, toast: "" },
+            { tag: "tool setting with Heidenhain", values: { defaultControl: 3, enableDefaultControl: true },
+              row: 3, toast: "" },
+            { tag: "tool setting with Fagor", values: { defaultControl: 1, enableDefaultMachine: true },
+              row: 3, toast: "" }
+        ]
+    }
+
+    function test_drawerRefusals(data) {
+        app.start(true, data.values)
+        app.open(app.window.indexSettings)
+        app.clickDrawerEntry(data.row)
+        compare(app.window.navigationBar.position, 0, "the drawer closes in every case")
+        var toast = app.find("popupToast")
+        if (data.toast === "") {
+            compare(app.window.navigationIndex, data.row)
+            compare(toast.opened, false)
+        } else {
+            compare(app.window.navigationIndex, app.window.indexSettings, "the destination stays")
+            compare(app.currentPage().pageName, "SettingsPage")
+            tryCompare(toast, "opened", true)
+            compare(app.find("toastLabel").text, data.toast)
+        }
+    }
+
+    function test_switchingTheDefaultClearsTheProducts() {
+        app.start(true, { defaultControl: 2, enableDefaultControl: true })
+        var laser = app.open(app.window.indexRaylance)
+        app.open(app.window.indexSettings)
+        app.window.arrayOfMaxStepNumbers[app.window.indexRaylance] = 3
+        testSupport.clearLog()
+        app.settings.enableDefaultControl = false
+        verify(testSupport.logContains("Default control is disabled"))
+        compare(laser.depth, 1, "the laser stack is built anew from its first page")
+        compare(laser.getTitleName(), "Control selection")
+        for (var i = 0; i < 11; ++i)
+            compare(app.window.arrayOfMaxStepNumbers[i], 0)
+        compare(app.page(app.window.indexTouchProbe), null, "a product never shown is left alone")
+    }
+}

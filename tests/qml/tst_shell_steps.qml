@@ -1,0 +1,111 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// The bottom bar with the step indicator, the title it shows, and the step maxima the window keeps
+// per product while another destination is shown.
+TestCase {
+    id: testCase
+    name: "ShellSteps"
+    when: windowShown
+
+    AppFixture { id: app; testCase: testCase }
+
+    function init() {
+        app.start(true)
+    }
+
+    function cleanup() {
+        app.stop()
+    }
+
+    function bar() {
+        return app.find("loaderBottomBar")
+    }
+
+    function test_barOnlyOnProducts() {
+        for (var row = 0; row < 10; ++row) {
+            app.open(row)
+            compare(bar().visible, row >= 1 && row <= 3, "row " + row)
+        }
+        app.open(app.window.indexRaylance)
+        app.window.hideBottomBar = true
+        verify(!bar().visible)
+        app.window.hideBottomBar = false
+        verify(bar().visible)
+        compare(bar().height, 48)
+    }
+
+    function test_titles() {
+        compare(app.window.currentTitle, "tarnwick")
+        app.open(app.window.indexSettings)
+        compare(app.window.currentTitle, "Settings")
+        app.open(9)
+        compare(app.window.currentTitle, "About")
+        var laser = app.open(app.window.indexRaylance)
+        compare(app.window.currentTitle, "Control selection")
+        compare(app.find("stepLabel").text, "Step 1: Control selection")
+        // The title follows the top of the product's stack.
+        app.find("loaderLaserMachineInputPage").active = true
+        compare(app.window.currentTitle, "Add machine")
+        laser.goBack()
+        compare(app.window.currentTitle, "Control selection")
+        verify(app.find("backButton").visible)
+    }
+
+    function test_progress_data() {
+        return [
+            { tag: "1 of 5", current: 1, max: 5, share: 0.2 },
+            { tag: "2 of 5", current: 2, max: 5, share: 0.4 },
+            { tag: "no road known", current: 2, max: 0, share: 0 },
+            { tag: "beyond the road", current: 6, max: 5, share: 1 }
+        ]
+    }
+
+    function test_progress(data) {
+        app.open(app.window.indexRaylance)
+        var progress = app.find("stepProgress")
+        myApp.setCurrentStepNr(data.current)
+        myApp.setMaxStepNr(data.max)
+        tryCompare(progress, "value", data.share, 2000)
+        wait(600)
+        compare(progress.value, data.share, "the fill rests at the share")
+        compare(app.find("stepLabel").text, "Step " + data.current + ": Control selection")
+    }
+
+    function test_maxChangeAloneMovesTheFillAndLogs() {
+        app.open(app.window.indexRaylance)
+        var progress = app.find("stepProgress")
+        myApp.setCurrentStepNr(2)
+        myApp.setMaxStepNr(4)
+        tryCompare(progress, "value", 0.5, 2000)
+        testSupport.clearLog()
+        myApp.setMaxStepNr(5)
+        verify(testSupport.logContains("maxStepNrChanged to 5"))
+        wait(100)
+        verify(progress.value < 0.5 && progress.value > 0.4, "moving, not jumping: " + progress.value)
+        tryCompare(progress, "value", 0.4, 2000)
+    }
+
+    function test_productsKeepTheirMaximum() {
+        app.open(app.window.indexRaylance)
+        compare(myApp.maxStepNr, 5, "the laser's own default at first show")
+        myApp.setMaxStepNr(3)   // a shorter road chosen on a laser page
+        app.open(app.window.indexToolSettingProbe)
+        compare(myApp.maxStepNr, 6)
+        app.open(app.window.indexSettings)
+        app.open(app.window.indexRaylance)
+        compare(myApp.maxStepNr, 3, "the laser's maximum comes back")
+        compare(myApp.currentStepNr, 1)
+        app.open(app.window.indexToolSettingProbe)
+        compare(myApp.maxStepNr, 6)
+        compare(app.window.arrayOfMaxStepNumbers[app.window.indexRaylance], 3)
+    }
+
+    function test_productLeftWithoutMaximumGetsItsDefault() {
+        app.open(app.window.indexTouchProbe)
+        myApp.setMaxStepNr(0)
+        app.open(0)
+        app.open(app.window.indexTouchProbe)
+        compare(myApp.maxStepNr, 5)
+    }
+}
