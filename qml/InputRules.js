@@ -1,0 +1,54 @@
+.pragma library
+// Input rules shared by the tool input forms: the two number patterns, the default values by
+// unit, the control index of a default control and the tool-offset (H/D) requirement.
+
+// A decimal number: 1 to 4 digits, optionally a "," or "." and 1 to 9 further digits.
+var decimalPattern = /^[0-9]{1,4}([,.][0-9]{1,9})?$/
+
+// A whole number from 1 to 9999 without leading zero.
+var wholeNumberPattern = /^[1-9]{1}[0-9]{0,3}$/
+
+// Positions of the controls in the laser control list that the tool-offset rules name.
+var laserHeidenhainIndex = 2
+var laserOkumaIndex = 5
+var laserSiemensIndex = 6
+
+function isDecimal(text) {
+    return decimalPattern.test(text)
+}
+
+function isWholeNumber(text) {
+    return wholeNumberPattern.test(text)
+}
+
+// The default of a field: the inch value while the unit index is greater than 0, else the mm value.
+function defaultForUnit(unitIndex, mmValue, inchValue) {
+    return unitIndex > 0 ? inchValue : mmValue
+}
+
+// Text of a default value as shown in a field (shortest decimal text of the number).
+function numberText(value) {
+    return String(value)
+}
+
+// True when the default can be written into a decimal field as text (the field's own
+// pattern accepts it); a longer default is stored directly and the field stays empty.
+function defaultFitsField(value) {
+    return isDecimal(numberText(value))
+}
+
+// The control index of a laser page: the default control (index of the full control list,
+// shifted into the laser list, which has no Fagor at position 1) while a default control or
+// default machine is switched on, else the index stored by the control selection.
+function laserControlIndex(enableDefaultControl, enableDefaultMachine, defaultControl, storedIndex) {
+    if (enableDefaultControl || enableDefaultMachine)
+        return defaultControl < 1 ? defaultControl : defaultControl - 1
+    return storedIndex
+}
+
+// Tool-offset numbers H and D: not asked for Heidenhain and Siemens, optional for Okuma, and
+// for every other control at least one of the two must be a valid number.
+function offsetsSatisfied(controlIndex, heidenhainIndex, okumaIndex, siemensIndex, hText, dText) {
+    return controlIndex === heidenhainIndex || controlIndex === okumaIndex
+            || controlIndex === siemensIndex || isWholeNumber(hText) || isWholeNumber(dText)
+}

@@ -1,0 +1,84 @@
+import QtQuick 2.9
+import QtQuick.Layouts 1.3
+import QtQuick.Controls 2.2
+
+// The list of one accordion group of a selection page: a row per entry with its name and, when
+// `pictureRole` is set, its 48-px picture; a tap reports the row's entry.
+CollapsiblePane {
+    id: pane
+
+    property alias model: list.model
+    property alias list: list
+    property string textRole
+    property string pictureRole
+    property string rowNamePrefix: "row"
+
+    signal entryClicked(var entry, int row)
+
+    anchors.left: parent ? parent.left : undefined
+    anchors.right: parent ? parent.right : undefined
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+
+        ListView {
+            id: list
+            height: contentHeight
+            interactive: false
+            clip: true
+            focus: true
+            boundsBehavior: Flickable.OvershootBounds
+            Layout.fillWidth: true
+            Layout.preferredHeight: contentHeight
+            ScrollIndicator.vertical: ScrollIndicator { }
+
+            delegate: ItemDelegate {
+                id: itemDelegate
+                objectName: pane.rowNamePrefix + index
+                text: " "
+                padding: 0
+                width: parent ? parent.width : 0
+                height: dataColumn.implicitHeight
+                onClicked: pane.entryClicked(modelData, index)
+
+                ColumnLayout {
+                    id: dataColumn
+                    parent: itemDelegate.contentItem
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 20
+                    anchors.rightMargin: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 0
+
+                    RowLayout {
+                        spacing: pane.pictureRole.length > 0 ? 20 : 0
+                        Layout.topMargin: pane.pictureRole.length > 0 ? 5 : 3
+                        Layout.bottomMargin: 3
+                        Layout.fillWidth: true
+                        Item {
+                            width: pane.pictureRole.length > 0 ? 48 : 0
+                            height: 48
+                            Layout.preferredWidth: width
+                            Layout.preferredHeight: 48
+                            Image {
+                                anchors.fill: parent
+                                fillMode: Image.PreserveAspectFit
+                                source: pane.pictureRole.length > 0 ? modelData[pane.pictureRole] : ""
+                            }
+                        }
+                        LabelListButton {
+                            text: modelData[pane.textRole]
+                            wrapMode: Label.WordWrap
+                            Layout.fillWidth: true
+                        }
+                    }
+                    HorizontalListDivider {
+                        color: index === list.count - 1 ? "transparent" : primaryColor
+                    }
+                }
+            }
+        }
+    }
+}
