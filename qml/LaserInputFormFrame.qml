@@ -72,14 +72,14 @@ Page {
     }
 
     // For a field with a default at Done: an empty field takes its default as text. A default
-    // that the field's pattern would not accept is left out of the text; valueOf() passes it on.
+    // that the field's pattern would not accept is left out of the text; fieldValue() passes it on.
     function fillDefault(field) {
         if (field.text.length === 0 && InputRules.defaultFitsField(field.defaultValue))
             field.text = InputRules.numberText(field.defaultValue)
     }
 
     // The number of a decimal field with a default: its default while it is empty.
-    function valueOf(field) {
+    function fieldValue(field) {
         return field.text.length === 0 ? field.defaultValue : myApp.toDouble(field.text)
     }
 

@@ -28,10 +28,10 @@ LaserInputFormFrame {
     onDoneClicked: {
         if (asksWearTolerance) {
             fillDefault(wearToleranceLTextField)
-            toolLaser.setWearToleranceL(valueOf(wearToleranceLTextField))
+            toolLaser.setWearToleranceL(fieldValue(wearToleranceLTextField))
         } else {
             fillDefault(breakageToleranceLTextField)
-            toolLaser.setBreakageToleranceL(valueOf(breakageToleranceLTextField))
+            toolLaser.setBreakageToleranceL(fieldValue(breakageToleranceLTextField))
         }
         openCyclePage(toolOffsets.apply(toolLaser))
     }
