@@ -74,8 +74,13 @@ CollapsiblePane {
                             Layout.fillWidth: true
                         }
                     }
-                    HorizontalListDivider {
-                        color: index === list.count - 1 ? "transparent" : primaryColor
+                    // the divider spans its own holder: it anchors itself to its parent's edges
+                    Item {
+                        Layout.fillWidth: true
+                        implicitHeight: 1
+                        HorizontalListDivider {
+                            color: index === list.count - 1 ? "transparent" : primaryColor
+                        }
                     }
                 }
             }
