@@ -2,27 +2,27 @@ import QtQuick 2.15
 
 // Drives the real main window and laser host along the laser workflow for the laser page tests:
 // start, control choice, taps on the tool and measurement rows, typing into form fields.
-QtObject {
+Item {
     id: flow
 
     property var test            // the TestCase that owns the flow
-    property var window: null    // the main window
+    property alias window: app.window
     property var host: null      // the Raylance host page
     readonly property var settings: dataManager.settingsData()
 
+    AppFixture { id: app; testCase: flow.test }
+
+    // Starts the main window with the disclaimer accepted and opens the laser destination.
     function start() {
-        var component = Qt.createComponent("qrc:/qml/main.qml")
-        test.verify(component.status === Component.Ready, component.errorString())
-        window = component.createObject(null)
-        test.tryVerify(function () { return window.initDone }, 5000)
-        window.disclaimerAccepted()
-        window.navigationIndex = window.indexRaylance
-        test.tryVerify(function () {
-            var destinations = test.findChild(window, "destinations")
-            var loader = destinations ? destinations.itemAt(window.indexRaylance) : null
-            host = loader ? loader.item : null
-            return host !== null && host.depth === 1
-        }, 5000)
+        app.start(true)
+        host = app.open(window.indexRaylance)
+        test.verify(host, "laser host")
+        test.tryCompare(host, "depth", 1)
+    }
+
+    function stop() {
+        host = null
+        app.stop()
     }
 
     function loader(name) {
@@ -82,8 +82,7 @@ QtObject {
     // Waits until the laser stack and the main window's stack have ended their transitions
     // (a stack view takes no input while it moves).
     function waitStack() {
-        var rootPane = test.findChild(window, "rootPane")
-        test.tryVerify(function () { return !stack().busy && !rootPane.busy }, 3000)
+        test.tryVerify(function () { return !stack().busy && !app.rootPane.busy }, 3000)
         // a new page takes input once the window has shown it
         test.waitForRendering(window.contentItem)
     }

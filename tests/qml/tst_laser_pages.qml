@@ -14,6 +14,10 @@ TestCase {
         flow.start()
     }
 
+    function cleanupTestCase() {
+        flow.stop()
+    }
+
     function init() {
         flow.reset()
     }
