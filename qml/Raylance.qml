@@ -61,6 +61,7 @@ Page {
 
     StackView {
         id: navPane
+        objectName: "navPane"
         anchors.fill: parent
         focus: true
 

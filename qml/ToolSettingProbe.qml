@@ -67,6 +67,7 @@ Page {
 
     StackView {
         id: navPane
+        objectName: "navPane"
         anchors.fill: parent
         focus: true
 

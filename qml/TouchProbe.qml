@@ -65,6 +65,7 @@ Page {
 
     StackView {
         id: navPane
+        objectName: "navPane"
         anchors.fill: parent
         focus: true
 

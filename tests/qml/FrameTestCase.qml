@@ -1,0 +1,150 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// Base of the frame tests: a fresh main window per test function, the product hosts in it, and
+// stand-ins for the workflow pages that other parts of the program provide.
+TestCase {
+    id: frameTest
+    when: windowShown
+
+    property var win: null
+    readonly property var settings: dataManager.settingsData()
+    readonly property url stubUrl: Qt.resolvedUrl("FrameStubPage.qml")
+    // Pages of the frame itself, which the tests use as they are.
+    readonly property var framePages: ["RaylanceSelectionPage.qml", "TouchProbeControlSelectionPage.qml",
+        "ZProbeControlSelectionPage.qml", "MachineInputPage.qml", "CycleCallPage.qml", "CameraPage.qml"]
+
+    function init() {
+        settings.enableDefaultControl = false
+        settings.enableDefaultMachine = false
+        settings.defaultControl = 0
+        settings.indexOfMeasurement = 0
+        toolLaser.setDefaults()
+        toolZProbe.setDefaults()
+        workpieceMeasurement.setDefaults()
+        removeAllMachines()
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = component.createObject(null)
+        verify(win)
+        win.disclaimerAccepted()
+        testSupport.clearLog()
+    }
+
+    function cleanup() {
+        win.destroy()
+        win = null
+        wait(0)
+    }
+
+    function removeAllMachines() {
+        machineModel.updateModel()
+        for (var row = machineModel.rowCount() - 1; row >= 0; --row)
+            verify(database.removeMachineRecord(machineModel.getId(row)))
+        machineModel.updateModel()
+    }
+
+    // Stores a machine; `machine` holds the fields to differ from a metric Fanuc milling machine.
+    function addMachine(machine) {
+        var m = Object.assign({ nr: "", name: "Mill", manufacturer: "", type: 0, unit: 0, control: "Fanuc",
+                                  controlIndex: 2, location: "" }, machine)
+        verify(database.insertIntoMachineTable(m.nr, m.name, m.manufacturer, m.type, m.unit, m.control,
+                                               m.controlIndex, m.location))
+        machineModel.updateModel()
+    }
+
+    // Shows the product destination `row` and answers its host page.
+    function showProduct(row) {
+        win.navigationIndex = row
+        var host = productHost(row)
+        verify(host, "host of row " + row)
+        waitIdle(host)
+        return host
+    }
+
+    function productHost(row) {
+        var loader = findChild(win.contentItem, "destinationLoader" + row)
+        return loader ? loader.item : null
+    }
+
+    function navPane(host) {
+        return findChild(host, "navPane")
+    }
+
+    function loader(host, name) {
+        var found = findChild(host, name)
+        verify(found, name)
+        return found
+    }
+
+    function topPage(host) {
+        var stack = navPane(host)
+        return stack.depth > 0 ? stack.get(stack.depth - 1) : null
+    }
+
+    function topName(host) {
+        var page = topPage(host)
+        return page ? page.pageName : ""
+    }
+
+    function waitIdle(host) {
+        tryVerify(function () { return !navPane(host).busy }, 3000)
+    }
+
+    // Every workflow page that another part of the program provides is replaced by a stand-in.
+    function stubWorkflowPages(host) {
+        var children = navPane(host).children
+        for (var i = 0; i < children.length; ++i) {
+            var child = children[i]
+            if (child.objectName.indexOf("loader") !== 0 || child.source === undefined)
+                continue
+            var source = child.source.toString()
+            var own = framePages.some(function (name) { return source.endsWith("/" + name) })
+            if (!own)
+                child.source = stubUrl
+        }
+    }
+
+    // Activates the loader `name` of `host` as a workflow page does, and waits for the push.
+    function open(host, name) {
+        loader(host, name).active = true
+        waitIdle(host)
+        return topPage(host)
+    }
+
+    function goBack(host) {
+        host.goBack()
+        waitIdle(host)
+    }
+
+    // The delegate of `view` at `row`, scrolled into reach.
+    function delegateAt(view, row) {
+        view.positionViewAtIndex(row, ListView.Contain)
+        var item = null
+        tryVerify(function () {
+            item = view.itemAtIndex(row)
+            return item !== null
+        })
+        return item
+    }
+
+    function clickRow(view, row) {
+        var item = delegateAt(view, row)
+        mouseClick(item, item.width / 2, Math.min(item.height / 2, 20))
+    }
+
+    // Taps row `row` of the control list of the host's selection page, once the list is open.
+    function chooseControl(host, row) {
+        var page = selectionPage(host)
+        var pane = findChild(page, "paneControlList")
+        tryVerify(function () { return pane.height > 0 && pane.height === pane.implicitHeight }, 3000)
+        clickRow(findChild(page, "controlListView"), row)
+        waitIdle(host)
+    }
+
+    function selectionPage(host) {
+        var page = navPane(host).get(0)
+        compare(page.pageName, "ControlSelectionPage")
+        return page
+    }
+}
