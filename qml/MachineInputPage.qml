@@ -158,7 +158,11 @@ Page {
                     bottomPadding: 20
                 }
 
-                HorizontalDivider { }
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    HorizontalDivider { }
+                }
 
                 RowLayout {
                     Layout.leftMargin: 20
@@ -315,7 +319,11 @@ Page {
                     }
                 }
 
-                HorizontalDivider { }
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    HorizontalDivider { }
+                }
             }
         }
     }

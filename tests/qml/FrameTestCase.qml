@@ -14,27 +14,30 @@ TestCase {
     readonly property var framePages: ["RaylanceSelectionPage.qml", "TouchProbeControlSelectionPage.qml",
         "ZProbeControlSelectionPage.qml", "MachineInputPage.qml", "CycleCallPage.qml", "CameraPage.qml"]
 
+    property alias app: fixture
+
+    AppFixture {
+        id: fixture
+        testCase: frameTest
+    }
+
+    // `settingsValues`: settings to hold when the window starts (see AppFixture.start).
+    function startApp(settingsValues) {
+        win = app.start(true, settingsValues)
+        testSupport.clearLog()
+    }
+
     function init() {
-        settings.enableDefaultControl = false
-        settings.enableDefaultMachine = false
-        settings.defaultControl = 0
-        settings.indexOfMeasurement = 0
         toolLaser.setDefaults()
         toolZProbe.setDefaults()
         workpieceMeasurement.setDefaults()
         removeAllMachines()
-        var component = Qt.createComponent("qrc:/qml/main.qml")
-        compare(component.status, Component.Ready, component.errorString())
-        win = component.createObject(null)
-        verify(win)
-        win.disclaimerAccepted()
-        testSupport.clearLog()
+        startApp({ indexOfMeasurement: 0 })
     }
 
     function cleanup() {
-        win.destroy()
+        app.stop()
         win = null
-        wait(0)
     }
 
     function removeAllMachines() {
@@ -55,16 +58,14 @@ TestCase {
 
     // Shows the product destination `row` and answers its host page.
     function showProduct(row) {
-        win.navigationIndex = row
-        var host = productHost(row)
+        var host = app.open(row)
         verify(host, "host of row " + row)
         waitIdle(host)
         return host
     }
 
     function productHost(row) {
-        var loader = findChild(win.contentItem, "destinationLoader" + row)
-        return loader ? loader.item : null
+        return app.page(row)
     }
 
     function navPane(host) {

@@ -359,10 +359,9 @@ FrameTestCase {
         chooseControl(zprobe, 2)
         compare(zprobe.depth, 2)
 
-        win.navigationIndex = 1
+        app.open(win.indexSettings)
         testSupport.clearLog()
         settings.enableDefaultMachine = true
-        waitIdle(laser)
         wait(50)
         ;["ControlSelectionPage", "ToolSelectionPage", "MeasurementSelectionPage", "InputInitialMeasurementPage",
           "ProductSelectionPage"].forEach(function (name) {
@@ -373,12 +372,17 @@ FrameTestCase {
         compare(zprobe.depth, 1)
         compare(topName(zprobe), "ProductSelectionPage")
         verify(!loader(laser, "loaderRaylanceSelectionPage").active)
-        compare(myApp.maxStepNr, 4)
         compare(productHost(2), null, "a product never shown is not created")
+        showProduct(1)
+        compare(myApp.currentStepNr, 1)
+        compare(myApp.maxStepNr, 4)
+        showProduct(3)
+        compare(myApp.maxStepNr, 5)
 
         // Switching back builds the selection page again.
+        app.open(win.indexSettings)
         settings.enableDefaultMachine = false
-        waitIdle(laser)
+        showProduct(1)
         compare(laser.depth, 1)
         compare(topName(laser), "ControlSelectionPage")
         compare(myApp.maxStepNr, 5)
