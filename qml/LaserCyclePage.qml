@@ -159,8 +159,8 @@ Page {
     function insertIntoDatabase() {
         var call = controlIndex === LaserCalls.heidenhain
                 ? convertModelToString(modelHeidenhain, modelToolTable) : cycleText.text
-        popupInsertFavorite.favoriteName = popupTextField.text !== "" ? popupTextField.text
-                                                                       : popupTextField.placeholderText
+        var nameField = popupInsertFavorite.nameField
+        popupInsertFavorite.favoriteName = nameField.text !== "" ? nameField.text : nameField.placeholderText
         var stored = database.insertIntoFavoriteTable(0, "Raylance", toolID, toolLaser.getName(),
                                                       controlComboBox.currentText, controlIndex,
                                                       radius, cornerRadius, wearToleranceR, wearToleranceL,
@@ -596,131 +596,26 @@ Page {
         onClicked: toggleFavorite()
     }
 
-    Popup {
+    FavoritePopup {
         id: popupInsertFavorite
         property string favoriteName: ""
-        modal: true
-        padding: 0
-        width: page.width * 0.8
-        height: popupPane.implicitHeight
-        x: (page.width - width) / 2
-        y: (page.height - height) / 2
-
-        Pane {
-            id: popupPane
-            anchors.fill: parent
-            contentHeight: contentColumn.implicitHeight
-
-            ColumnLayout {
-                id: contentColumn
-                anchors.fill: parent
-
-                LabelBody {
-                    text: qsTr("Enter a name:") + myApp.translation
-                    font.bold: true
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    Layout.fillWidth: true
-                }
-
-                TextField {
-                    id: popupTextField
-                    Layout.fillWidth: true
-                    font.pixelSize: 14
-                    font.family: primaryFont.name
-                    font.weight: Font.Medium
-                    // the number goes in before translation: the default name stays in English
-                    placeholderText: qsTr("Favorite %1".arg(favoritesModel.rowCount() + 1)) + myApp.translation
-                    onEditingFinished: focus = false
-                }
-
-                Item {
-                    Layout.fillWidth: true
-                    implicitHeight: buttonInsertCancel.implicitHeight
-
-                    PopupButton {
-                        id: buttonInsertCancel
-                        anchors.left: parent.left
-                        text: qsTr("Cancel") + myApp.translation
-                        Material.background: Material.Red
-                        onClicked: popupInsertFavorite.close()
-                    }
-                    PopupButton {
-                        id: buttonInsertOk
-                        anchors.right: parent.right
-                        text: qsTr("Ok") + myApp.translation
-                        Material.background: marketingGreen
-                        onClicked: insertIntoDatabase()
-                    }
-                }
-            }
-        }
+        title: qsTr("Enter a name:") + myApp.translation
+        nameFieldVisible: true
+        // the number goes in before translation: the default name stays in English
+        nameField.placeholderText: qsTr("Favorite %1".arg(favoritesModel.rowCount() + 1)) + myApp.translation
+        confirmText: qsTr("Ok") + myApp.translation
+        confirmColor: marketingGreen
+        onConfirmed: insertIntoDatabase()
     }
 
-    Popup {
+    FavoritePopup {
         id: popupRemoveFavorite
-        modal: true
-        padding: 0
-        width: page.width * 0.8
-        height: popupRemovePane.implicitHeight
-        x: (page.width - width) / 2
-        y: (page.height - height) / 2
-
-        Pane {
-            id: popupRemovePane
-            anchors.fill: parent
-            contentHeight: contentColumnPopupRemove.implicitHeight
-
-            ColumnLayout {
-                id: contentColumnPopupRemove
-                anchors.fill: parent
-
-                LabelBody {
-                    text: qsTr("Entry found in database.") + myApp.translation
-                    font.bold: true
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    Layout.fillWidth: true
-                }
-
-                Item {
-                    Layout.fillWidth: true
-                    implicitHeight: buttonRemoveCancel.implicitHeight
-
-                    PopupButton {
-                        id: buttonRemoveCancel
-                        anchors.left: parent.left
-                        text: qsTr("Cancel") + myApp.translation
-                        Material.background: Material.Red
-                        onClicked: popupRemoveFavorite.close()
-                    }
-                    PopupButton {
-                        id: buttonRemoveDelete
-                        anchors.right: parent.right
-                        text: qsTr("Delete") + myApp.translation
-                        Material.background: primaryColor
-                        onClicked: {
-                            removeFromDatabase()
-                            popupRemoveFavorite.close()
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    // Button of the favorite popups: white text, 15 px, medium weight.
-    component PopupButton: Button {
-        id: popupButton
-        contentItem: Text {
-            text: popupButton.text
-            color: "white"
-            font.pixelSize: 15
-            font.family: primaryFont.name
-            font.weight: Font.Medium
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+        title: qsTr("Entry found in database.") + myApp.translation
+        confirmText: qsTr("Delete") + myApp.translation
+        confirmColor: primaryColor
+        onConfirmed: {
+            removeFromDatabase()
+            popupRemoveFavorite.close()
         }
     }
 

@@ -1,0 +1,91 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+
+// Modal question of the cycle pages about a favorite: a bold line, optionally a name field, and
+// "Cancel" at the left and the confirming button at the right. Centred on its parent page and
+// 0.8 times as wide. "Cancel" only closes; the confirming button emits confirmed() and leaves
+// closing to the page.
+Popup {
+    id: popup
+
+    property alias title: titleLabel.text
+    property alias nameField: nameField
+    property bool nameFieldVisible: false
+    property alias confirmText: confirmButton.text
+    property color confirmColor: marketingGreen
+    property alias cancelButton: cancelButton
+    property alias confirmButton: confirmButton
+
+    signal confirmed()
+
+    modal: true
+    padding: 0
+    width: parent.width * 0.8
+    height: popupPane.implicitHeight
+    x: (parent.width - width) / 2
+    y: (parent.height - height) / 2
+
+    component PopupButton: Button {
+        id: popupButton
+        contentItem: Text {
+            text: popupButton.text
+            color: "white"
+            font.pixelSize: 15
+            font.family: primaryFont.name
+            font.weight: Font.Medium
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+
+    Pane {
+        id: popupPane
+        anchors.fill: parent
+        contentHeight: contentColumn.implicitHeight
+
+        ColumnLayout {
+            id: contentColumn
+            anchors.fill: parent
+
+            LabelBody {
+                id: titleLabel
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+            }
+
+            TextField {
+                id: nameField
+                visible: popup.nameFieldVisible
+                Layout.fillWidth: true
+                font.pixelSize: 14
+                font.family: primaryFont.name
+                font.weight: Font.Medium
+                onEditingFinished: focus = false
+            }
+
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: cancelButton.implicitHeight
+
+                PopupButton {
+                    id: cancelButton
+                    anchors.left: parent.left
+                    text: qsTr("Cancel") + myApp.translation
+                    Material.background: Material.Red
+                    onClicked: popup.close()
+                }
+                PopupButton {
+                    id: confirmButton
+                    anchors.right: parent.right
+                    Material.background: popup.confirmColor
+                    onClicked: popup.confirmed()
+                }
+            }
+        }
+    }
+}
