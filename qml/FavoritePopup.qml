@@ -52,7 +52,7 @@ Popup {
 
             LabelBody {
                 id: titleLabel
-                font.bold: true
+                font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true

@@ -12,6 +12,7 @@ import "LaserCalls.js" as LaserCalls
 // (favorite mode, entered through favoriteInit()).
 Page {
     id: page
+    objectName: "laserCyclePage"
     focus: true
     Material.background: backgroundColor
 
@@ -255,8 +256,9 @@ Page {
 
                 LabelBody {
                     id: headerLabel
+                    objectName: "headerLabel"
                     width: parent.width
-                    font.bold: true
+                    font.weight: Font.Bold
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     topPadding: 10
@@ -281,6 +283,7 @@ Page {
 
                         ComboBox {
                             id: controlComboBox
+                            objectName: "controlComboBox"
                             Layout.fillWidth: true
                             model: appWindow.controlModelLaser
                             textRole: "name"
@@ -314,6 +317,7 @@ Page {
 
                 Pane {
                     id: cyclePane
+                    objectName: "cyclePane"
                     padding: 0
                     width: parent.width
                     visible: controlIndex !== LaserCalls.heidenhain
@@ -324,6 +328,7 @@ Page {
 
                         Rectangle {
                             id: cycleRect
+                            objectName: "cycleRect"
                             Layout.fillWidth: true
                             implicitHeight: cycleText.implicitHeight + 35
                             color: "white"
@@ -351,6 +356,7 @@ Page {
 
                             TextEdit {
                                 id: cycleText
+                                objectName: "cycleText"
                                 width: parent.width
                                 anchors.centerIn: parent
                                 readOnly: true
@@ -379,6 +385,7 @@ Page {
 
                 Pane {
                     id: paneInfo
+                    objectName: "paneInfo"
                     leftPadding: 20
                     rightPadding: 20
                     width: parent.width
@@ -387,11 +394,13 @@ Page {
 
                     RowLayout {
                         id: rowInfo
+                        objectName: "rowInfo"
                         anchors.left: parent.left
                         anchors.right: parent.right
                         visible: controlIndex === LaserCalls.okuma ? !noOptionalHDParams : !hdAvailable
 
                         Rectangle {
+                            objectName: "warnIcon"
                             width: 24
                             height: 24
                             color: "transparent"
@@ -413,6 +422,7 @@ Page {
 
                         LabelBody {
                             id: labelInfo
+                            objectName: "labelInfo"
                             Layout.fillWidth: true
                             font.pixelSize: 15
                             wrapMode: Text.WordWrap
@@ -428,6 +438,7 @@ Page {
 
                 Pane {
                     id: paneInputHD
+                    objectName: "paneInputHD"
                     leftPadding: 20
                     rightPadding: 20
                     topPadding: 0
@@ -457,6 +468,7 @@ Page {
 
                                 TextField {
                                     id: textFieldH
+                                    objectName: "textFieldH"
                                     anchors.left: parent.left
                                     anchors.right: parent.right
                                     validator: RegularExpressionValidator { regularExpression: page.pattern }
@@ -496,6 +508,7 @@ Page {
 
                                 TextField {
                                     id: textFieldD
+                                    objectName: "textFieldD"
                                     anchors.left: parent.left
                                     anchors.right: parent.right
                                     validator: RegularExpressionValidator { regularExpression: page.pattern }
@@ -518,6 +531,7 @@ Page {
 
                 Pane {
                     id: paneHeidenhain
+                    objectName: "paneHeidenhain"
                     leftPadding: 20
                     rightPadding: 20
                     width: parent.width
@@ -547,6 +561,7 @@ Page {
 
                 Pane {
                     id: paneToolTable
+                    objectName: "paneToolTable"
                     leftPadding: 20
                     rightPadding: 20
                     width: parent.width
@@ -577,6 +592,7 @@ Page {
 
     FloatingActionButton {
         id: buttonShare
+        objectName: "buttonShare"
         imageSource: "qrc:/images/share.png"
         backgroundColor: vandrelMagenta
         anchors.left: parent.left
@@ -587,6 +603,7 @@ Page {
 
     ButtonFavorite {
         id: buttonAddFavorites
+        objectName: "buttonAddFavorites"
         imageSource: "qrc:/images/star.png"
         backgroundColor: favorite ? marketingGreen : primaryColor
         visible: !isFavorite
@@ -598,6 +615,7 @@ Page {
 
     FavoritePopup {
         id: popupInsertFavorite
+        objectName: "popupInsertFavorite"
         property string favoriteName: ""
         title: qsTr("Enter a name:") + myApp.translation
         nameFieldVisible: true
@@ -610,6 +628,7 @@ Page {
 
     FavoritePopup {
         id: popupRemoveFavorite
+        objectName: "popupRemoveFavorite"
         title: qsTr("Entry found in database.") + myApp.translation
         confirmText: qsTr("Delete") + myApp.translation
         confirmColor: primaryColor
