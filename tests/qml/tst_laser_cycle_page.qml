@@ -10,6 +10,7 @@ TestCase {
     when: windowShown
 
     AppFixture { id: app; testCase: testCase }
+    LaserWorkflow { id: flow; test: testCase }
 
     readonly property int fanuc: 1
     readonly property int heidenhain: 2
@@ -25,6 +26,9 @@ TestCase {
     }
 
     function cleanup() {
+        page = null
+        window = null
+        flow.stop()
         app.stop()
     }
 
@@ -52,7 +56,9 @@ TestCase {
         loader.active = true
         waitShown(loader.item)
         compare(app.currentPage().getTitleName(), "Macro call", "the host shows the cycle page")
-        return loader.item
+        window = app.window
+        page = loader.item
+        return page
     }
 
     // Opens the page on the favorites stack and hands it a stored row as the favorites list does.
@@ -60,7 +66,8 @@ TestCase {
         app.start(true)
         app.open(app.window.indexFavorites)
         var stack = app.find("favoritesNavPane")
-        var page = stack.push("qrc:/qml/LaserCyclePage.qml")
+        page = stack.push("qrc:/qml/LaserCyclePage.qml")
+        window = app.window
         waitShown(page)
         page.controlIndex = row.controlIndex
         page.isFavorite = true
@@ -87,13 +94,53 @@ TestCase {
     }
 
     // Waits until the page has come to rest on its stack: the stack takes no input while it moves.
-    function waitShown(page) {
-        tryVerify(function () { return page.StackView.status === StackView.Active && !page.StackView.view.busy },
+    function waitShown(item) {
+        tryVerify(function () { return item.StackView.status === StackView.Active && !item.StackView.view.busy },
                   3000, "the page comes to rest on its stack")
     }
 
+    // The page under test and the window that shows it.
+    property var page: null
+    property var window: null
+
+    // Searches `root` and everything it holds (items, popups, loaded pages) for `objectName`.
+    function findIn(root, objectName) {
+        var visited = []
+        var pending = [root]
+        while (pending.length > 0) {
+            var obj = pending.shift()
+            if (!obj || visited.indexOf(obj) !== -1)
+                continue
+            visited.push(obj)
+            if (obj.objectName === objectName)
+                return obj
+            var lists = ["data", "contentData", "children"]
+            for (var l = 0; l < lists.length; ++l) {
+                var kids = obj[lists[l]]
+                if (kids && typeof kids === "object" && kids.length !== undefined)
+                    for (var i = 0; i < kids.length; ++i)
+                        pending.push(kids[i])
+            }
+            var singles = ["contentItem", "background", "item", "overlay"]
+            for (var k = 0; k < singles.length; ++k) {
+                var one = obj[singles[k]]
+                if (one && typeof one === "object")
+                    pending.push(one)
+            }
+        }
+        return null
+    }
+
+    // An object of the page under test.
     function child(name) {
-        var item = app.find(name)
+        var item = findIn(page, name)
+        verify(item, name + " exists")
+        return item
+    }
+
+    // An object of the window (toast, popups of the window).
+    function windowChild(name) {
+        var item = findIn(window, name)
         verify(item, name + " exists")
         return item
     }
@@ -103,7 +150,7 @@ TestCase {
     }
 
     function toastText() {
-        return child("toastLabel").text
+        return windowChild("toastLabel").text
     }
 
     function favoriteRow(name) {
@@ -120,8 +167,34 @@ TestCase {
 
     // ---- workflow mode -------------------------------------------------------------------
 
-    function test_workflowStoreFindAndRemoveFavorite() {
-        var page = openFromWorkflow(fanuc, endMill)
+    // Walks the laser road as a user does: control, tool, measurement, the form with its tool
+    // offsets, Done; the cycle page then shows the call of the values typed.
+    function walkToEndMillCall(control, offsetsOptional) {
+        flow.reset()
+        flow.chooseControl(control)
+        flow.tapTool(20100)
+        flow.tapMeasurement("initial", 13)
+        var form = flow.form("loaderLaserInputInitialMeasurementPage")
+        flow.type(form, "textFieldRadius", "5")
+        flow.type(form, "textFieldCornerRadius", "0.5")
+        flow.field(form, "checkBoxCuttingEdgeMonitoring").checked = true
+        flow.type(form, "textFieldNumberCuttingEdges", "4")
+        flow.type(form, "textFieldBreakageToleranceR", "0.1")
+        if (offsetsOptional)
+            flow.field(form, "checkBoxHD").checked = true
+        flow.type(form, "textFieldH", "12")
+        flow.type(form, "textFieldD", "32")
+        flow.done(form)
+        page = flow.cyclePage()
+        verify(page, "the form's Done opens the cycle page")
+        compare(flow.topPage(), page)
+        window = flow.window
+        return page
+    }
+
+    function test_roadToStoredFavoriteAndBack() {
+        flow.start()
+        walkToEndMillCall(fanuc)
         compare(callText(), "G65 P9603 H12. D32. B3. Z1. X4. C4. Q0.1")
         compare(child("headerLabel").text, "Macro call for \nInitial measurement L+R, End mill")
         verify(!child("paneInfo").visible, "no tool offset entry while H and D came with the tool")
@@ -156,19 +229,19 @@ TestCase {
         compare(favoritesModel.getCycleCall(row), "G65 P9603 H12. D32. B3. Z1. X4. C4. Q0.1")
         verify(favoritesModel.isFavorite(row))
         verify(star.favorite, "the star is lit after storing")
-        compare(child("popupSuccessful").messageLabel.text, "Favorite saved")
+        compare(windowChild("popupSuccessful").messageLabel.text, "Favorite saved")
 
         // Leaving the page clears the tool's numbers and keeps what identifies the tool.
-        app.currentPage().goBack()
-        app.waitIdle()
+        flow.host.goBack()
+        flow.waitStack()
         compare(toolLaser.getRadius(), 0)
         compare(toolLaser.getHCode(), 0)
         compare(toolLaser.getNr(), 20100)
         compare(toolLaser.getMeasurementNr(), 13)
 
         // The same values under another control light the star when the page comes again.
-        app.stop()
-        page = openFromWorkflow(siemens, endMill)
+        walkToEndMillCall(okuma, true)
+        compare(callText(), "CALL O9603 PH=12. PD=32. PB=3. PZ=1. PX=4. PC=4. PQ=0.1")
         star = child("buttonAddFavorites")
         verify(star.favorite, "an equal favorite lights the star")
         var remove = child("popupRemoveFavorite")
@@ -178,7 +251,7 @@ TestCase {
         compare(favoriteRow(defaultName), -1, "the row is gone")
         compare(favoritesModel.rowCount(), rowsBefore)
         verify(!star.favorite)
-        compare(child("popupSuccessful").messageLabel.text, "Favorite removed")
+        compare(windowChild("popupSuccessful").messageLabel.text, "Favorite removed")
     }
 
     function test_cancelChangesNothing() {
@@ -330,7 +403,7 @@ TestCase {
         ]
     }
     function test_defaultControl(data) {
-        var page = openFromWorkflow(fanuc, endMill, { enableDefaultControl: true, defaultControl: data.defaultControl })
+        openFromWorkflow(fanuc, endMill, { enableDefaultControl: true, defaultControl: data.defaultControl })
         compare(page.controlIndex, data.controlIndex)
         compare(callText(), data.text)
     }
@@ -366,7 +439,7 @@ TestCase {
         toolLaser.setDefaults()
         toolLaser.setRadius(9)
         testSupport.clearLog()
-        var page = openFromFavorite({ controlIndex: okuma, toolID: 20432, radius: 8, cornerRadius: 2,
+        openFromFavorite({ controlIndex: okuma, toolID: 20432, radius: 8, cornerRadius: 2,
                                       numberCuttingEdges: 3, breakageToleranceR: 0.1, hCode: 11, dCode: 11 })
         compare(callText(), "CALL O9607 PH=11.  PD=11. PC=3. PQ=0.1 PX=6. PI=0. PJ=2. PK=90. PV=0. PF=100.")
         verify(!child("buttonAddFavorites").visible, "no star on a favorite")
