@@ -25,6 +25,29 @@ Item {
         app.stop()
     }
 
+    // An object of the main window by objectName (also inside popups).
+    function find(objectName) {
+        return app.find(objectName)
+    }
+
+    // From the first page of the laser stack to the page of a tool and measurement:
+    // `control` is a laser list index; kind/measurementNr as tapMeasurement takes them.
+    function openRoad(control, unit, toolNr, kind, measurementNr) {
+        reset()
+        chooseControl(control, unit)
+        tapTool(toolNr)
+        if (kind !== undefined)
+            tapMeasurement(kind, measurementNr)
+        return topPage()
+    }
+
+    // Closes the error popup at once (it would take the next tap while it shows).
+    function closeError() {
+        var popup = find("popupError")
+        popup.close()
+        test.tryCompare(popup, "visible", false)
+    }
+
     function loader(name) {
         var l = test.findChild(host, name)
         test.verify(l, name)
@@ -49,6 +72,7 @@ Item {
         settings.defaultControl = -1
         settings.indexOfMeasurement = 0
         test.tryCompare(host, "depth", 1)
+        waitStack()
     }
 
     // The control choice of the selection page (laser list index) with the unit of the settings.
