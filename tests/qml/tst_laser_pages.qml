@@ -97,6 +97,7 @@ TestCase {
             verify(flow.page(data.to), data.to)
             compare(flow.topPage(), flow.page(data.to))
             compare(toolLaser.getNr() + toolLaser.getMeasurementNr(), data.id)
+            compare(toolLaser.getName(), myApp.getToolName(data.tool))
             compare(myApp.maxStepNr, data.steps[withDefault])
             compare(myApp.currentStepNr, flow.host.depth)
             if (data.to === "loaderLaserCyclePage")
