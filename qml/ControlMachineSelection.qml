@@ -72,6 +72,7 @@ Page {
         anchors.fill: parent
         contentHeight: column.height
         bottomMargin: 48
+        flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
         ScrollIndicator.vertical: ScrollIndicator { }
 
@@ -185,6 +186,7 @@ Page {
                     objectName: "machineListView"
                     anchors.fill: parent
                     boundsBehavior: Flickable.StopAtBounds
+                    flickableDirection: Flickable.VerticalFlick
                     model: machineModel
 
                     delegate: SwipeDelegate {
@@ -218,6 +220,7 @@ Page {
 
                         contentItem: Column {
                             LabelListButton {
+                                objectName: "labelMachineName"
                                 width: parent.width
                                 text: qsTr("Name: %1 \nControl: %2").arg(model.name).arg(model.control) + myApp.translation
                                 font.family: primaryFont.name
@@ -232,6 +235,7 @@ Page {
                                 height: 6
                             }
                             LabelBody {
+                                objectName: "labelMachineDetails"
                                 width: parent.width
                                 text: swipeDelegate.nrText + swipeDelegate.manufacturerText + swipeDelegate.locationText
                                 wrapMode: Text.WordWrap
@@ -258,6 +262,7 @@ Page {
                                        : Material.color(Material.Grey)
 
                                 Column {
+                                    objectName: "columnDeleteHint"
                                     width: parent.width
                                     height: parent.height
                                     visible: parent.magnitude === 1

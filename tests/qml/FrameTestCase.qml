@@ -118,7 +118,7 @@ TestCase {
         waitIdle(host)
     }
 
-    // The delegate of `view` at `row`, scrolled into reach.
+    // The delegate of `view` at `row`, scrolled into reach of the pointer.
     function delegateAt(view, row) {
         view.positionViewAtIndex(row, ListView.Contain)
         var item = null
@@ -126,7 +126,20 @@ TestCase {
             item = view.itemAtIndex(row)
             return item !== null
         })
+        scrollIntoView(item)
         return item
+    }
+
+    // Scrolls the flickable areas round `item` so that the item lies inside them.
+    function scrollIntoView(item) {
+        for (var flick = item.parent; flick; flick = flick.parent) {
+            if (flick.contentY === undefined || flick.contentHeight <= flick.height)
+                continue
+            var top = item.mapToItem(flick.contentItem, 0, 0).y
+            var maxY = flick.contentHeight + flick.bottomMargin - flick.height
+            if (top < flick.contentY || top + item.height > flick.contentY + flick.height)
+                flick.contentY = Math.max(0, Math.min(top, maxY))
+        }
     }
 
     function clickRow(view, row) {
