@@ -380,6 +380,19 @@ TestCase {
         compare(callText(), "G65 P9603 H* D* B3. Z1. X4. C4. Q0.1")
     }
 
+    // The page's texts follow a language switch; the call itself is never translated.
+    function test_textsFollowTheLanguage() {
+        var tool = Object.assign({}, endMill, { hCode: 0, dCode: 0 })
+        openFromWorkflow(fanuc, tool)
+        myApp.changeLanguage(1)
+        compare(page.titleName, "Makroaufruf")
+        compare(child("headerLabel").text.split("\n")[0], "Makroaufruf für ")
+        compare(child("labelInfo").text, "Bitte geben Sie Ihre Werkzeugkorrekturnummern ein:")
+        compare(callText(), "G65 P9603 H* D* B3. Z1. X4. C4. Q0.1")
+        myApp.changeLanguage(0)
+        compare(page.titleName, "Macro call")
+    }
+
     function test_controlBoxSwitchesSyntax() {
         openFromWorkflow(fanuc, endMill)
         var box = child("controlComboBox")
