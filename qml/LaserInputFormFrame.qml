@@ -116,6 +116,7 @@ Page {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     font.bold: true
+                    font.weight: Font.Bold
                     horizontalAlignment: Qt.AlignHCenter
                     wrapMode: Text.WordWrap
                     topPadding: 10

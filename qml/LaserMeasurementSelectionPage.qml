@@ -91,6 +91,7 @@ Page {
                     anchors.right: parent.right
                     text: qsTr("Tool: %1").arg(toolLaser.getName()) + myApp.translation
                     font.bold: true
+                    font.weight: Font.Bold
                     horizontalAlignment: Qt.AlignHCenter
                     wrapMode: Text.WordWrap
                     topPadding: 10
