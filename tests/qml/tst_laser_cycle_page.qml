@@ -481,6 +481,16 @@ TestCase {
         compare(toolLaser.getRadius(), 9)
     }
 
+    // An identifier without a macro writes no call, and the warning left on the page is not shared.
+    function test_identifierWithoutMacroIsNotShared() {
+        openFromFavorite({ controlIndex: fanuc, toolID: 10431, radius: 5, hCode: 3, dCode: 3 })
+        compare(callText(), "You haven't select a default control in settings!")
+        testSupport.setClipboardText("untouched")
+        mouseClick(child("buttonShare"))
+        compare(testSupport.clipboardText(), "untouched")
+        compare(toastText(), "There is no macro call for this tool.")
+    }
+
     function test_favoriteWithoutOffsets() {
         openFromFavorite({ controlIndex: fanuc, toolID: 40300 })
         compare(callText(), "G65 P9601 H* D* Z7. X6.3")
