@@ -1,11 +1,12 @@
 .pragma library
+.import "ControlRule.js" as ControlRule
 // Page-stack and step-counting rules shared by the three product host pages (Raylance,
 // TouchProbe, ToolSettingProbe). Each host keeps its own stack view and loaders (the hosted
 // pages reach them by id) and hands them to these functions.
 
 // True while the settings make a workflow skip the control and machine selection page.
 function hasDefault(settings) {
-    return settings.enableDefaultControl || settings.enableDefaultMachine
+    return ControlRule.defaultInForce(settings)
 }
 
 // Creates the page of `loader` (its onLoaded runs the page's init()) and shows it on `stack`.

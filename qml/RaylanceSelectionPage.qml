@@ -1,10 +1,11 @@
 import QtQuick 2.15
+import "ControlRule.js" as ControlRule
 
 // Control and machine choice of the laser workflow (its control list has no Fagor).
 ControlMachineSelection {
     controlList: appWindow.controlModelLaser
     valueObject: toolLaser
-    missingControl: 1
+    missingControl: ControlRule.controlFagor
     machineFormLoader: loaderLaserMachineInputPage
     onControlChosen: navPane.pushLaserToolSelectionPage()
 }

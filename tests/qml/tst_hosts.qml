@@ -38,6 +38,20 @@ FrameTestCase {
         compare(myApp.maxStepNr, data.max)
     }
 
+    function test_first_show_with_default_control() {
+        startApp({ enableDefaultControl: true, defaultControl: 2 })
+        var host = showProduct(1)
+        var lines = testSupport.logLines()
+        var hostInit = indexOfLine(lines, "Init done from Raylance")
+        verify(hostInit >= 0)
+        verify(indexOfLine(lines, "Default control is enabled", hostInit) > hostInit)
+        compare(host.depth, 1)
+        compare(topName(host), "ToolSelectionPage")
+        verify(!loader(host, "loaderRaylanceSelectionPage").active)
+        compare(myApp.currentStepNr, 1)
+        compare(myApp.maxStepNr, 4)
+    }
+
     // Each road: the loaders activated after the first workflow page, the tool identifier,
     // the step maximum that the branching page sets (0: none) and after which page it does so,
     // and for each pop from the top whether the host restores its default.
