@@ -179,4 +179,26 @@ TestCase {
         flow.waitStack()
         compare(myApp.maxStepNr, 4)
     }
+
+    // A language switch re-translates the pages at once; the tool name chosen before keeps the
+    // language of the moment it was chosen.
+    function test_language_switch() {
+        flow.chooseControl(1)
+        flow.tapTool(10100)
+        var toolPage = flow.toolPage()
+        var page = flow.measurementPage()
+        myApp.changeLanguage(1)
+        try {
+            compare(findChild(toolPage, "buttonListDrillTools").text, "Bohrwerkzeuge")
+            compare(toolPage.drillingToolsModel[0].toolName, "Bohrer")
+            compare(toolPage.titleName, "Werkzeugauswahl")
+            compare(findChild(page, "buttonListInitialMeasurement").text, "Erstmessung")
+            compare(findChild(page, "toolLine").text, "Werkzeug: Drill")
+            compare(page.wearMeasurementModel[2].measurementName, "Länge + Radius")
+            compare(toolLaser.getName(), "Drill")
+        } finally {
+            myApp.changeLanguage(0)
+        }
+        compare(findChild(page, "buttonListInitialMeasurement").text, "Initial measurement")
+    }
 }

@@ -1,0 +1,258 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>CuttingEdgeMonitoringBlock</name>
+    <message>
+        <source> Single cutting edge monitoring</source>
+        <translation> 単刃監視</translation>
+    </message>
+    <message>
+        <source>Number of cutting edges: </source>
+        <translation>刃数: </translation>
+    </message>
+    <message>
+        <source>Run-out tolerance R [%1]: </source>
+        <translation>振れ許容値 R [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>LaserInputBreakageDetectionPage</name>
+    <message>
+        <source>Input for breakage detection</source>
+        <translation>折損検出の入力</translation>
+    </message>
+    <message>
+        <source>Breakage detection</source>
+        <translation>折損検出</translation>
+    </message>
+    <message>
+        <source>Radius [%1]: </source>
+        <translation>半径 [%1]: </translation>
+    </message>
+    <message>
+        <source>Number of cutting edges: </source>
+        <translation>刃数: </translation>
+    </message>
+    <message>
+        <source>Corner radius [%1]: </source>
+        <translation>コーナー半径 [%1]: </translation>
+    </message>
+    <message>
+        <source>Breakage tolerance R [%1]: </source>
+        <translation>折損許容値 R [%1]: </translation>
+    </message>
+    <message>
+        <source>Breakage tolerance L [%1]: </source>
+        <translation>折損許容値 L [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>LaserInputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>入力が正しくありません:
+コーナー半径は
+半径より大きくできません</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>工具データを入力してください:</translation>
+    </message>
+</context>
+<context>
+    <name>LaserInputInitialMeasurementPage</name>
+    <message>
+        <source>Input for intial %1 measurement</source>
+        <translation>初期測定 %1 の入力</translation>
+    </message>
+    <message>
+        <source>Radius [%1]: </source>
+        <translation>半径 [%1]: </translation>
+    </message>
+    <message>
+        <source>Corner radius [%1]: </source>
+        <translation>コーナー半径 [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>LaserInputOtherPage</name>
+    <message>
+        <source>Input for wear measurement</source>
+        <translation>摩耗測定の入力</translation>
+    </message>
+    <message>
+        <source>Input for breakage detection</source>
+        <translation>折損検出の入力</translation>
+    </message>
+    <message>
+        <source>Wear tolerance L [%1]: </source>
+        <translation>摩耗許容値 L [%1]: </translation>
+    </message>
+    <message>
+        <source>Breakage tolerance L [%1]: </source>
+        <translation>折損許容値 L [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>LaserInputReferenceToolPage</name>
+    <message>
+        <source>Input for reference tool</source>
+        <translation>基準工具の入力</translation>
+    </message>
+    <message>
+        <source>Radius [%1]: </source>
+        <translation>半径 [%1]: </translation>
+    </message>
+    <message>
+        <source>Cylinder height [%1]: </source>
+        <translation>円筒高さ [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>LaserInputWearMeasurementPage</name>
+    <message>
+        <source>Input for wear %1 measurement</source>
+        <translation>摩耗測定 %1 の入力</translation>
+    </message>
+    <message>
+        <source>Radius [%1]: </source>
+        <translation>半径 [%1]: </translation>
+    </message>
+    <message>
+        <source>Corner radius [%1]: </source>
+        <translation>コーナー半径 [%1]: </translation>
+    </message>
+    <message>
+        <source>Wear tolerance L [%1]: </source>
+        <translation>摩耗許容値 L [%1]: </translation>
+    </message>
+    <message>
+        <source>Wear tolerance R [%1]: </source>
+        <translation>摩耗許容値 R [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>LaserMeasurementSelectionPage</name>
+    <message>
+        <source>Measurement selection</source>
+        <translation>測定選択</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Length + Radius</source>
+        <translation>長さ + 半径</translation>
+    </message>
+    <message>
+        <source>Tool: %1</source>
+        <translation>工具: %1</translation>
+    </message>
+    <message>
+        <source>Please select the measurement:</source>
+        <translation>測定を選択してください:</translation>
+    </message>
+    <message>
+        <source>Initial measurement</source>
+        <translation>初期測定</translation>
+    </message>
+    <message>
+        <source>Wear measurement</source>
+        <translation>摩耗測定</translation>
+    </message>
+    <message>
+        <source>Breakage detection</source>
+        <translation>折損検出</translation>
+    </message>
+</context>
+<context>
+    <name>LaserToolSelectionPage</name>
+    <message>
+        <source>Tool selection</source>
+        <translation>工具選択</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>ドリル</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>タップ</translation>
+    </message>
+    <message>
+        <source>Step drill</source>
+        <translation>段付きドリル</translation>
+    </message>
+    <message>
+        <source>End mill</source>
+        <translation>エンドミル</translation>
+    </message>
+    <message>
+        <source>Ball nose mill</source>
+        <translation>ボールエンドミル</translation>
+    </message>
+    <message>
+        <source>Torus mill</source>
+        <translation>ラジアスエンドミル</translation>
+    </message>
+    <message>
+        <source>Facing mill 90°</source>
+        <translation>正面フライス 90°</translation>
+    </message>
+    <message>
+        <source>Engraving mill</source>
+        <translation>彫刻カッター</translation>
+    </message>
+    <message>
+        <source>KQ (Type 0)</source>
+        <translation>KQ (タイプ 0)</translation>
+    </message>
+    <message>
+        <source>KQ (Type 1)</source>
+        <translation>KQ (タイプ 1)</translation>
+    </message>
+    <message>
+        <source>KQ-H** (Type 2)</source>
+        <translation>KQ-H** (タイプ 2)</translation>
+    </message>
+    <message>
+        <source>Please select your tool:</source>
+        <translation>工具を選択してください:</translation>
+    </message>
+    <message>
+        <source>Drilling tools</source>
+        <translation>穴あけ工具</translation>
+    </message>
+    <message>
+        <source>Milling tools</source>
+        <translation>フライス工具</translation>
+    </message>
+    <message>
+        <source>Referencing tools</source>
+        <translation>基準工具</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> オプション: 工具補正番号</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>長さ補正番号: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>径補正番号: </translation>
+    </message>
+</context>
+</TS>
