@@ -78,6 +78,7 @@ Page {
 
                 ColumnLayout {
                     id: columnButtons
+                    objectName: "columnButtons"
                     spacing: 10
                     Layout.fillWidth: true
                     Layout.leftMargin: 20

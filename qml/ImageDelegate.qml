@@ -17,6 +17,7 @@ Item {
         objectName: "backgroundImage"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
+        asynchronous: true
         clip: true
         sourceSize: Qt.platform.os === "windows" ? Qt.size(width, height) : undefined
     }

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
-import QtMultimedia 5.15
 
 // The intro: on phones a short video on black, stopped after two seconds at the latest.
 Pane {
@@ -11,8 +10,16 @@ Pane {
     property string pageName: "InitialItemPage"
     property bool errorMediaPlayer: false
     signal videoStopped()
+
     // videoStopped() is reported once, whatever ends the intro first.
     property bool stopReported: false
+
+    readonly property var player: videoLoader.item ? videoLoader.item.player : null
+
+    padding: 0
+    width: appWindow.width
+    height: appWindow.height
+    Material.background: "black"
 
     function reportStopped() {
         if (stopReported)
@@ -21,27 +28,31 @@ Pane {
         videoStopped()
     }
 
-    padding: 0
-    width: appWindow.width
-    height: appWindow.height
-    Material.background: "black"
+    Loader {
+        id: videoLoader
+        anchors.fill: parent
+        active: false
+        source: "IntroVideo.qml"
+        onStatusChanged: {
+            // Without a multimedia module the start goes on as if the video had ended.
+            if (status === Loader.Error) {
+                rootItem.errorMediaPlayer = true
+                rootItem.reportStopped()
+            }
+        }
+    }
 
-    MediaPlayer {
-        id: player
-        autoLoad: false
-        onError: {
-            // A failing player must not hold the start: it goes on as if the video had ended.
+    Connections {
+        target: videoLoader.item
+        ignoreUnknownSignals: true
+        function onPlayerError() {
+            // A failing player must not hold the start either.
             rootItem.errorMediaPlayer = true
             rootItem.reportStopped()
         }
-        onStopped: rootItem.reportStopped()
-    }
-
-    VideoOutput {
-        id: videoOutput
-        anchors.fill: parent
-        source: player
-        fillMode: VideoOutput.PreserveAspectCrop
+        function onPlayerStopped() {
+            rootItem.reportStopped()
+        }
     }
 
     Timer {
@@ -49,7 +60,7 @@ Pane {
         interval: 2000
         repeat: false
         onTriggered: {
-            if (player.playbackState === MediaPlayer.StoppedState)
+            if (!player || player.playbackState === 0 /* stopped */)
                 rootItem.reportStopped()
             else
                 player.stop()
@@ -60,8 +71,11 @@ Pane {
     function init() {
         console.log("Init done from " + pageName)
         if (Qt.platform.os === "android" || Qt.platform.os === "ios") {
-            player.source = "qrc:/images/video/tarnwick_intro.mp4"
-            player.play()
+            videoLoader.active = true
+            if (player) {
+                player.source = "qrc:/images/video/tarnwick_intro.mp4"
+                player.play()
+            }
             errorTimer.start()
             return undefined
         }

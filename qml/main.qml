@@ -56,6 +56,10 @@ ApplicationWindow {
     property string unitOfMeasurement: indexOfMeasurement > 0 ? "inch" : "mm"
     property alias navigationBar: loaderDrawer.item
     property bool initDone: false
+    // What the first page does not show (drawer, bottom bar, popups) is made after the first frame,
+    // so that the window appears sooner.
+    property bool firstFrameShown: false
+    onFrameSwapped: firstFrameShown = true
 
     property int indexHomePage: 0
     property int indexRaylance: 1
@@ -204,7 +208,7 @@ ApplicationWindow {
     footer: Loader {
         id: loaderBottomBar
         objectName: "loaderBottomBar"
-        active: initDone
+        active: initDone && (firstFrameShown || isProductRow(navigationIndex))
         visible: !hideBottomBar && initDone && isProductRow(navigationIndex)
         source: "BottomBar.qml"
         onLoaded: console.log("Init done from BottomBar")
@@ -213,7 +217,7 @@ ApplicationWindow {
     Loader {
         id: loaderDrawer
         objectName: "loaderDrawer"
-        active: initDone
+        active: initDone && firstFrameShown
         visible: initDone
         source: "DrawerNavigationBar.qml"
         onLoaded: console.log("Init done from Drawer")
@@ -263,7 +267,7 @@ ApplicationWindow {
                 backNavigation()
             } else if (navigationIndex === 0 && platform === "android") {
                 resetFocus()
-                dialogExitApp.open()
+                popups().dialogExitApp.open()
             }
         }
 
@@ -401,6 +405,7 @@ ApplicationWindow {
             destinations.model = navigationModel
             rootPane.activateDestination(firstActiveDestination)
         } else {
+
             loaderDisclaimerPage.active = true
             rootPane.replace(loaderDisclaimerPage, {}, StackView.Immediate)
         }
@@ -416,10 +421,11 @@ ApplicationWindow {
         rootPane.activateDestination(firstActiveDestination)
     }
 
-    function showToast(info) { popupToast.start(info) }
-    function showError(info) { popupError.start(info) }
-    function showSuccessful(info) { popupSuccessful.start(info) }
+    function showToast(info) { popups().popupToast.start(info) }
+    function showError(info) { popups().popupError.start(info) }
+    function showSuccessful(info) { popups().popupSuccessful.start(info) }
     function showInfo(label, info) {
+        var popupInfo = popups().popupInfo
         popupInfo.label = label
         popupInfo.text = info
         popupInfo.open()
@@ -428,7 +434,7 @@ ApplicationWindow {
 
     function openNavigationBar() {
         // The drawer leads to destinations, which exist only once the disclaimer is accepted.
-        if (navigationBar && destinations.count > 0)
+        if (destinations.count > 0 && loadedNow(loaderDrawer))
             navigationBar.open()
     }
     function closeNavigationBar() {
@@ -436,34 +442,23 @@ ApplicationWindow {
             navigationBar.close()
     }
 
-    // --- Popups ----------------------------------------------------------------------------
-    PopupToast {
-        id: popupToast
-        objectName: "popupToast"
-        onAboutToHide: resetFocus()
+    // --- Popups and exit dialog ---------------------------------------------------------------
+    // They are made right after the first frame; a message that comes earlier makes them at once.
+    Loader {
+        id: loaderPopups
+        objectName: "loaderPopups"
+        anchors.fill: parent
+        active: firstFrameShown
+        source: "WindowPopups.qml"
     }
-    PopupInfo {
-        id: popupInfo
-        objectName: "popupInfo"
-        onAboutToHide: resetFocus()
+
+    // The item of a loader that waits for the first frame; made at once when asked for earlier.
+    function loadedNow(loader) {
+        firstFrameShown = true
+        return loader.item
     }
-    PopupError {
-        id: popupError
-        objectName: "popupError"
-        onAboutToHide: resetFocus()
-    }
-    PopupSuccessful {
-        id: popupSuccessful
-        objectName: "popupSuccessful"
-        onAboutToHide: resetFocus()
-    }
-    DialogExit {
-        id: dialogExitApp
-        objectName: "dialogExitApp"
-        onAccepted: {
-            close()
-            Qt.quit()
-        }
-        onRejected: close()
+
+    function popups() {
+        return loadedNow(loaderPopups)
     }
 }

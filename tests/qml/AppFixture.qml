@@ -16,7 +16,8 @@ import QtQuick 2.15
 //                     `accepted` (default true) and assigns every key of `settingsValues` (optional,
 //                     e.g. { enableDefaultControl: true, defaultControl: 1 }) to the settings record,
 //                     then creates the window and waits until its first page (disclaimer or home) is
-//                     shown. Returns the window.
+//                     shown and the drawer, bars and popups (made after the first frame) exist.
+//                     Returns the window.
 //   window            the main window (`appWindow`): palette, lists, navigation members and the
 //                     window-wide functions (showToast, showError, showSuccessful, showInfo, ...).
 //   settings          the settings record (dataManager.settingsData()).
@@ -80,6 +81,11 @@ Item {
         testCase.tryVerify(function () {
             return window.initDone && rootPane && rootPane.currentItem !== null && !rootPane.busy
         }, 5000, "the window shows its first page")
+        // The drawer, the bottom bar and the popups follow right after the first frame.
+        testCase.tryVerify(function () {
+            return window.navigationBar !== null && find("loaderPopups").status === Loader.Ready
+                    && find("loaderBottomBar").status === Loader.Ready
+        }, 5000, "the window has made its drawer, bars and popups")
         return window
     }
 

@@ -14,6 +14,12 @@ TestCase {
         app.stop()
     }
 
+    // Waits until the home page's layouts have placed their items.
+    function settle() {
+        var column = app.find("columnButtons")
+        tryVerify(function () { return !isPolishScheduled(column) && !isPolishScheduled(column.parent) })
+    }
+
     function test_tiles_data() {
         return [
             { tag: "no default", values: {}, laser: true, touch: true },
@@ -41,12 +47,12 @@ TestCase {
         compare(spacer.visible, !(data.laser && data.touch))
         // The tile shown first stands at the top, and the links stay where three tiles put them.
         var first = data.laser ? laser : touch
-        waitForRendering(laser)
+        settle()
         compare(first.y, 0)
         var linksY = links.mapToItem(null, 0, 0).y
         app.stop()
         app.start(true)
-        waitForRendering(app.find("delegateRaylance"))
+        settle()
         compare(app.find("paneSocialMedia").mapToItem(null, 0, 0).y, linksY)
     }
 

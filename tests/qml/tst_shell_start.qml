@@ -94,4 +94,51 @@ TestCase {
         app.settings.indexOfMeasurement = 0
         compare(w.unitOfMeasurement, "mm")
     }
+
+    function test_startRunsOnceAndTheIntroCannotHoldIt() {
+        app.start(true)
+        var intro = app.find("initialItemPage")
+        verify(testSupport.logContains("linux detected"))
+        compare(intro.errorMediaPlayer, false)
+        var home = app.currentPage()
+        // A late stop report of the intro (video end, player error, timer) starts nothing again.
+        intro.reportStopped()
+        intro.reportStopped()
+        app.window.startApplication()
+        compare(testSupport.logCount("Start application"), 1)
+        compare(app.destinations().count, 10)
+        compare(app.currentPage(), home)
+        compare(testSupport.logCount("Init done from HomePage"), 1)
+    }
+
+    // The window-wide functions reach the window's own popups and give the focus back afterwards.
+    function test_messageFunctions_data() {
+        return [
+            { tag: "toast", call: "showToast", popup: "popupToast", label: "toastLabel" },
+            { tag: "error", call: "showError", popup: "popupError", label: "errorLabel" },
+            { tag: "success", call: "showSuccessful", popup: "popupSuccessful", label: "label" }
+        ]
+    }
+
+    function test_messageFunctions(data) {
+        app.start(true)
+        var text = "Entry missing:\nPlease choose a control\nfrom the box"
+        app.window[data.call](text)
+        var popup = app.find(data.popup)
+        tryCompare(popup, "opened", true)
+        var label = findChild(popup.contentItem, data.label)
+        compare(label.text, text)
+        app.find("rootPane").focus = false
+        tryCompare(popup, "visible", false, 4000)
+        verify(app.rootPane.focus, "the root stack has the focus again")
+    }
+
+    function test_showInfo() {
+        app.start(true)
+        app.window.showInfo("Tool offset missing", "Enter H or D")
+        var popup = app.find("popupInfo")
+        tryCompare(popup, "opened", true)
+        compare(popup.label, "Tool offset missing")
+        compare(popup.text, "Enter H or D")
+    }
 }
