@@ -1,32 +1,13 @@
-// Starts tarnwick exactly as its entry point does and reports its first frame.
-#include "applicationui.h"
+// The application's own entry point, unchanged, with a probe that reports its first frame.
 #include "firstframe.h"
 
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
+#define main tarnwick_main
+#include "../app/main.cpp"
+#undef main
+
+Q_COREAPP_STARTUP_FUNCTION(installFirstFrameProbe)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    qputenv("QT_QUICK_CONTROLS_STYLE", "material");
-
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
-
-    ApplicationUI appui;
-
-    QQmlApplicationEngine engine;
-    QQmlContext *context = engine.rootContext();
-    context->setContextProperty(QStringLiteral("myApp"), &appui);
-    appui.addContextProperty(context);
-
-    QObject::connect(&app, &QGuiApplication::aboutToQuit, &appui, &ApplicationUI::onAboutToQuit);
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &appui,
-                     &ApplicationUI::onApplicationStateChanged);
-
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (!reportFirstFrame(engine))
-        return -1;
-    return app.exec();
+    return tarnwick_main(argc, argv);
 }

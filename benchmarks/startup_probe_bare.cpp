@@ -1,8 +1,10 @@
-// The reference: a bare Material window with one label, started the same way.
+// The reference: a bare Material window with one label, started the same way as the application.
 #include "firstframe.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+
+Q_COREAPP_STARTUP_FUNCTION(installFirstFrameProbe)
 
 int main(int argc, char *argv[])
 {
@@ -12,7 +14,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/bare/bare.qml")));
-    if (!reportFirstFrame(engine))
+    if (engine.rootObjects().isEmpty())
         return -1;
     return app.exec();
 }
