@@ -47,6 +47,7 @@ Popup {
                     spacing: 5
 
                     LabelBody {
+                        objectName: "heading"
                         text: qsTr("Warning") + myApp.translation
                         Layout.alignment: Qt.AlignHCenter
                         horizontalAlignment: Text.AlignHCenter

@@ -24,9 +24,20 @@ Popup {
             open()
     }
 
-    x: (appWindow.width - width) / 2
-    y: appWindow.height - height
+    // Placed by its implicit size: width and height follow a new message only when the popup
+    // is next repositioned, so a popup placed by them would keep the last message's position.
+    x: (appWindow.width - implicitWidth) / 2
+    y: appWindow.height - implicitHeight
     closePolicy: Popup.NoAutoClose
+
+    // Fade only: the style's grow and shrink would make a popup reopened while it is still
+    // scaled keep the position of its scaled size.
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; easing.type: Easing.OutCubic; duration: 150 }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1.0; to: 0.0; easing.type: Easing.OutCubic; duration: 150 }
+    }
 
     background: Rectangle {
         id: band
@@ -34,6 +45,8 @@ Popup {
     }
 
     onAboutToShow: timer.start()
+    // Closed means the timer is stopped, however the popup was closed.
+    onAboutToHide: timer.stop()
 
     Timer {
         id: timer

@@ -1,0 +1,279 @@
+import QtQuick 2.15
+import QtQuick.Controls.Material 2.15
+import QtTest 1.15
+import "qrc:/qml"
+
+// The four message popups as the main window holds them, inside a stand-in of its globals.
+ControlsStandIn {
+    id: appWindow
+
+    readonly property string longText: "The database could not store the favorite because the disk is full, "
+                                       + "please free some space and try again later"
+
+    // The page under the popups; it must stay usable while they are shown.
+    MouseArea {
+        id: page
+        anchors.fill: parent
+        property int clicks: 0
+        onClicked: clicks++
+    }
+
+    PopupToast { id: popupToast }
+    PopupError { id: popupError }
+    PopupSuccessful { id: popupSuccessful }
+    PopupInfo { id: popupInfo }
+
+    function near(a, b, tolerance) {
+        return Math.abs(a - b) <= (tolerance === undefined ? 0.5 : tolerance)
+    }
+
+    // The descendant of item with that objectName; fails the running test when there is none.
+    function child(item, name) {
+        var found = finder.findChild(item, name)
+        if (!found)
+            throw new Error("no child " + name)
+        return found
+    }
+
+    TestCase {
+        id: finder
+        name: "Finder"
+    }
+
+    TestCase {
+        name: "TimedPopups"
+        when: windowShown
+
+        function init() {
+            appWindow.width = 410
+        }
+
+        function cleanup() {
+            // let every popup run out before the next test
+            tryVerify(function() { return !popupToast.visible && !popupError.visible
+                                          && !popupSuccessful.visible }, 5000)
+        }
+
+        function test_objectNames() {
+            compare(popupToast.objectName, "popupToast")
+            compare(popupError.objectName, "popupError")
+            compare(popupSuccessful.objectName, "popupSuccessful")
+            compare(popupInfo.objectName, "popupInfo")
+            child(popupToast, "toastLabel")
+            compare(child(popupToast, "toastTimer").interval, 3000)
+            compare(child(popupError, "errorTimer").interval, 2000)
+            compare(child(popupSuccessful, "timer").interval, 3000)
+            child(popupError, "errorLabel")
+            child(popupSuccessful, "label")
+            child(popupInfo, "pLabel")
+            child(popupInfo, "pText")
+        }
+
+        function test_closesAfterItsTime_data() {
+            return [
+                { tag: "toast", popup: popupToast, label: "toastLabel", time: 3000, icon: "" },
+                { tag: "error", popup: popupError, label: "errorLabel", time: 2000, icon: "errorImage" },
+                { tag: "successful", popup: popupSuccessful, label: "label", time: 3000, icon: "image" }
+            ]
+        }
+
+        function test_closesAfterItsTime(data) {
+            var message = "Entry missing:\nPlease choose a control\nfrom the box"
+            data.popup.start(message)
+            var started = Date.now()
+            verify(data.popup.visible)
+            var label = child(data.popup, data.label)
+            compare(label.text, message)
+            compare(label.lineCount, 3)
+            verify(Qt.colorEqual(label.color, "white"))
+            if (data.icon !== "") {
+                var icon = child(data.popup, data.icon)
+                compare(icon.status, Image.Ready)
+                compare(icon.width, 36)
+                compare(icon.height, 36)
+            }
+
+            wait(data.time - 400)
+            verify(data.popup.visible, "closed too early")
+            tryVerify(function() { return !data.popup.visible }, 2000)
+            var elapsed = Date.now() - started
+            verify(elapsed >= data.time - 50 && elapsed < data.time + 700, "closed after " + elapsed)
+        }
+
+        // A second message while the toast is up replaces the text at once and starts the full
+        // time anew.
+        function test_secondToastRestartsTime() {
+            popupToast.start("Copied to clipboard")
+            wait(1500)
+            popupToast.start("Favorite saved")
+            var second = Date.now()
+            compare(child(popupToast, "toastLabel").text, "Favorite saved")
+            verify(popupToast.visible)
+            wait(2000)    // 3.5 s after the first call
+            verify(popupToast.visible, "closed by the first call's time")
+            tryVerify(function() { return !popupToast.visible }, 2000)
+            var elapsed = Date.now() - second
+            verify(elapsed >= 2950 && elapsed < 3700, "closed " + elapsed + " ms after the second call")
+        }
+
+        // An error and a toast are up together: the toast above, each with its own distance from
+        // the window's bottom edge, both horizontally centred.
+        function test_independentPopups() {
+            popupError.start("Error")
+            popupToast.start("Toast")
+            verify(popupError.visible && popupToast.visible)
+            tryVerify(function() { return popupToast.opened && popupError.opened })
+            verify(popupToast.z > popupError.z)
+            compare(popupToast.z, 1)
+
+            var toastBand = popupToast.background.mapToItem(null, 0, 0)
+            var errorBand = popupError.background.mapToItem(null, 0, 0)
+            verify(near(toastBand.y + popupToast.background.height, appWindow.height - 100))
+            verify(near(errorBand.y + popupError.background.height, appWindow.height - 80))
+            verify(near(toastBand.x + popupToast.width / 2, appWindow.width / 2))
+            verify(near(errorBand.x + popupError.width / 2, appWindow.width / 2),
+                   "error band at " + errorBand.x + ", " + popupError.width + " wide")
+
+            // stays centred when the window gets narrower
+            appWindow.width = 380
+            toastBand = popupToast.background.mapToItem(null, 0, 0)
+            verify(near(toastBand.x + popupToast.width / 2, 190))
+            popupSuccessful.start("Saved")
+            tryVerify(function() { return popupSuccessful.opened })
+            var successBand = popupSuccessful.background.mapToItem(null, 0, 0)
+            verify(near(successBand.x + popupSuccessful.width / 2, 190))
+        }
+
+        // A message that comes while the popup is closing opens it again, centred and at its
+        // distance from the bottom edge, for its full time.
+        function test_reopenWhileClosing() {
+            popupError.start("Entry missing:\nPlease choose a control\nfrom the box")
+            tryVerify(function() { return popupError.opened })
+            popupError.close()
+            popupError.start("Error")
+            verify(popupError.visible)
+            tryVerify(function() { return popupError.opened })
+            var band = popupError.background.mapToItem(null, 0, 0)
+            verify(near(band.y + popupError.background.height, appWindow.height - 80))
+            verify(near(band.x + popupError.width / 2, appWindow.width / 2))
+            wait(1600)
+            verify(popupError.visible)
+        }
+
+        function test_emptyMessageStillShows() {
+            popupError.start("")
+            verify(popupError.visible)
+            verify(child(popupError, "errorImage").visible)
+            wait(1600)
+            verify(popupError.visible)
+        }
+
+        // Neither a tap on the popup nor Escape closes it, and the page under it stays usable.
+        function test_notClosedByTapOrEscape() {
+            popupToast.start("Copied to clipboard")
+            tryVerify(function() { return popupToast.opened })
+            mouseClick(popupToast.background)
+            keyClick(Qt.Key_Escape)
+            verify(popupToast.opened)
+            var clicks = page.clicks
+            mouseClick(page, 20, 20)
+            compare(page.clicks, clicks + 1)
+            verify(popupToast.opened)
+        }
+
+        // A long message wraps: the toast's label is at most the window width minus 40, and no
+        // band is wider than the window.
+        function test_longMessagesWrap() {
+            popupToast.start(appWindow.longText)
+            popupError.start(appWindow.longText)
+            popupSuccessful.start(appWindow.longText)
+            var toastLabel = child(popupToast, "toastLabel")
+            tryVerify(function() { return popupToast.opened && popupError.opened && popupSuccessful.opened })
+            verify(toastLabel.lineCount > 1)
+            verify(toastLabel.width <= appWindow.width - 40)
+            verify(child(popupError, "errorLabel").lineCount > 1)
+            verify(child(popupSuccessful, "label").lineCount > 1)
+            var popups = [popupToast, popupError, popupSuccessful]
+            for (var i = 0; i < popups.length; ++i) {
+                var band = popups[i].background.mapToItem(null, 0, 0)
+                verify(band.x >= 0 && band.x + popups[i].width <= appWindow.width,
+                       popups[i].objectName + " is " + popups[i].width + " wide at " + band.x)
+            }
+            // a short message keeps a narrow band
+            popupToast.start("Saved")
+            verify(popupToast.width < appWindow.width / 2)
+        }
+    }
+
+    TestCase {
+        name: "PopupInfo"
+        when: windowShown
+
+        function init() {
+            appWindow.width = 410
+        }
+
+        function cleanup() {
+            popupInfo.close()
+            tryVerify(function() { return !popupInfo.visible })
+        }
+
+        function openCard(label, text) {
+            popupInfo.label = label
+            popupInfo.text = text
+            popupInfo.open()
+            tryVerify(function() { return popupInfo.opened })
+            waitForRendering(appWindow)
+        }
+
+        function test_card() {
+            openCard("Machine", "No machine stored")
+            compare(child(popupInfo, "heading").text, "Warning")
+            compare(child(popupInfo, "pLabel").text, "Machine")
+            compare(child(popupInfo, "pText").text, "No machine stored")
+            compare(popupInfo.width, 0.95 * appWindow.width)
+            compare(popupInfo.height, 200)
+            compare(popupInfo.x, (appWindow.width - popupInfo.width) / 2)
+            compare(popupInfo.y, (appWindow.height - 200) / 2)
+
+            appWindow.width = 380
+            compare(popupInfo.width, 0.95 * 380)
+            compare(popupInfo.x, (380 - popupInfo.width) / 2)
+
+            // "Ok": highlighted while held, closes on the click
+            var ok = child(popupInfo, "buttonOk")
+            mousePress(ok)
+            verify(Qt.colorEqual(ok.color, popupInfo.Material.listHighlightColor))
+            mouseRelease(ok)
+            verify(Qt.colorEqual(ok.color, "transparent"))
+            verify(!popupInfo.opened)
+            // the texts remain as last set
+            compare(popupInfo.label, "Machine")
+        }
+
+        function test_closedByEscapeAndOutsidePress() {
+            openCard("a", "b")
+            keyClick(Qt.Key_Escape)
+            verify(!popupInfo.opened)
+            tryVerify(function() { return !popupInfo.visible })
+            openCard("a", "b")
+            mouseClick(page, 5, 5)
+            verify(!popupInfo.opened)
+        }
+
+        // A text longer than the card scrolls, and the heading scrolls with it.
+        function test_longTextScrolls() {
+            var text = ""
+            for (var i = 0; i < 12; ++i)
+                text += "Line " + i + " of a long explanation\n"
+            openCard("Long", text)
+            var flick = child(popupInfo, "flick")
+            var heading = child(popupInfo, "heading")
+            verify(flick.contentHeight > flick.height)
+            var headingY = heading.mapToItem(null, 0, 0).y
+            mouseDrag(flick, flick.width / 2, flick.height - 10, 0, -100)
+            tryVerify(function() { return flick.contentY > 20 })
+            verify(heading.mapToItem(null, 0, 0).y < headingY - 20)
+        }
+    }
+}
