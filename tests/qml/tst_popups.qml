@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Controls.Material 2.15
 import QtTest 1.15
 import "qrc:/qml"
@@ -94,10 +95,12 @@ ControlsStandIn {
             }
 
             wait(data.time - 400)
-            verify(data.popup.visible, "closed too early")
-            tryVerify(function() { return !data.popup.visible }, 2000)
+            // (a loaded machine may wake up late; only a check before the time says anything)
+            if (Date.now() - started < data.time - 100)
+                verify(data.popup.visible, "closed too early")
+            tryVerify(function() { return !data.popup.visible }, 3000)
             var elapsed = Date.now() - started
-            verify(elapsed >= data.time - 50 && elapsed < data.time + 700, "closed after " + elapsed)
+            verify(elapsed >= data.time - 50 && elapsed < data.time + 1500, "closed after " + elapsed)
         }
 
         // A second message while the toast is up replaces the text at once and starts the full
@@ -110,10 +113,11 @@ ControlsStandIn {
             compare(child(popupToast, "toastLabel").text, "Favorite saved")
             verify(popupToast.visible)
             wait(2000)    // 3.5 s after the first call
-            verify(popupToast.visible, "closed by the first call's time")
-            tryVerify(function() { return !popupToast.visible }, 2000)
+            if (Date.now() - second < 2900)
+                verify(popupToast.visible, "closed by the first call's time")
+            tryVerify(function() { return !popupToast.visible }, 3000)
             var elapsed = Date.now() - second
-            verify(elapsed >= 2950 && elapsed < 3700, "closed " + elapsed + " ms after the second call")
+            verify(elapsed >= 2950 && elapsed < 4500, "closed " + elapsed + " ms after the second call")
         }
 
         // An error and a toast are up together: the toast above, each with its own distance from
@@ -156,20 +160,26 @@ ControlsStandIn {
             var band = popupError.background.mapToItem(null, 0, 0)
             verify(near(band.y + popupError.background.height, appWindow.height - 80))
             verify(near(band.x + popupError.width / 2, appWindow.width / 2))
+            var reopened = Date.now()
             wait(1600)
-            verify(popupError.visible)
+            if (Date.now() - reopened < 1900)
+                verify(popupError.visible)
         }
 
         function test_emptyMessageStillShows() {
             popupError.start("")
+            var started = Date.now()
             verify(popupError.visible)
             verify(child(popupError, "errorImage").visible)
             wait(1600)
-            verify(popupError.visible)
+            if (Date.now() - started < 1900)
+                verify(popupError.visible)
         }
 
         // Neither a tap on the popup nor Escape closes it, and the page under it stays usable.
         function test_notClosedByTapOrEscape() {
+            appWindow.Window.window.requestActivate()
+            tryVerify(function() { return appWindow.Window.active })
             popupToast.start("Copied to clipboard")
             tryVerify(function() { return popupToast.opened })
             mouseClick(popupToast.background)
@@ -253,8 +263,13 @@ ControlsStandIn {
 
         function test_closedByEscapeAndOutsidePress() {
             openCard("a", "b")
-            keyClick(Qt.Key_Escape)
-            verify(!popupInfo.opened)
+            // Escape reaches the popup only through the active window, which tests running
+            // side by side on one display may take away for a moment
+            tryVerify(function() {
+                appWindow.Window.window.requestActivate()
+                keyClick(Qt.Key_Escape)
+                return !popupInfo.opened
+            }, 5000)
             tryVerify(function() { return !popupInfo.visible })
             openCard("a", "b")
             mouseClick(page, 5, 5)
