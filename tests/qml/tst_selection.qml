@@ -256,6 +256,28 @@ FrameTestCase {
         compare(Qt.colorEqual(feedback.color, Material.color(Material.Red)), true)
     }
 
+    function test_texts_follow_the_language() {
+        addMachine({ name: "Mill", nr: "7", manufacturer: "Acme", controlIndex: 1, control: "Fagor" })
+        var host = openSelection(1)
+        var page = selectionPage(host)
+        waitMachinesShown(page)
+        myApp.changeLanguage(1)
+        try {
+            compare(page.titleName, "Steuerungsauswahl")
+            compare(win.currentTitle, "Steuerungsauswahl")
+            compare(findChild(page, "buttonMachineList").text, "Maschinen")
+            var row = delegateAt(machineList(host), 0)
+            compare(findChild(row, "labelMachineName").text, "Name: Mill \nSteuerung: Fagor")
+            compare(findChild(row, "labelMachineDetails").text, "Nr: 7\nHersteller: Acme")
+            clickRow(machineList(host), 0)
+            tryVerify(function () { return app.find("popupToast").visible })
+            compare(app.find("toastLabel").text, "Not possible!")
+        } finally {
+            myApp.changeLanguage(0)
+        }
+        compare(page.titleName, "Control selection")
+    }
+
     function test_added_machine_appears_in_the_list() {
         var host = openSelection(3)
         var page = selectionPage(host)

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>CameraPage</name>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>ControlMachineSelection</name>
+    <message>
+        <source>Control selection</source>
+        <translation>Výběr řídicího systému</translation>
+    </message>
+    <message>
+        <source>Please select your control:</source>
+        <translation>Vyberte svůj řídicí systém:</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Řídicí systémy</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>Stroje</translation>
+    </message>
+    <message>
+        <source>
+
+
+
+
+
+Machine list is empty!</source>
+        <translation>
+
+
+
+
+
+Seznam strojů je prázdný!</translation>
+    </message>
+    <message>
+        <source>
+Manufacturer: %1</source>
+        <translation>
+Výrobce: %1</translation>
+    </message>
+    <message>
+        <source>
+Location: %1</source>
+        <translation>
+Umístění: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1 
+Control: %2</source>
+        <translation>Název: %1 
+Řídicí systém: %2</translation>
+    </message>
+    <message>
+        <source>Delete Machine</source>
+        <translation>Smazat stroj</translation>
+    </message>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Přejetím zpět zrušíte</translation>
+    </message>
+</context>
+<context>
+    <name>MachineInputPage</name>
+    <message>
+        <source>Entry missing:
+Please enter something
+into the 'Name' field</source>
+        <translation>Chybí údaj:
+Zadejte prosím něco
+do pole 'Název'</translation>
+    </message>
+    <message>
+        <source>Entry missing:
+Please choose a control
+from the box</source>
+        <translation>Chybí údaj:
+Vyberte prosím řídicí systém
+ze seznamu</translation>
+    </message>
+    <message>
+        <source>Machine saved</source>
+        <translation>Stroj uložen</translation>
+    </message>
+    <message>
+        <source>Machine updated</source>
+        <translation>Stroj aktualizován</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be updated</source>
+        <translation>Chyba:
+Stroj se nepodařilo aktualizovat</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be saved</source>
+        <translation>Chyba:
+Stroj se nepodařilo uložit</translation>
+    </message>
+    <message>
+        <source>Please add your machine data:</source>
+        <translation>Zadejte prosím údaje o stroji:</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>Údaje o stroji</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Name*</source>
+        <translation>Název*</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Výrobce</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Umístění</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Control*</source>
+        <translation>Řídicí systém*</translation>
+    </message>
+    <message>
+        <source>Unit of measurement</source>
+        <translation>Měrná jednotka</translation>
+    </message>
+    <message>
+        <source>Choose a machine type</source>
+        <translation>Vyberte typ stroje</translation>
+    </message>
+    <message>
+        <source>Choose a control</source>
+        <translation>Vyberte řídicí systém</translation>
+    </message>
+</context>
+</TS>

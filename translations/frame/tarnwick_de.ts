@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CameraPage</name>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>ControlMachineSelection</name>
+    <message>
+        <source>Control selection</source>
+        <translation>Steuerungsauswahl</translation>
+    </message>
+    <message>
+        <source>Please select your control:</source>
+        <translation>Bitte wählen Sie Ihre Steuerung:</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerungen</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>Maschinen</translation>
+    </message>
+    <message>
+        <source>
+
+
+
+
+
+Machine list is empty!</source>
+        <translation>
+
+
+
+
+
+Maschinenliste ist leer!</translation>
+    </message>
+    <message>
+        <source>
+Manufacturer: %1</source>
+        <translation>
+Hersteller: %1</translation>
+    </message>
+    <message>
+        <source>
+Location: %1</source>
+        <translation>
+Standort: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1 
+Control: %2</source>
+        <translation>Name: %1 
+Steuerung: %2</translation>
+    </message>
+    <message>
+        <source>Delete Machine</source>
+        <translation>Maschine löschen</translation>
+    </message>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Zum Abbrechen zurückwischen</translation>
+    </message>
+</context>
+<context>
+    <name>MachineInputPage</name>
+    <message>
+        <source>Entry missing:
+Please enter something
+into the 'Name' field</source>
+        <translation>Eingabe fehlt:
+Bitte geben Sie etwas
+in das Feld 'Name' ein</translation>
+    </message>
+    <message>
+        <source>Entry missing:
+Please choose a control
+from the box</source>
+        <translation>Eingabe fehlt:
+Bitte wählen Sie eine Steuerung
+aus der Liste</translation>
+    </message>
+    <message>
+        <source>Machine saved</source>
+        <translation>Maschine gespeichert</translation>
+    </message>
+    <message>
+        <source>Machine updated</source>
+        <translation>Maschine aktualisiert</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be updated</source>
+        <translation>Fehler:
+Die Maschine konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be saved</source>
+        <translation>Fehler:
+Die Maschine konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Please add your machine data:</source>
+        <translation>Bitte geben Sie Ihre Maschinendaten ein:</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>Maschinendaten</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name*</source>
+        <translation>Name*</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Control*</source>
+        <translation>Steuerung*</translation>
+    </message>
+    <message>
+        <source>Unit of measurement</source>
+        <translation>Maßeinheit</translation>
+    </message>
+    <message>
+        <source>Choose a machine type</source>
+        <translation>Maschinentyp wählen</translation>
+    </message>
+    <message>
+        <source>Choose a control</source>
+        <translation>Steuerung wählen</translation>
+    </message>
+</context>
+</TS>

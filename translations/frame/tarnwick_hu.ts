@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>CameraPage</name>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>ControlMachineSelection</name>
+    <message>
+        <source>Control selection</source>
+        <translation>Vezérlés kiválasztása</translation>
+    </message>
+    <message>
+        <source>Please select your control:</source>
+        <translation>Kérjük, válassza ki a vezérlést:</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Vezérlések</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>Gépek</translation>
+    </message>
+    <message>
+        <source>
+
+
+
+
+
+Machine list is empty!</source>
+        <translation>
+
+
+
+
+
+A géplista üres!</translation>
+    </message>
+    <message>
+        <source>
+Manufacturer: %1</source>
+        <translation>
+Gyártó: %1</translation>
+    </message>
+    <message>
+        <source>
+Location: %1</source>
+        <translation>
+Helyszín: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1 
+Control: %2</source>
+        <translation>Név: %1 
+Vezérlés: %2</translation>
+    </message>
+    <message>
+        <source>Delete Machine</source>
+        <translation>Gép törlése</translation>
+    </message>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Húzza vissza a megszakításhoz</translation>
+    </message>
+</context>
+<context>
+    <name>MachineInputPage</name>
+    <message>
+        <source>Entry missing:
+Please enter something
+into the 'Name' field</source>
+        <translation>Hiányzó adat:
+Kérjük, írjon valamit
+a 'Név' mezőbe</translation>
+    </message>
+    <message>
+        <source>Entry missing:
+Please choose a control
+from the box</source>
+        <translation>Hiányzó adat:
+Kérjük, válasszon vezérlést
+a listából</translation>
+    </message>
+    <message>
+        <source>Machine saved</source>
+        <translation>Gép mentve</translation>
+    </message>
+    <message>
+        <source>Machine updated</source>
+        <translation>Gép frissítve</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be updated</source>
+        <translation>Hiba:
+A gépet nem sikerült frissíteni</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be saved</source>
+        <translation>Hiba:
+A gépet nem sikerült menteni</translation>
+    </message>
+    <message>
+        <source>Please add your machine data:</source>
+        <translation>Kérjük, adja meg a gép adatait:</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>Gépadatok</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>Sz.</translation>
+    </message>
+    <message>
+        <source>Name*</source>
+        <translation>Név*</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Gyártó</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Helyszín</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Control*</source>
+        <translation>Vezérlés*</translation>
+    </message>
+    <message>
+        <source>Unit of measurement</source>
+        <translation>Mértékegység</translation>
+    </message>
+    <message>
+        <source>Choose a machine type</source>
+        <translation>Válasszon géptípust</translation>
+    </message>
+    <message>
+        <source>Choose a control</source>
+        <translation>Válasszon vezérlést</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>CameraPage</name>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+</context>
+<context>
+    <name>ControlMachineSelection</name>
+    <message>
+        <source>Control selection</source>
+        <translation>컨트롤 선택</translation>
+    </message>
+    <message>
+        <source>Please select your control:</source>
+        <translation>컨트롤을 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>컨트롤</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>기계</translation>
+    </message>
+    <message>
+        <source>
+
+
+
+
+
+Machine list is empty!</source>
+        <translation>
+
+
+
+
+
+기계 목록이 비어 있습니다!</translation>
+    </message>
+    <message>
+        <source>
+Manufacturer: %1</source>
+        <translation>
+제조사: %1</translation>
+    </message>
+    <message>
+        <source>
+Location: %1</source>
+        <translation>
+위치: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1 
+Control: %2</source>
+        <translation>이름: %1 
+컨트롤: %2</translation>
+    </message>
+    <message>
+        <source>Delete Machine</source>
+        <translation>기계 삭제</translation>
+    </message>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>취소하려면 다시 밀어 주십시오</translation>
+    </message>
+</context>
+<context>
+    <name>MachineInputPage</name>
+    <message>
+        <source>Entry missing:
+Please enter something
+into the 'Name' field</source>
+        <translation>입력 누락:
+'이름' 필드에
+내용을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Entry missing:
+Please choose a control
+from the box</source>
+        <translation>입력 누락:
+목록에서 컨트롤을
+선택하십시오</translation>
+    </message>
+    <message>
+        <source>Machine saved</source>
+        <translation>기계가 저장되었습니다</translation>
+    </message>
+    <message>
+        <source>Machine updated</source>
+        <translation>기계가 업데이트되었습니다</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be updated</source>
+        <translation>오류:
+기계를 업데이트할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be saved</source>
+        <translation>오류:
+기계를 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please add your machine data:</source>
+        <translation>기계 데이터를 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>기계 데이터</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Name*</source>
+        <translation>이름*</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>제조사</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Control*</source>
+        <translation>컨트롤*</translation>
+    </message>
+    <message>
+        <source>Unit of measurement</source>
+        <translation>측정 단위</translation>
+    </message>
+    <message>
+        <source>Choose a machine type</source>
+        <translation>기계 유형 선택</translation>
+    </message>
+    <message>
+        <source>Choose a control</source>
+        <translation>컨트롤 선택</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>CameraPage</name>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>ControlMachineSelection</name>
+    <message>
+        <source>Control selection</source>
+        <translation>Wybór sterowania</translation>
+    </message>
+    <message>
+        <source>Please select your control:</source>
+        <translation>Proszę wybrać sterowanie:</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Sterowania</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>Maszyny</translation>
+    </message>
+    <message>
+        <source>
+
+
+
+
+
+Machine list is empty!</source>
+        <translation>
+
+
+
+
+
+Lista maszyn jest pusta!</translation>
+    </message>
+    <message>
+        <source>
+Manufacturer: %1</source>
+        <translation>
+Producent: %1</translation>
+    </message>
+    <message>
+        <source>
+Location: %1</source>
+        <translation>
+Lokalizacja: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1 
+Control: %2</source>
+        <translation>Nazwa: %1 
+Sterowanie: %2</translation>
+    </message>
+    <message>
+        <source>Delete Machine</source>
+        <translation>Usuń maszynę</translation>
+    </message>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Przesuń z powrotem, aby anulować</translation>
+    </message>
+</context>
+<context>
+    <name>MachineInputPage</name>
+    <message>
+        <source>Entry missing:
+Please enter something
+into the 'Name' field</source>
+        <translation>Brak danych:
+Proszę wpisać coś
+w pole 'Nazwa'</translation>
+    </message>
+    <message>
+        <source>Entry missing:
+Please choose a control
+from the box</source>
+        <translation>Brak danych:
+Proszę wybrać sterowanie
+z listy</translation>
+    </message>
+    <message>
+        <source>Machine saved</source>
+        <translation>Maszyna zapisana</translation>
+    </message>
+    <message>
+        <source>Machine updated</source>
+        <translation>Maszyna zaktualizowana</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be updated</source>
+        <translation>Błąd:
+Nie udało się zaktualizować maszyny</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be saved</source>
+        <translation>Błąd:
+Nie udało się zapisać maszyny</translation>
+    </message>
+    <message>
+        <source>Please add your machine data:</source>
+        <translation>Proszę wprowadzić dane maszyny:</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>Dane maszyny</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name*</source>
+        <translation>Nazwa*</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lokalizacja</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Control*</source>
+        <translation>Sterowanie*</translation>
+    </message>
+    <message>
+        <source>Unit of measurement</source>
+        <translation>Jednostka miary</translation>
+    </message>
+    <message>
+        <source>Choose a machine type</source>
+        <translation>Wybierz typ maszyny</translation>
+    </message>
+    <message>
+        <source>Choose a control</source>
+        <translation>Wybierz sterowanie</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO">
+<context>
+    <name>CameraPage</name>
+    <message>
+        <source>Camera</source>
+        <translation>Cameră</translation>
+    </message>
+</context>
+<context>
+    <name>ControlMachineSelection</name>
+    <message>
+        <source>Control selection</source>
+        <translation>Selectarea comenzii numerice</translation>
+    </message>
+    <message>
+        <source>Please select your control:</source>
+        <translation>Vă rugăm să selectați comanda numerică:</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Comenzi numerice</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>Mașini</translation>
+    </message>
+    <message>
+        <source>
+
+
+
+
+
+Machine list is empty!</source>
+        <translation>
+
+
+
+
+
+Lista de mașini este goală!</translation>
+    </message>
+    <message>
+        <source>
+Manufacturer: %1</source>
+        <translation>
+Producător: %1</translation>
+    </message>
+    <message>
+        <source>
+Location: %1</source>
+        <translation>
+Locație: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1 
+Control: %2</source>
+        <translation>Nume: %1 
+Comandă: %2</translation>
+    </message>
+    <message>
+        <source>Delete Machine</source>
+        <translation>Ștergere mașină</translation>
+    </message>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Glisați înapoi pentru a anula</translation>
+    </message>
+</context>
+<context>
+    <name>MachineInputPage</name>
+    <message>
+        <source>Entry missing:
+Please enter something
+into the 'Name' field</source>
+        <translation>Date lipsă:
+Vă rugăm să introduceți ceva
+în câmpul 'Nume'</translation>
+    </message>
+    <message>
+        <source>Entry missing:
+Please choose a control
+from the box</source>
+        <translation>Date lipsă:
+Vă rugăm să alegeți o comandă
+din listă</translation>
+    </message>
+    <message>
+        <source>Machine saved</source>
+        <translation>Mașină salvată</translation>
+    </message>
+    <message>
+        <source>Machine updated</source>
+        <translation>Mașină actualizată</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be updated</source>
+        <translation>Eroare:
+Mașina nu a putut fi actualizată</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be saved</source>
+        <translation>Eroare:
+Mașina nu a putut fi salvată</translation>
+    </message>
+    <message>
+        <source>Please add your machine data:</source>
+        <translation>Vă rugăm să introduceți datele mașinii:</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>Datele mașinii</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name*</source>
+        <translation>Nume*</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Producător</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Locație</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Control*</source>
+        <translation>Comandă*</translation>
+    </message>
+    <message>
+        <source>Unit of measurement</source>
+        <translation>Unitate de măsură</translation>
+    </message>
+    <message>
+        <source>Choose a machine type</source>
+        <translation>Alegeți un tip de mașină</translation>
+    </message>
+    <message>
+        <source>Choose a control</source>
+        <translation>Alegeți o comandă</translation>
+    </message>
+</context>
+</TS>

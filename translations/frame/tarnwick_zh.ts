@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CameraPage</name>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+</context>
+<context>
+    <name>ControlMachineSelection</name>
+    <message>
+        <source>Control selection</source>
+        <translation>控制系统选择</translation>
+    </message>
+    <message>
+        <source>Please select your control:</source>
+        <translation>请选择您的控制系统：</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>控制系统</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>机床</translation>
+    </message>
+    <message>
+        <source>
+
+
+
+
+
+Machine list is empty!</source>
+        <translation>
+
+
+
+
+
+机床列表为空！</translation>
+    </message>
+    <message>
+        <source>
+Manufacturer: %1</source>
+        <translation>
+制造商：%1</translation>
+    </message>
+    <message>
+        <source>
+Location: %1</source>
+        <translation>
+位置：%1</translation>
+    </message>
+    <message>
+        <source>Name: %1 
+Control: %2</source>
+        <translation>名称：%1 
+控制系统：%2</translation>
+    </message>
+    <message>
+        <source>Delete Machine</source>
+        <translation>删除机床</translation>
+    </message>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>滑回以取消</translation>
+    </message>
+</context>
+<context>
+    <name>MachineInputPage</name>
+    <message>
+        <source>Entry missing:
+Please enter something
+into the 'Name' field</source>
+        <translation>缺少输入：
+请在“名称”字段中
+输入内容</translation>
+    </message>
+    <message>
+        <source>Entry missing:
+Please choose a control
+from the box</source>
+        <translation>缺少输入：
+请从列表中
+选择控制系统</translation>
+    </message>
+    <message>
+        <source>Machine saved</source>
+        <translation>机床已保存</translation>
+    </message>
+    <message>
+        <source>Machine updated</source>
+        <translation>机床已更新</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be updated</source>
+        <translation>错误：
+无法更新机床</translation>
+    </message>
+    <message>
+        <source>Error:
+The machine could not be saved</source>
+        <translation>错误：
+无法保存机床</translation>
+    </message>
+    <message>
+        <source>Please add your machine data:</source>
+        <translation>请输入您的机床数据：</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>机床数据</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Name*</source>
+        <translation>名称*</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Control*</source>
+        <translation>控制系统*</translation>
+    </message>
+    <message>
+        <source>Unit of measurement</source>
+        <translation>测量单位</translation>
+    </message>
+    <message>
+        <source>Choose a machine type</source>
+        <translation>选择机床类型</translation>
+    </message>
+    <message>
+        <source>Choose a control</source>
+        <translation>选择控制系统</translation>
+    </message>
+</context>
+</TS>
