@@ -224,6 +224,23 @@ TestCase {
         compare(toolLaser.getCornerRadius(), 2)
     }
 
+    // Back from the cycle page the breakage form decides the kind again from the radius.
+    function test_breakage_second_done() {
+        var form = flow.openRoad(heidenhain, 0, 20200, "breakage")
+        flow.type(form, "textFieldRadius", "2")
+        flow.done(form)
+        compare(toolLaser.getNr() + toolLaser.getMeasurementNr(), 20231)
+        flow.host.goBack()
+        flow.waitStack()
+        compare(flow.topPage(), form)
+        compare(flow.field(form, "textFieldBreakageToleranceL").text, "0.1")
+        flow.type(form, "textFieldRadius", "4")
+        flow.type(form, "textFieldNumberCuttingEdges", "2")
+        flow.done(form)
+        compare(toolLaser.getNr() + toolLaser.getMeasurementNr(), 20232)
+        compare(toolLaser.getNumberCuttingEdges(), 2)
+    }
+
     // Reference tools: type 0 needs radius and cylinder height, type 1 the radius.
     function test_reference_rule() {
         var form = flow.openRoad(siemens, 0, 40100)

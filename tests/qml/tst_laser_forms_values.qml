@@ -96,6 +96,10 @@ TestCase {
               type: [["textFieldRadius", "3"], ["textFieldNumberCuttingEdges", "4"], ["textFieldH", "7"]],
               expect: { id: 20132, radius: 3, corner: 0, edges: 4, btr: 0.1, btl: 77 },
               texts: { textFieldCornerRadius: "0", textFieldBreakageToleranceR: "0.1" } },
+            { tag: "breakage radius changed to below 3", control: 1, unit: 0, tool: 20100, kind: "breakage",
+              type: [["textFieldRadius", "5"], ["textFieldNumberCuttingEdges", "4"], ["textFieldRadius", "2"], ["textFieldH", "7"]],
+              expect: { id: 20131, radius: 2, btl: 0.1, edges: 77, btr: 77, corner: 77 },
+              texts: { textFieldNumberCuttingEdges: "4" } },
             { tag: "breakage end mill by length inch", control: 2, unit: 1, tool: 20100, kind: "breakage",
               type: [["textFieldRadius", "0.118"]],
               expect: { id: 20131, radius: 0.118, btl: 0.004 },
@@ -153,7 +157,10 @@ TestCase {
         for (i = 0; data.untick && i < data.untick.length; ++i)
             flow.field(form, data.untick[i]).checked = false
         presetTool()
+        // an Okuma road before may have left the flag set: every form writes it on Done
+        flow.loader("loaderLaserCyclePage").noOptionalHDParams = true
         flow.done(form)
+        compare(flow.loader("loaderLaserCyclePage").noOptionalHDParams, false)
         verify(flow.cyclePage(), "cycle page")
         compare(toolLaser.getNr() + toolLaser.getMeasurementNr(), data.expect.id)
         for (var key in data.expect) {
