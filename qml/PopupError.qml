@@ -17,7 +17,8 @@ TimedPopup {
     bottomMargin: 80
     bandColor: Material.color(Material.Red, Material.Shade800)
     bandOpacity: toastOpacity
-    contentWidth: Math.min(row.implicitWidth, maximumContentWidth)
+    contentWidth: Math.min(errorImage.width + row.spacing + messageWidth + errorLabel.rightPadding,
+                          maximumContentWidth)
 
     RowLayout {
         id: row

@@ -16,7 +16,8 @@ TimedPopup {
     bottomMargin: 80
     bandColor: toastColor
     bandOpacity: 0.7
-    contentWidth: Math.min(row.implicitWidth, maximumContentWidth)
+    contentWidth: Math.min(image.width + row.spacing + messageWidth + label.rightPadding,
+                          maximumContentWidth)
 
     RowLayout {
         id: row

@@ -16,7 +16,8 @@ TimedPopup {
     z: 1
     bandColor: toastColor
     bandOpacity: toastOpacity
-    contentWidth: Math.min(toastLabel.implicitWidth, maximumContentWidth)
+    contentWidth: Math.min(messageWidth + toastLabel.leftPadding + toastLabel.rightPadding,
+                          maximumContentWidth)
 
     LabelBody {
         id: toastLabel

@@ -15,6 +15,16 @@ Popup {
     property alias bandOpacity: band.opacity
     // The band is at most this wide; longer messages wrap.
     readonly property real maximumContentWidth: Math.max(0, appWindow.width - 40)
+    // Width of the message's longest line, in the label's font. (A wrapping label reports the
+    // width of its whole text on one line, line breaks or not.)
+    readonly property real messageWidth: Math.ceil(lineMeasure.implicitWidth)
+
+    property Text lineMeasure: Text {
+        visible: false
+        text: popup.messageLabel ? popup.messageLabel.text : ""
+        font: popup.messageLabel ? popup.messageLabel.font : Qt.font({})
+        wrapMode: Text.NoWrap
+    }
 
     function show(message) {
         messageLabel.text = message

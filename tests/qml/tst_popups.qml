@@ -86,6 +86,8 @@ ControlsStandIn {
             var label = child(data.popup, data.label)
             compare(label.text, message)
             compare(label.lineCount, 3)
+            // as wide as the longest line, not as the whole text on one line
+            verify(data.popup.width < 300, "band " + data.popup.width + " wide")
             verify(Qt.colorEqual(label.color, "white"))
             if (data.icon !== "") {
                 var icon = child(data.popup, data.icon)
