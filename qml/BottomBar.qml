@@ -23,10 +23,14 @@ Pane {
 
     Connections {
         target: myApp
+        // Both animations drive the same value: the one restarted last takes over from where the
+        // fill stands, so the two never pull it different ways.
         function onCurrentStepNrChanged() {
+            progressAnimationMax.stop()
             progressAnimationCurrent.restart()
         }
         function onMaxStepNrChanged() {
+            progressAnimationCurrent.stop()
             progressAnimationMax.restart()
             console.log("maxStepNrChanged to " + myApp.maxStepNr)
         }

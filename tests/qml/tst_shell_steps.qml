@@ -86,6 +86,18 @@ TestCase {
         tryCompare(progress, "value", 0.4, 2000)
     }
 
+    // A host sets the step and then the maximum in one go: the fill ends at the new share.
+    function test_stepAndMaximumTogether() {
+        app.open(app.window.indexRaylance)
+        var progress = app.find("stepProgress")
+        tryCompare(progress, "value", 0.2, 2000)
+        myApp.setCurrentStepNr(2)
+        myApp.setMaxStepNr(4)
+        tryCompare(progress, "value", 0.5, 2000)
+        wait(600)
+        compare(progress.value, 0.5)
+    }
+
     function test_productsKeepTheirMaximum() {
         app.open(app.window.indexRaylance)
         compare(myApp.maxStepNr, 5, "the laser's own default at first show")
