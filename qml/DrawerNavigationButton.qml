@@ -84,6 +84,7 @@ ItemDelegate {
         }
 
         LabelBody {
+            objectName: "nameLabel"
             text: modelData.name
             rightPadding: 10
             Layout.alignment: Qt.AlignVCenter

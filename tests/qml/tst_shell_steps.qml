@@ -120,4 +120,27 @@ TestCase {
         app.open(app.window.indexTouchProbe)
         compare(myApp.maxStepNr, 5)
     }
+
+    // The drawer entries, the step label and the titles follow a change of language at once.
+    function test_languageSwitch() {
+        app.open(app.window.indexRaylance)
+        myApp.changeLanguage(1)
+        try {
+            compare(app.window.navigationModel[4].name, "Favoriten")
+            compare(app.window.navigationModel[1].titleName, "Raylance")
+            compare(app.find("stepLabel").text.indexOf("Schritt 1: "), 0)
+            app.openDrawer()
+            tryVerify(function () {
+                var entry = app.find("drawerButton9")
+                return entry && findChild(entry, "nameLabel").text === "Über diese App"
+            })
+            app.window.closeNavigationBar()
+            app.open(app.window.indexSettings)
+            compare(app.window.currentTitle, "Einstellungen")
+            compare(app.window.measurementUnitModel[1].name, "Zoll")
+        } finally {
+            myApp.changeLanguage(0)
+        }
+        compare(app.window.currentTitle, "Settings")
+    }
 }

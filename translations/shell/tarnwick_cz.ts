@@ -1,0 +1,124 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>main</name>
+    <message>
+        <source>Home</source>
+        <translation>Domů</translation>
+    </message>
+    <message>
+        <source>Touch Probes</source>
+        <translation>Dotykové sondy</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>Sondy pro nastavení nástrojů</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>Stroje</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>About this App</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Milling machine</source>
+        <translation>Frézka</translation>
+    </message>
+    <message>
+        <source>Turning machine</source>
+        <translation>Soustruh</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrické</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Palce</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Touch Probes</source>
+        <translation>Dotykové sondy</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>Sondy pro nastavení nástrojů</translation>
+    </message>
+    <message>
+        <source>Visit us on</source>
+        <translation>Navštivte nás na</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerNavigationButton</name>
+    <message>
+        <source>Not possible with Fagor-Control</source>
+        <translation>Není možné s řízením Fagor</translation>
+    </message>
+    <message>
+        <source>Not possible with Heidenhain-Control</source>
+        <translation>Není možné s řízením Heidenhain</translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>Krok %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExit</name>
+    <message>
+        <source>Are you sure you want to close this App?
+</source>
+        <translation>Opravdu chcete aplikaci zavřít?
+</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Exit the App</source>
+        <translation>Ukončit aplikaci</translation>
+    </message>
+</context>
+<context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Accept</source>
+        <translation>Přijmout</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Podmínky použití</translation>
+    </message>
+</context>
+</TS>

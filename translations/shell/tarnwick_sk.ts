@@ -1,0 +1,124 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK">
+<context>
+    <name>main</name>
+    <message>
+        <source>Home</source>
+        <translation>Domov</translation>
+    </message>
+    <message>
+        <source>Touch Probes</source>
+        <translation>Dotykové sondy</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>Sondy na meranie nástrojov</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Obľúbené</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>Stroje</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenia</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>About this App</source>
+        <translation>O aplikácii</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikácii</translation>
+    </message>
+    <message>
+        <source>Milling machine</source>
+        <translation>Frézka</translation>
+    </message>
+    <message>
+        <source>Turning machine</source>
+        <translation>Sústruh</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrické</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Palce</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Touch Probes</source>
+        <translation>Dotykové sondy</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>Sondy na meranie nástrojov</translation>
+    </message>
+    <message>
+        <source>Visit us on</source>
+        <translation>Navštívte nás na</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerNavigationButton</name>
+    <message>
+        <source>Not possible with Fagor-Control</source>
+        <translation>Nie je možné s riadením Fagor</translation>
+    </message>
+    <message>
+        <source>Not possible with Heidenhain-Control</source>
+        <translation>Nie je možné s riadením Heidenhain</translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>Krok %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExit</name>
+    <message>
+        <source>Are you sure you want to close this App?
+</source>
+        <translation>Naozaj chcete aplikáciu zavrieť?
+</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Exit the App</source>
+        <translation>Ukončiť aplikáciu</translation>
+    </message>
+</context>
+<context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Accept</source>
+        <translation>Prijať</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Podmienky používania</translation>
+    </message>
+</context>
+</TS>
