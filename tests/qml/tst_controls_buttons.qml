@@ -299,5 +299,18 @@ ControlsStandIn {
             mouseClick(cancel)
             compare(holder.seen, ["SAVE", "CANCEL", "RESET", "CANCEL"])
         }
+
+        // The button texts follow a change of the interface language.
+        function test_retranslated() {
+            var holder = createTemporaryObject(footerComponent, area)
+            var cancel = child(holder.footer, "buttonCancel")
+            var save = child(holder.footer, "buttonSave")
+            myApp.changeLanguage(1)
+            compare(cancel.text, "Abbrechen")
+            compare(save.text, "Speichern")
+            myApp.changeLanguage(0)
+            compare(cancel.text, "Cancel")
+            compare(save.text, "Save")
+        }
     }
 }

@@ -263,6 +263,14 @@ ControlsStandIn {
             compare(popupInfo.label, "Machine")
         }
 
+        function test_headingRetranslated() {
+            var heading = child(popupInfo, "heading")
+            myApp.changeLanguage(1)
+            compare(heading.text, "Warnung")
+            myApp.changeLanguage(0)
+            compare(heading.text, "Warning")
+        }
+
         function test_closedByEscapeAndOutsidePress() {
             openCard("a", "b")
             // Escape reaches the popup only through the active window, which tests running
