@@ -12,6 +12,7 @@ Rectangle {
 
     Text {
         id: textCycle
+        objectName: "textCycle"
         width: page.height
         anchors.centerIn: parent
         rotation: 90

@@ -145,6 +145,35 @@ FrameTestCase {
         return callLoader
     }
 
+    function test_call_view_layout_and_tap() {
+        var host = showProduct(3)
+        stubWorkflowPages(host)
+        chooseControl(host, 7)
+        open(host, "loaderZProbeCyclePage")
+        var longCall = "VL9901(20113, 5, 0.5, 0, 0, 0, 0, 0, 1, 20, 20, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0.02, 0.01, 0.1)"
+        var callLoader = openCallView(host, longCall)
+        var view = topPage(host)
+        var text = findChild(view, "textCycle")
+        compare(text.text, longCall)
+        compare(view.titleName, "CycleCallFullscreen")
+        compare(text.width, view.height)
+        compare(text.rotation, 90)
+        verify(text.lineCount > 1)
+        verify(text.contentWidth <= view.height - 32)
+        var centre = text.mapToItem(view, text.width / 2, text.height / 2)
+        fuzzyCompare(centre.x, view.width / 2, 1)
+        fuzzyCompare(centre.y, view.height / 2, 1)
+        compare(text.color, win.primaryColor)
+        compare(text.font.pixelSize, 28)
+
+        // A tap beside the text closes the view.
+        mouseClick(view, 5, 5)
+        waitIdle(host)
+        compare(topName(host), "ZProbeCyclePage")
+        verify(!callLoader.active)
+        verify(!win.hideBottomBar && !win.hideTitleBar)
+    }
+
     function test_laser_with_default_control() {
         var host = showProduct(1)
         stubWorkflowPages(host)
