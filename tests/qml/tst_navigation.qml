@@ -204,6 +204,24 @@ TestCase {
         verify(testSupport.logContains("Cleanup done from MachineInputPage"))
     }
 
+    // A tap on a machine opens the form on that machine; the loader's row is used up by it.
+    function test_machineRowOpensTheFormInEditMode() {
+        verify(database.insertIntoMachineTable("7", "Mill 7", "Example works", 0, 0, "Fanuc", 2, "Hall 1"))
+        machineModel.updateModel()
+        var machines = app.open(app.window.indexMachines)
+        var loader = app.find("loaderMachineInputPage")
+        machines.updateMachineDetailPage(machineModel.getId(0), 0)
+        compare(machines.depth, 2)
+        compare(loader.item.machineEditMode, true)
+        compare(loader.item.machineID, machineModel.getId(0))
+        compare(loader.item.machineIndex, 0)
+        compare(loader.index, -1)
+        app.back()
+        compare(machines.depth, 1)
+        verify(database.removeMachineRecord(machineModel.getId(0)))
+        machineModel.updateModel()
+    }
+
     function test_backKey() {
         // On the home page of a desktop nothing happens; on android the exit dialog asks.
         var dialog = app.find("dialogExitApp")
