@@ -65,27 +65,10 @@ ControlsStandIn {
         }
     }
 
-    function near(a, b, tolerance) {
-        return Math.abs(a - b) <= (tolerance === undefined ? 0.5 : tolerance)
-    }
-
     // True when the colour c is within 0.1 of the colour reference in every channel.
     function sameColour(c, reference) {
         var r = Qt.darker(reference, 1.0)
         return near(c.r, r.r, 0.1) && near(c.g, r.g, 0.1) && near(c.b, r.b, 0.1)
-    }
-
-    // The descendant of item with that objectName; fails the running test when there is none.
-    function child(item, name) {
-        var found = finder.findChild(item, name)
-        if (!found)
-            throw new Error("no child " + name)
-        return found
-    }
-
-    TestCase {
-        id: finder
-        name: "Finder"
     }
 
     TestCase {

@@ -53,29 +53,12 @@ ControlsStandIn {
         }
     }
 
-    function near(a, b, tolerance) {
-        return Math.abs(a - b) <= (tolerance === undefined ? 0.5 : tolerance)
-    }
-
-    // The descendant of item with that objectName; fails the running test when there is none.
-    function child(item, name) {
-        var found = finder.findChild(item, name)
-        if (!found)
-            throw new Error("no child " + name)
-        return found
-    }
-
     function spyOn(target, signalName) {
-        return finder.createTemporaryObject(spyComponent, target, { target: target, signalName: signalName })
+        return spyComponent.createObject(target, { target: target, signalName: signalName })
     }
 
     function centreOf(item) {
         return item.mapToItem(null, item.width / 2, item.height / 2)
-    }
-
-    TestCase {
-        id: finder
-        name: "Finder"
     }
 
     TestCase {

@@ -24,23 +24,6 @@ ControlsStandIn {
     PopupSuccessful { id: popupSuccessful }
     PopupInfo { id: popupInfo }
 
-    function near(a, b, tolerance) {
-        return Math.abs(a - b) <= (tolerance === undefined ? 0.5 : tolerance)
-    }
-
-    // The descendant of item with that objectName; fails the running test when there is none.
-    function child(item, name) {
-        var found = finder.findChild(item, name)
-        if (!found)
-            throw new Error("no child " + name)
-        return found
-    }
-
-    TestCase {
-        id: finder
-        name: "Finder"
-    }
-
     TestCase {
         name: "TimedPopups"
         when: windowShown
