@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QQuickWindow>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 
 // Watches the program's first Qt Quick window and reports its first frame: writes "frame" to
@@ -23,7 +24,10 @@ protected:
         auto *window = qobject_cast<QQuickWindow *>(watched);
         if (window && !m_window) {
             m_window = window;
-            connect(window, &QQuickWindow::frameSwapped, this, &FirstFrameProbe::report);
+            // Direct: reported on the render thread the moment the frame is on screen, not when
+            // the GUI thread next gets round to it.
+            connect(window, &QQuickWindow::frameSwapped, this, &FirstFrameProbe::report,
+                    Qt::DirectConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -31,17 +35,18 @@ protected:
 private:
     void report()
     {
-        if (m_reported)
+        if (m_reported.exchange(true))
             return;
-        m_reported = true;
         std::fputs("frame\n", stdout);
         std::fflush(stdout);
         const int linger = qEnvironmentVariableIntValue("STARTUP_PROBE_LINGER_MS");
-        QTimer::singleShot(linger, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [linger] {
+            QTimer::singleShot(linger, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        }, Qt::QueuedConnection);
     }
 
     QQuickWindow *m_window = nullptr;
-    bool m_reported = false;
+    std::atomic<bool> m_reported{false};
 };
 
 inline void installFirstFrameProbe()
