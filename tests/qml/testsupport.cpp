@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
 
 #include <dlfcn.h>
 
@@ -124,6 +127,32 @@ void TestSupport::clearOpenedUrls()
 QString TestSupport::dataHome() const
 {
     return qEnvironmentVariable("XDG_DATA_HOME");
+}
+
+void TestSupport::watchFrames(QQuickItem *item)
+{
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!window)
+        return;
+    disconnect(m_frameWatch);
+    m_framesSwapped = 0;
+    m_framesOffGuiThread = 0;
+    // Direct, as the test framework's own frame wait connects: the slot runs where the frame is swapped.
+    m_frameWatch = connect(window, &QQuickWindow::frameSwapped, this, [this] {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            ++m_framesOffGuiThread;
+        ++m_framesSwapped;
+    }, Qt::DirectConnection);
+}
+
+int TestSupport::framesSwapped() const
+{
+    return m_framesSwapped;
+}
+
+int TestSupport::framesSwappedOffGuiThread() const
+{
+    return m_framesOffGuiThread;
 }
 
 void TestSupport::openUrl(const QUrl &url)

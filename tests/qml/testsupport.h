@@ -4,8 +4,13 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <atomic>
+
+class QQuickItem;
+
 // Test-only observer published to the QML tests as `testSupport`: records log lines, opened links
-// and reads the clipboard, so a test can see what the application did without a real desktop.
+// and frames, and reads the clipboard, so a test can see what the application did without a real
+// desktop.
 class TestSupport : public QObject
 {
     Q_OBJECT
@@ -29,9 +34,19 @@ public:
     // The data folder of this test run (the isolated XDG_DATA_HOME).
     Q_INVOKABLE QString dataHome() const;
 
+    // Counts from now on the frames of the window of `item`: all of them, and those swapped on a
+    // thread other than the GUI thread (TestCase.waitForRendering() is only safe without those).
+    Q_INVOKABLE void watchFrames(QQuickItem *item);
+    Q_INVOKABLE int framesSwapped() const;
+    Q_INVOKABLE int framesSwappedOffGuiThread() const;
+
 public slots:
     void openUrl(const QUrl &url);
 
 private:
     QStringList m_openedUrls;
+    QMetaObject::Connection m_frameWatch;
+    // Written by whichever thread swaps the frames.
+    std::atomic<int> m_framesSwapped{0};
+    std::atomic<int> m_framesOffGuiThread{0};
 };
