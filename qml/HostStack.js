@@ -2,7 +2,8 @@
 .import "ControlRule.js" as ControlRule
 // Page-stack and step-counting rules shared by the three product host pages (Raylance,
 // TouchProbe, ToolSettingProbe). Each host keeps its own stack view and loaders (the hosted
-// pages reach them by id) and hands them to these functions.
+// pages reach them by id) and hands them to these functions. The machines destination opens its
+// machine form through the same hand-over.
 
 // True while the settings make a workflow skip the control and machine selection page.
 function hasDefault(settings) {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
+import "HostStack.js" as HostStack
 
 // The machines destination: a page stack whose first page lists the user's machines; the machine
 // form opens on top of it to add or edit one.
@@ -27,9 +28,7 @@ Page {
 
     // Opens the machine form on the machine with database id `id` at row `index` of machineModel.
     function updateMachineDetailPage(id, index) {
-        loaderMachineInputPage.id = id
-        loaderMachineInputPage.index = index
-        loaderMachineInputPage.active = true
+        HostStack.editMachine(loaderMachineInputPage, id, index)
     }
 
     Component.onDestruction: cleanup()
@@ -57,16 +56,7 @@ Page {
             source: "MachineInputPage.qml"
             active: false
             visible: false
-            onLoaded: {
-                if (index >= 0) {
-                    item.machineEditMode = true
-                    item.machineID = id
-                    item.machineIndex = index
-                    index = -1
-                }
-                item.init()
-                navPane.push(item)
-            }
+            onLoaded: HostStack.openMachineForm(loaderMachineInputPage, navPane)
         }
     }
 
