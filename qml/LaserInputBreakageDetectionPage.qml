@@ -1,7 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Layouts 1.3
 import QtQuick.Controls 2.2
-import QtQuick.Controls.Material 2.2
 import QtGraphicalEffects 1.0
 import Vandrel.Settings 1.0
 import "InputRules.js" as InputRules
@@ -65,25 +64,14 @@ LaserInputFormFrame {
         openCyclePage(noOptionalHD)
     }
 
-    Pane {
+    InputSection {
         id: inputRadiusPane
-        anchors.left: parent.left
-        anchors.right: parent.right
-        padding: 0
-        Material.background: "white"
         visible: page.toolNr !== page.stepDrillNr
-
-        ColumnLayout {
-            id: columnInputPane
-            anchors.left: parent.left
-            anchors.right: parent.right
-            spacing: 0
-            InputNumberRow {
-                label: qsTr("Radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                InputNumberField {
-                    id: textFieldRadius
-                    objectName: "textFieldRadius"
-                }
+        InputNumberRow {
+            label: qsTr("Radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+            InputNumberField {
+                id: textFieldRadius
+                objectName: "textFieldRadius"
             }
         }
     }

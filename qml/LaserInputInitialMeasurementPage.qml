@@ -1,7 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Layouts 1.3
 import QtQuick.Controls 2.2
-import QtQuick.Controls.Material 2.2
 import QtGraphicalEffects 1.0
 import Vandrel.Settings 1.0
 import "InputRules.js" as InputRules
@@ -39,36 +38,25 @@ LaserInputFormFrame {
         openCyclePage(noOptionalHD)
     }
 
-    Pane {
+    InputSection {
         id: inputPane
-        anchors.left: parent.left
-        anchors.right: parent.right
-        padding: 0
-        Material.background: "white"
-
-        ColumnLayout {
-            id: columnInputPane
-            anchors.left: parent.left
-            anchors.right: parent.right
-            spacing: 0
-            InputNumberRow {
-                id: inputRadiusPane
-                visible: page.toolNr === page.toolBallNoseMillNr || page.measurementNr !== page.radiusMeasurementNr
-                label: qsTr("Radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                InputNumberField {
-                    id: textFieldRadius
-                    objectName: "textFieldRadius"
-                    selectByMouse: true
-                }
+        InputNumberRow {
+            id: inputRadiusPane
+            visible: page.toolNr === page.toolBallNoseMillNr || page.measurementNr !== page.radiusMeasurementNr
+            label: qsTr("Radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+            InputNumberField {
+                id: textFieldRadius
+                objectName: "textFieldRadius"
+                selectByMouse: true
             }
-            InputNumberRow {
-                id: inputCornerRadiusPane
-                visible: page.toolNr !== page.toolBallNoseMillNr
-                label: qsTr("Corner radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                InputNumberField {
-                    id: textFieldCornerRadius
-                    objectName: "textFieldCornerRadius"
-                }
+        }
+        InputNumberRow {
+            id: inputCornerRadiusPane
+            visible: page.toolNr !== page.toolBallNoseMillNr
+            label: qsTr("Corner radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+            InputNumberField {
+                id: textFieldCornerRadius
+                objectName: "textFieldCornerRadius"
             }
         }
     }

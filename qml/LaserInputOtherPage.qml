@@ -1,7 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Layouts 1.3
 import QtQuick.Controls 2.2
-import QtQuick.Controls.Material 2.2
 import QtGraphicalEffects 1.0
 import Vandrel.Settings 1.0
 import "InputRules.js" as InputRules
@@ -36,50 +35,30 @@ LaserInputFormFrame {
         openCyclePage(toolOffsets.apply(toolLaser))
     }
 
-    Pane {
+    InputSection {
         id: inputWearToleranceLPane
-        anchors.left: parent.left
-        anchors.right: parent.right
-        padding: 0
-        Material.background: "white"
-
-        ColumnLayout {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            spacing: 0
-            InputNumberRow {
-                visible: page.asksWearTolerance
-                label: qsTr("Wear tolerance L [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                InputNumberField {
-                    id: wearToleranceLTextField
-                    objectName: "wearToleranceLTextField"
-                    defaultValue: InputRules.defaultForUnit(appWindow.indexOfMeasurement, 0.02, 0.0007874015748031497)
-                    showsDefault: true
-                }
+        InputNumberRow {
+            visible: page.asksWearTolerance
+            label: qsTr("Wear tolerance L [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+            InputNumberField {
+                id: wearToleranceLTextField
+                objectName: "wearToleranceLTextField"
+                defaultValue: InputRules.defaultForUnit(appWindow.indexOfMeasurement, 0.02, 0.0007874015748031497)
+                showsDefault: true
             }
         }
     }
 
-    Pane {
+    InputSection {
         id: inputBreakageToleranceLPane
-        anchors.left: parent.left
-        anchors.right: parent.right
-        padding: 0
-        Material.background: "white"
-
-        ColumnLayout {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            spacing: 0
-            InputNumberRow {
-                visible: !page.asksWearTolerance && page.measurementNr === page.breakageDetectionNr
-                label: qsTr("Breakage tolerance L [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                InputNumberField {
-                    id: breakageToleranceLTextField
-                    objectName: "breakageToleranceLTextField"
-                    defaultValue: InputRules.defaultForUnit(appWindow.indexOfMeasurement, 0.1, 0.004)
-                    showsDefault: true
-                }
+        InputNumberRow {
+            visible: !page.asksWearTolerance && page.measurementNr === page.breakageDetectionNr
+            label: qsTr("Breakage tolerance L [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+            InputNumberField {
+                id: breakageToleranceLTextField
+                objectName: "breakageToleranceLTextField"
+                defaultValue: InputRules.defaultForUnit(appWindow.indexOfMeasurement, 0.1, 0.004)
+                showsDefault: true
             }
         }
     }

@@ -1,7 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Layouts 1.3
 import QtQuick.Controls 2.2
-import QtQuick.Controls.Material 2.2
 import QtGraphicalEffects 1.0
 import Vandrel.Settings 1.0
 import "InputRules.js" as InputRules
@@ -29,33 +28,22 @@ LaserInputFormFrame {
         openCyclePage(noOptionalHD)
     }
 
-    Pane {
+    InputSection {
         id: inputPane
-        anchors.left: parent.left
-        anchors.right: parent.right
-        padding: 0
-        Material.background: "white"
-
-        ColumnLayout {
-            id: columnInputPane
-            anchors.left: parent.left
-            anchors.right: parent.right
-            spacing: 0
-            InputNumberRow {
-                label: qsTr("Radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                InputNumberField {
-                    id: textFieldRadius
-                    objectName: "textFieldRadius"
-                }
+        InputNumberRow {
+            label: qsTr("Radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+            InputNumberField {
+                id: textFieldRadius
+                objectName: "textFieldRadius"
             }
-            InputNumberRow {
-                id: inputCylinderHeight
-                visible: page.toolNr === page.toolTyp0Nr
-                label: qsTr("Cylinder height [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                InputNumberField {
-                    id: textFieldCylinderHeight
-                    objectName: "textFieldCylinderHeight"
-                }
+        }
+        InputNumberRow {
+            id: inputCylinderHeight
+            visible: page.toolNr === page.toolTyp0Nr
+            label: qsTr("Cylinder height [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+            InputNumberField {
+                id: textFieldCylinderHeight
+                objectName: "textFieldCylinderHeight"
             }
         }
     }

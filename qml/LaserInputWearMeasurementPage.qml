@@ -1,7 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Layouts 1.3
 import QtQuick.Controls 2.2
-import QtQuick.Controls.Material 2.2
 import QtGraphicalEffects 1.0
 import Vandrel.Settings 1.0
 import "InputRules.js" as InputRules
@@ -55,56 +54,45 @@ LaserInputFormFrame {
         openCyclePage(noOptionalHD)
     }
 
-    Pane {
+    InputSection {
         id: inputPane
-        anchors.left: parent.left
-        anchors.right: parent.right
-        padding: 0
-        Material.background: "white"
-
-        ColumnLayout {
-            id: columnInputPane
-            anchors.left: parent.left
-            anchors.right: parent.right
-            spacing: 0
-            InputNumberRow {
-                visible: (page.toolNr !== page.ballNoseMillNr && page.measurementNr !== page.radiusMeasurementNr)
-                         || (page.toolNr === page.ballNoseMillNr && page.measurementNr !== page.lengthMeasurementNr)
-                label: qsTr("Radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                InputNumberField {
-                    id: textFieldRadius
-                    objectName: "textFieldRadius"
-                }
+        InputNumberRow {
+            visible: (page.toolNr !== page.ballNoseMillNr && page.measurementNr !== page.radiusMeasurementNr)
+                     || (page.toolNr === page.ballNoseMillNr && page.measurementNr !== page.lengthMeasurementNr)
+            label: qsTr("Radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+            InputNumberField {
+                id: textFieldRadius
+                objectName: "textFieldRadius"
             }
-            InputNumberRow {
-                visible: page.toolNr !== page.ballNoseMillNr
-                label: qsTr("Corner radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                InputNumberField {
-                    id: textFieldCornerRadius
-                    objectName: "textFieldCornerRadius"
-                }
+        }
+        InputNumberRow {
+            visible: page.toolNr !== page.ballNoseMillNr
+            label: qsTr("Corner radius [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+            InputNumberField {
+                id: textFieldCornerRadius
+                objectName: "textFieldCornerRadius"
             }
-            InputNumberRow {
-                id: inputWearToleranceLPane
-                visible: page.measurementNr !== page.radiusMeasurementNr
-                label: qsTr("Wear tolerance L [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                InputNumberField {
-                    id: textFieldWearToleranceL
-                    objectName: "textFieldWearToleranceL"
-                    defaultValue: InputRules.defaultForUnit(appWindow.indexOfMeasurement, 0.02, 0.00078)
-                    showsDefault: true
-                }
+        }
+        InputNumberRow {
+            id: inputWearToleranceLPane
+            visible: page.measurementNr !== page.radiusMeasurementNr
+            label: qsTr("Wear tolerance L [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+            InputNumberField {
+                id: textFieldWearToleranceL
+                objectName: "textFieldWearToleranceL"
+                defaultValue: InputRules.defaultForUnit(appWindow.indexOfMeasurement, 0.02, 0.00078)
+                showsDefault: true
             }
-            InputNumberRow {
-                id: inputWearToleranceRPane
-                visible: page.measurementNr !== page.lengthMeasurementNr
-                label: qsTr("Wear tolerance R [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                InputNumberField {
-                    id: textFieldWearToleranceR
-                    objectName: "textFieldWearToleranceR"
-                    defaultValue: InputRules.defaultForUnit(appWindow.indexOfMeasurement, 0.02, 0.00078)
-                    showsDefault: true
-                }
+        }
+        InputNumberRow {
+            id: inputWearToleranceRPane
+            visible: page.measurementNr !== page.lengthMeasurementNr
+            label: qsTr("Wear tolerance R [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+            InputNumberField {
+                id: textFieldWearToleranceR
+                objectName: "textFieldWearToleranceR"
+                defaultValue: InputRules.defaultForUnit(appWindow.indexOfMeasurement, 0.02, 0.00078)
+                showsDefault: true
             }
         }
     }
