@@ -46,6 +46,19 @@ function laserControlIndex(enableDefaultControl, enableDefaultMachine, defaultCo
     return storedIndex
 }
 
+// The control index of a touch-probe page (forms and cycle page alike): the default control
+// shifted from the full control list into the touch-probe list, which has no Heidenhain at
+// position 3, while a default control or default machine is switched on, else the index stored
+// by the control selection. A Heidenhain default has no touch-probe call: -1, never its neighbour.
+function touchProbeControlIndex(enableDefaultControl, enableDefaultMachine, defaultControl, storedIndex) {
+    if (enableDefaultControl || enableDefaultMachine) {
+        if (defaultControl === 3)
+            return -1
+        return defaultControl > 3 ? defaultControl - 1 : defaultControl
+    }
+    return storedIndex
+}
+
 // Tool-offset numbers H and D: not asked for Heidenhain and Siemens, optional for Okuma, and
 // for every other control at least one of the two must be a valid number.
 function offsetsSatisfied(controlIndex, heidenhainIndex, okumaIndex, siemensIndex, hText, dText) {

@@ -451,19 +451,3 @@ function heidenhainToolTableRows(p) {
         rows.push("T-ANGLE=0");
     return rows;
 }
-
-// Rows of one block joined for sharing: every row but the last ends in " ~" and a line break.
-function heidenhainShareBlock(rows) {
-    return rows.join(" ~\n");
-}
-
-// The text shared for a Heidenhain call: both blocks, separated by an empty line.
-function heidenhainShareText(probeRows, toolTableRows) {
-    return heidenhainShareBlock(probeRows) + "\n\n" + heidenhainShareBlock(toolTableRows);
-}
-
-// The text stored with a Heidenhain favorite: each block on one line, rows separated by blanks,
-// the cycle written "G584" instead of "TCH PROBE 584".
-function heidenhainStoredText(probeRows, toolTableRows) {
-    return (probeRows.join(" ") + "\n" + toolTableRows.join(" ")).replace("TCH PROBE ", "G");
-}

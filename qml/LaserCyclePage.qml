@@ -131,12 +131,12 @@ Page {
 
     // The rows of one model joined for sharing.
     function modelToHeidenhainString(model) {
-        return LaserCalls.heidenhainShareBlock(modelRows(model))
+        return CallText.heidenhainShareBlock(modelRows(model))
     }
 
     // The text stored with a Heidenhain favorite.
     function convertModelToString(model, modelT) {
-        return LaserCalls.heidenhainStoredText(modelRows(model), modelRows(modelT))
+        return CallText.heidenhainStoredText(modelRows(model), modelRows(modelT))
     }
 
     function checkDatabase() {

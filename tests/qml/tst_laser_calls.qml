@@ -504,15 +504,15 @@ TestCase {
                                         wearToleranceR: 0.02 }, 0);
         var probe = LaserCalls.heidenhainProbeRows(p);
         var table = LaserCalls.heidenhainToolTableRows(p);
-        compare(LaserCalls.heidenhainStoredText(probe, table),
+        compare(CallText.heidenhainStoredText(probe, table),
                 "G584 Q350=1 Q351=0 Q352=0 Q355=-1 Q361=3 Q362=0.01 Q359=0 Q360=0\n"
                 + "TOOL T. ROFFS=4 LOFFS=1 RTOL=0.02 LTOL=0.02");
-        compare(LaserCalls.heidenhainShareText(probe, table),
+        compare(CallText.heidenhainShareText(probe, table),
                 "TCH PROBE 584 ~\nQ350=1 ~\nQ351=0 ~\nQ352=0 ~\nQ355=-1 ~\nQ361=3 ~\nQ362=0.01 ~\nQ359=0 ~\nQ360=0"
                 + "\n\n"
                 + "TOOL T. ~\nROFFS=4 ~\nLOFFS=1 ~\nRTOL=0.02 ~\nLTOL=0.02");
-        compare(LaserCalls.heidenhainShareBlock([]), "");
-        compare(LaserCalls.heidenhainShareBlock(["TOOL T."]), "TOOL T.");
+        compare(CallText.heidenhainShareBlock([]), "");
+        compare(CallText.heidenhainShareBlock(["TOOL T."]), "TOOL T.");
     }
 
     function test_heidenhainLogsBranch() {

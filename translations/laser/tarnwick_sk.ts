@@ -48,7 +48,7 @@
     </message>
 </context>
 <context>
-    <name>LaserInputFormFrame</name>
+    <name>InputFormFrame</name>
     <message>
         <source>Input incorrect:
 Corner radius must not be

@@ -1,0 +1,146 @@
+import QtQuick 2.9
+import QtQuick.Layouts 1.3
+import QtQuick.Controls 2.2
+import QtQuick.Controls.Material 2.2
+import QtGraphicalEffects 1.0
+import Vandrel.Settings 1.0
+import "InputRules.js" as InputRules
+
+// Common frame of every input form, whatever the product: header lines, the scrolling column the
+// form fills with its rows, and the Done button. The product frames (laser, tool-setting) and the
+// touch-probe forms build on it; what Done stores is the form's own business.
+Page {
+    id: page
+
+    property SettingsData settings: dataManager.settingsData()
+    property string pageName
+    property string titleName
+    readonly property var pattern: InputRules.decimalPattern
+    readonly property var numberPattern: InputRules.wholeNumberPattern
+    // The form's own Done rule.
+    property bool doneEnabled: true
+
+    property string headerText
+    // The line under the header.
+    property string promptText: qsTr("Please enter your tool data:") + myApp.translation
+    property real requestTopPadding: 0
+    // Every text field of the form in page order; resetFocus() takes the focus from them.
+    property var focusOrder: []
+
+    property alias flickable: flickable
+    property alias buttonDone: buttonDone
+    default property alias content: theContent.data
+
+    signal doneClicked()
+    // Emitted at the end of init(), once the page is made: the form reads its value object here.
+    signal pageInit()
+
+    Material.background: backgroundColor
+    Material.accent: primaryColor
+
+    function init() {
+        console.log("Init done from " + pageName)
+        pageInit()
+    }
+
+    function cleanup() {
+        console.log("Cleanup done from " + pageName)
+    }
+
+    function resetFocus() {
+        for (var i = 0; i < focusOrder.length; ++i)
+            focusOrder[i].focus = false
+    }
+
+    // False (after showing the error) when the corner radius text is greater than the radius text.
+    function cornerRadiusAccepted(radiusText, cornerRadiusText) {
+        if (myApp.toDouble(cornerRadiusText) > myApp.toDouble(radiusText)) {
+            appWindow.showError(qsTr("Input incorrect:\nCorner radius must not be\ngreater than radius") + myApp.translation)
+            return false
+        }
+        return true
+    }
+
+    // For a field with a default at Done: an empty field takes its default as text. A default
+    // that the field's pattern would not accept is left out of the text; fieldValue() passes it on.
+    function fillDefault(field) {
+        if (field.text.length === 0 && InputRules.defaultFitsField(field.defaultValue))
+            field.text = InputRules.numberText(field.defaultValue)
+    }
+
+    // The number of a decimal field with a default: its default while it is empty.
+    function fieldValue(field) {
+        return field.text.length === 0 ? field.defaultValue : myApp.toDouble(field.text)
+    }
+
+    // Last step of every Done: release the focus and open the next page through its loader.
+    function openPage(loader) {
+        resetFocus()
+        loader.active = true
+    }
+
+    Flickable {
+        id: flickable
+        anchors.fill: parent
+        contentHeight: root.implicitHeight
+        boundsBehavior: Flickable.OvershootBounds
+        bottomMargin: 40
+        ScrollIndicator.vertical: ScrollIndicator { }
+
+        Pane {
+            id: root
+            anchors.fill: parent
+            padding: 0
+
+            Column {
+                id: theContent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: 0
+
+                LabelBody {
+                    id: headerLine
+                    objectName: "headerLine"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    font.bold: true
+                    font.weight: Font.Bold
+                    horizontalAlignment: Qt.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    topPadding: 10
+                    leftPadding: 10
+                    rightPadding: 10
+                    text: page.headerText
+                }
+                LabelBody {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    horizontalAlignment: Qt.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    topPadding: page.requestTopPadding
+                    leftPadding: 10
+                    rightPadding: 10
+                    bottomPadding: 10
+                    text: page.promptText
+                }
+                HorizontalDivider { }
+            }
+        }
+    }
+
+    FloatingActionButton {
+        id: buttonDone
+        objectName: "buttonDone"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        imageSource: "qrc:/images/done.png"
+        visible: true
+        enabled: page.doneEnabled
+        opacity: enabled ? 1.0 : 0.3
+        backgroundColor: enabled ? marketingGreen : primaryColor
+        onClicked: page.doneClicked()
+    }
+
+    Component.onDestruction: cleanup()
+}
