@@ -5,6 +5,10 @@
 // A decimal number: 1 to 4 digits, optionally a "," or "." and 1 to 9 further digits.
 var decimalPattern = /^[0-9]{1,4}([,.][0-9]{1,9})?$/
 
+// The same with an optional leading minus sign (positions, nominals, distances of the
+// touch-probe forms).
+var signedDecimalPattern = /^-?[0-9]{1,4}([,.][0-9]{1,9})?$/
+
 // A whole number from 1 to 9999 without leading zero.
 var wholeNumberPattern = /^[1-9]{1}[0-9]{0,3}$/
 
