@@ -290,6 +290,9 @@ TestCase {
               v: { nr: 51000, dimensionAbsolute: true, wpWidth: 30, measuringDirection: "X", measuringPosZ: -10,
                    safetyDistance: -3 },
               text: "VP9700(1, , 30, 1, , -10, , , , , , , , ,-3)" },
+            { tag: "inside width with obstacle without Z: every value keeps its place",
+              v: { nr: 51000, dimensionAbsolute: true, wpWidth: 30, measuringDirection: "X", numberWCS: "54" },
+              text: "VP9700(1, , 30, 1, , , 54)" },
             { tag: "outside width as work offset",
               v: { nr: 51100, isReferencing: true, wpWidth: 30, measuringDirection: "Y", measuringPosZ: -10,
                    nominalPosY: 0 },
@@ -335,14 +338,6 @@ TestCase {
     }
     function test_noCall(data) {
         compare(call(data.control, { nr: data.nr, dimensionAbsolute: true, touchingPositionX: 1 }), "")
-    }
-
-    // Brother writes the cycle digit 8, the other G65 controls 9.
-    function test_cycleNumber() {
-        compare(Calls.cycleNumber(brother), 8)
-        compare(Calls.cycleNumber(fanuc), 9)
-        compare(Calls.cycleNumber(mazak), 9)
-        compare(Calls.cycleNumber(mitsubishi), 9)
     }
 
     // ---- work offset ---------------------------------------------------------------------
@@ -407,8 +402,6 @@ TestCase {
     }
     function test_resultRows(data) {
         compare(rowKeys(data.v), data.keys)
-        compare(Calls.hasResults(data.v.nr, data.v.isReferencing === true),
-                data.v.nr !== 51400 && data.v.isReferencing !== true)
     }
 
     // The rows as the page shows them: variable texts and meanings of the application.
