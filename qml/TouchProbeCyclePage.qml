@@ -58,6 +58,7 @@ CyclePageFrame {
     property bool wcsControlKnown: false
 
     readonly property alias modelResultTable: modelResultTable
+    readonly property alias paneResultTable: paneResultTable
     readonly property var popupTextField: popupInsertFavorite.nameField
 
     function init() {
