@@ -11,6 +11,7 @@ TestCase {
     when: windowShown
 
     AppFixture { id: app; testCase: testCase }
+    TouchProbeWorkflow { id: flow; test: testCase }
 
     readonly property int brother: 0
     readonly property int fanuc: 2
@@ -31,6 +32,7 @@ TestCase {
 
     function cleanup() {
         page = null
+        flow.stop()
         app.stop()
         workpieceMeasurement.setDefaults()
         workpieceMeasurement.setNr(0)
@@ -121,8 +123,9 @@ TestCase {
                   3000, "the page comes to rest on its stack")
     }
 
+    // An object of the window under test.
     function child(name) {
-        var item = app.find(name)
+        var item = (flow.window ? flow : app).find(name)
         verify(item, name + " exists")
         return item
     }
@@ -159,20 +162,30 @@ TestCase {
 
     // ---- workflow mode -------------------------------------------------------------------
 
+    // Walks to the component check as a user does: control, task, the form, Done.
+    function walkToComponentCheck(control) {
+        var form = flow.openRoad(control, 0, 51500)
+        flow.type(form, "textFieldPosX", "100")
+        flow.type(form, "textFieldPosY", "50")
+        mouseClick(flow.field(form, "buttonStopOnTarget"))
+        flow.done(form)
+        page = flow.cyclePage()
+        verify(page, "the form's Done opens the cycle page")
+        compare(flow.topPage(), page)
+        return page
+    }
+
     function test_roadToStoredFavoriteAndBack() {
+        flow.start()
         testSupport.clearLog()
-        openFromWorkflow(fanuc, bore)
-        compare(callText(), boreFanuc)
-        compare(child("headerLabel").text, "Macro call for measurement\nInside diameter")
-        compare(app.currentPage().getTitleName(), "Macro call")
+        walkToComponentCheck(fanuc)
+        compare(callText(), "G65 P9703 A1. X100. Y50. T-1.")
+        compare(child("headerLabel").text, "Macro call for \nCheck of availability of components")
+        compare(page.titleName, "Macro call")
         verify(testSupport.logContains("Init done from TouchProbeCyclePage"))
-        verify(testSupport.logContains("WorkpieceMeasurement ID: 50400"))
+        verify(testSupport.logContains("WorkpieceMeasurement ID: 51500"))
         verify(testSupport.logContains("Control: 2"))
-        compare(resultLines(), ["#[#111+6] | Diameter of the bore", "#[#111+7] | Deviation from the set diameter",
-                                "#[#111+0] | X-position of the centre point in the active WCS",
-                                "#[#111+3] | Deviation from the transferred position or from the set value (parameter I) in X",
-                                "#[#111+1] | Y-position of the centre point in the active WCS",
-                                "#[#111+4] | Deviation from the transferred position or from the set value (parameter J) in Y"])
+        compare(resultLines(), ["#[#111+8]=1 | Component available", "#[#111+8]=-1 | Component not available"])
         verify(child("paneResultTable").visible)
         var star = child("buttonAddFavorites")
         verify(star.visible)
@@ -183,56 +196,60 @@ TestCase {
         clickAndWaitOpened(star, insert)
         compare(insert.title, "Enter a name:")
         compare(page.popupTextField.placeholderText, "Favorite " + (rowsBefore + 1))
-        page.popupTextField.text = "Bore G55"
+        page.popupTextField.text = "Check X100 Y50"
         confirmAndWaitClosed(insert)
         compare(child("popupSuccessful").messageLabel.text, "Favorite saved")
         verify(star.favorite, "the star is lit after storing")
         compare(favoritesModel.rowCount(), rowsBefore + 1, "the favorites model was refreshed")
 
         // every column of the stored row
-        var row = favoriteRow("Bore G55")
+        var row = favoriteRow("Check X100 Y50")
         verify(row >= 0, "the row is stored under the typed name")
         compare(favoritesModel.getProductID(row), 3)
         compare(favoritesModel.getProduct(row), "Touch Probes")
-        compare(favoritesModel.getContentID(row), 50400)
-        compare(favoritesModel.getContentName(row), "Inside diameter")
+        compare(favoritesModel.getContentID(row), 51500)
+        compare(favoritesModel.getContentName(row), "Check of availability of components")
         compare(favoritesModel.getControl(row), "Fanuc")
         compare(favoritesModel.getControlIndex(row), fanuc)
         compare(favoritesModel.isDimensionAbsolute(row), true)
-        compare(favoritesModel.getTouchingPositionX(row), 9999999)
-        compare(favoritesModel.getTouchingPositionY(row), 9999999)
+        compare(favoritesModel.getTouchingPositionX(row), 100)
+        compare(favoritesModel.getTouchingPositionY(row), 50)
         compare(favoritesModel.getTouchingPositionZ(row), 9999999)
-        compare(favoritesModel.getPositionTolerance(row), 0.05)
+        compare(favoritesModel.getPositionTolerance(row), 0)
         compare(favoritesModel.getNominalPosX(row), 9999999)
         compare(favoritesModel.getNominalPosY(row), 9999999)
         compare(favoritesModel.getNominalPosZ(row), 9999999)
         compare(favoritesModel.getToolNumber(row), 0)
-        compare(favoritesModel.getWpWidth(row), 50)
-        compare(favoritesModel.getNumberWCS(row), "55")
+        compare(favoritesModel.getWpWidth(row), 0)
+        compare(favoritesModel.getNumberWCS(row), "")
         compare(favoritesModel.getFirstTouchingAngle(row), 9999999)
         compare(favoritesModel.getSecondTouchingAngle(row), 9999999)
         compare(favoritesModel.getThirdTouchingAngle(row), 9999999)
         compare(favoritesModel.getMeasuringPosZ(row), 9999999)
         compare(favoritesModel.getSafetyDistance(row), 0)
         compare(favoritesModel.getMeasuringDirection(row), "")
-        compare(favoritesModel.getValueComponentAvailable(row), 0)
+        compare(favoritesModel.getValueComponentAvailable(row), -1)
         compare(favoritesModel.isReferencing(row), false)
-        compare(favoritesModel.getCycleCall(row), boreFanuc)
-        compare(favoritesModel.getFavoriteName(row), "Bore G55")
+        compare(favoritesModel.getCycleCall(row), "G65 P9703 A1. X100. Y50. T-1.")
+        compare(favoritesModel.getFavoriteName(row), "Check X100 Y50")
         verify(favoritesModel.isFavorite(row))
 
         // Leaving the page empties the task values and keeps task, name and control.
-        leavePage()
+        var loader = flow.loader("loaderTouchProbeCyclePage")
+        flow.host.goBack()
+        tryVerify(function () { return !loader.active }, 3000, "the cycle page is freed")
+        flow.waitStack()
         verify(testSupport.logContains("Cleanup done from TouchProbeCyclePage"))
-        compare(workpieceMeasurement.getWpWidth(), 0)
-        compare(workpieceMeasurement.getNumberWCS(), "")
-        compare(workpieceMeasurement.getNr(), 50400)
-        compare(workpieceMeasurement.getName(), "Inside diameter")
+        compare(workpieceMeasurement.getTouchingPositionX(), 9999999)
+        compare(workpieceMeasurement.getValueComponentAvailable(), 0)
+        compare(workpieceMeasurement.getNr(), 51500)
+        compare(workpieceMeasurement.getName(), "Check of availability of components")
         compare(workpieceMeasurement.getControlIndex(), fanuc)
 
         // The same task under another control finds the favorite; Delete removes it.
-        openFromWorkflow(siemens, bore)
-        compare(callText(), "VP9700(1, , 50, , , , 55, , 0.05)")
+        walkToComponentCheck(siemens)
+        compare(callText(), "VP9703(1, , 100, 50, , , , -1)")
+        compare(resultLines()[0], "VP_RES_JX3[08]=1 | Component available")
         star = child("buttonAddFavorites")
         verify(star.favorite, "an equal favorite lights the star whatever its control")
         var remove = child("popupRemoveFavorite")
@@ -241,9 +258,24 @@ TestCase {
         confirmAndWaitClosed(remove)
         compare(child("popupSuccessful").messageLabel.text, "Favorite removed")
         verify(!star.favorite, "the star goes out")
-        compare(favoriteRow("Bore G55"), -1)
+        compare(favoriteRow("Check X100 Y50"), -1)
         compare(favoritesModel.rowCount(), rowsBefore)
         clickAndWaitOpened(star, child("popupInsertFavorite"))
+    }
+
+    // A measurement: its header, table and share.
+    function test_measurementCall() {
+        openFromWorkflow(fanuc, bore)
+        compare(callText(), boreFanuc)
+        compare(child("headerLabel").text, "Macro call for measurement\nInside diameter")
+        compare(resultLines(), ["#[#111+6] | Diameter of the bore", "#[#111+7] | Deviation from the set diameter",
+                                "#[#111+0] | X-position of the centre point in the active WCS",
+                                "#[#111+3] | Deviation from the transferred position or from the set value (parameter I) in X",
+                                "#[#111+1] | Y-position of the centre point in the active WCS",
+                                "#[#111+4] | Deviation from the transferred position or from the set value (parameter J) in Y"])
+        mouseClick(child("buttonShare"))
+        compare(testSupport.clipboardText(), boreFanuc)
+        compare(child("toastLabel").text, "Copied to clipboard")
     }
 
     // An empty name field stores the offered default name.
@@ -283,14 +315,6 @@ TestCase {
         compare(child("popupError").messageLabel.text, "DataBase insert error")
         verify(!child("buttonAddFavorites").favorite, "a failed insert leaves the star out")
         compare(favoritesModel.rowCount(), rowsBefore)
-    }
-
-    function test_shareCopiesTheCall() {
-        openFromWorkflow(brother, { nr: 51000, dimensionAbsolute: true, wpWidth: 40, measuringDirection: "Y",
-                                    measuringPosZ: -5, safetyDistance: -2 })
-        mouseClick(child("buttonShare"))
-        compare(testSupport.clipboardText(), "G65 P8700 A1. S40. Y 1.Z-5. R-2.")
-        compare(child("toastLabel").text, "Copied to clipboard")
     }
 
     // Without a control the page keeps its warning and neither shares nor stores it.
