@@ -122,9 +122,28 @@ Item {
         return pane
     }
 
+    // True while no folding group of `root` is still sliding open or shut.
+    function groupsAtRest(root) {
+        var pending = [root]
+        while (pending.length > 0) {
+            var item = pending.pop()
+            if (item.expanded !== undefined && item.implicitHeight !== undefined
+                    && item.height !== (item.expanded ? item.implicitHeight : 0))
+                return false
+            for (var i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i])
+        }
+        return true
+    }
+
+    // Taps a row once its page has come to rest: a group closing above it would move the row
+    // away from under the tap while the machine is busy.
     function tapRow(pane, row) {
         var item = test.findChild(pane, "row" + row)
         test.verify(item, "row " + row)
+        var pageItem = topPage()
+        test.tryVerify(function () { return groupsAtRest(pageItem) }, 5000, "the page's groups come to rest")
+        test.waitForRendering(window.contentItem)
         test.mouseClick(item)
         waitStack()
     }
