@@ -1,0 +1,211 @@
+import QtQuick 2.15
+import "CallText.js" as CallText
+import "ToolSetting3DCalls.js" as Calls
+
+// Last page of the three-dimensional tool-setting workflow: the measuring-macro call for the
+// chosen control, built from the tool in `toolZProbe` (workflow mode, entered through init()) or
+// from a stored favorite (favorite mode: the favorites list writes the values and calls
+// favoriteInit()).
+CyclePageFrame {
+    id: page
+    objectName: "zProbe3DCyclePage"
+
+    pageName: "ZProbe3DCyclePage"
+    controlModel: appWindow.controlModel
+    controlIndex: controlRule()
+    callBoxVisible: controlIndex !== Calls.heidenhain
+    callPageLoader: typeof loaderZProbeCycleCallPage !== "undefined" ? loaderZProbeCycleCallPage : null
+    headerText: (Calls.isReferenceTool(toolID)
+                 ? qsTr("Macro call for \n%1").arg(myApp.getToolName(toolID))
+                 : qsTr("Macro call for \n%1, %2").arg(myApp.getMeasurementName(toolID))
+                                                  .arg(myApp.getToolName(toolID)))
+                + myApp.translation
+
+    // Tool-offset numbers typed on this page: 1 to 999.
+    readonly property var pattern: /^[1-9]{1}[0-9]{0,2}$/
+    property int toolID: toolZProbe.getNr() + toolZProbe.getMeasurementNr()
+    property real radius: toolZProbe.getRadius()
+    property real cornerRadius: toolZProbe.getCornerRadius()
+    property real rOffs: Calls.radiusOffset(radius, cornerRadius)
+    property real wearToleranceL: toolZProbe.getWearToleranceL()
+    property real wearToleranceR: toolZProbe.getWearToleranceR()
+    property real breakageToleranceL: toolZProbe.getBreakageToleranceL()
+    property real breakageToleranceR: toolZProbe.getBreakageToleranceR()
+    property real tcTolerance: toolZProbe.getTCTolerance()
+    property real axialPosRadius: toolZProbe.getAxialPosRadius()
+    property int cycleNrHeidenhain: Calls.heidenhainCycleNumber(toolID)
+    property int cycleNr: 0
+    property bool noOptionalHDParams: false
+    property int hCode: toolZProbe.getHCode()
+    property int dCode: toolZProbe.getDCode()
+    property bool hdAvailable: toolZProbe.parameterHDAvailable()
+    property alias textFieldH: offsetEntry.textFieldH
+    property alias textFieldD: offsetEntry.textFieldD
+    property alias modelHeidenhain: modelHeidenhain
+    property alias modelToolTable: modelToolTable
+
+    // The default control (an index of the full list, like this page's) while a default control
+    // or machine is switched on, else the control chosen on the road.
+    function controlRule() {
+        return (settings.enableDefaultControl || settings.enableDefaultMachine)
+                ? settings.defaultControl : toolZProbe.getControlIndex()
+    }
+
+    function init() {
+        controlIndex = controlRule()
+        console.log("Init done from " + pageName)
+        console.log("Tool ID: " + toolID)
+        console.log("Control: " + controlIndex)
+        console.log("H: " + hCode)
+        console.log("D: " + dCode)
+        console.log("R: " + radius + " EdgeR: " + cornerRadius + " WearL: " + wearToleranceL
+                    + " BreakL: " + breakageToleranceL)
+        console.log("AxialPosRadius: " + axialPosRadius)
+        setValues()
+        checkDatabase()
+    }
+
+    function favoriteInit() {
+        console.log("ZProbe3D Favorite init")
+        console.log("Tool ID: " + toolID)
+        console.log("Control: " + controlIndex)
+        setValues()
+    }
+
+    function callParameters() {
+        return {
+            toolID: toolID, hCode: hCode, dCode: dCode, radius: radius, cornerRadius: cornerRadius,
+            wearToleranceL: wearToleranceL, wearToleranceR: wearToleranceR,
+            breakageToleranceL: breakageToleranceL, breakageToleranceR: breakageToleranceR,
+            tcTolerance: tcTolerance, axialPosRadius: axialPosRadius,
+            measuringMode: toolZProbe.getMeasuringMode(toolID), inch: appWindow.indexOfMeasurement > 0
+        }
+    }
+
+    // Rebuilds the call for `controlIndex` and `toolID`. A control outside the list or an
+    // identifier without a macro leaves the text as it was.
+    function setValues() {
+        if (controlIndex === Calls.heidenhain) {
+            modelHeidenhain.clear()
+            fillListHeidenhain()
+            fillListToolTable()
+            callWritten = true
+            return
+        }
+        if (Calls.isG65Family(controlIndex))
+            cycleNr = Calls.g65CycleNumber(controlIndex)
+        var text = Calls.callText(controlIndex, callParameters())
+        callWritten = text !== ""
+        if (callWritten)
+            cycleText.text = text
+    }
+
+    function appendRows(model, rows) {
+        for (var i = 0; i < rows.length; ++i)
+            model.append({ "text": rows[i] })
+    }
+
+    function modelRows(model) {
+        var rows = []
+        for (var i = 0; i < model.count; ++i)
+            rows.push(model.get(i).text)
+        return rows
+    }
+
+    function fillListHeidenhain() {
+        modelHeidenhain.clear()
+        appendRows(modelHeidenhain, Calls.heidenhainProbeRows(callParameters()))
+    }
+
+    function fillListToolTable() {
+        modelToolTable.clear()
+        appendRows(modelToolTable, Calls.heidenhainToolTableRows(callParameters()))
+    }
+
+    // The rows of one model joined for sharing.
+    function modelToHeidenhainString(model) {
+        return CallText.heidenhainShareBlock(modelRows(model))
+    }
+
+    // The text stored with a Heidenhain favorite.
+    function convertModelToString(model, modelT) {
+        return CallText.heidenhainStoredText(modelRows(model), modelRows(modelT))
+    }
+
+    // An equal favorite of this series, whatever its control: the star lights.
+    function checkDatabase() {
+        var found = database.searchContent(2, toolID, radius, cornerRadius, wearToleranceR, wearToleranceL, 0,
+                                           breakageToleranceR, breakageToleranceL, 0, tcTolerance,
+                                           axialPosRadius, hCode, dCode)
+        buttonAddFavorites.favorite = found
+        return found
+    }
+
+    function insertIntoDatabase() {
+        var call = controlIndex === Calls.heidenhain
+                ? convertModelToString(modelHeidenhain, modelToolTable) : cycleText.text
+        var name = favoriteName()
+        finishInsert(database.insertIntoFavoriteTable(2, "Halvik/Dunmore", toolID, toolZProbe.getName(),
+                                                      controlComboBox.currentText, controlIndex,
+                                                      radius, cornerRadius, wearToleranceR, wearToleranceL, 0,
+                                                      breakageToleranceR, breakageToleranceL, 0, tcTolerance,
+                                                      axialPosRadius, hCode, dCode, call, name, true))
+    }
+
+    // Heidenhain shares both lists; the other controls their line, which for every control but
+    // Okuma and Siemens needs an H number first (the warning is never shared).
+    function shareText() {
+        if (controlIndex === Calls.heidenhain)
+            return modelToHeidenhainString(modelHeidenhain) + "\n\n" + modelToHeidenhainString(modelToolTable)
+        if (controlIndex !== Calls.siemens && controlIndex !== Calls.okuma && hCode === 0) {
+            appWindow.showToast(qsTr("Please enter a correct value into the 'tool offset number length' field")
+                                + myApp.translation)
+            return ""
+        }
+        return cycleText.text
+    }
+
+    function resetFocus() {
+        offsetEntry.resetFocus()
+    }
+
+    function cleanup() {
+        console.log("Cleanup done from " + pageName)
+        if (!isFavorite)
+            toolZProbe.setDefaults()
+    }
+
+    ListModel { id: modelHeidenhain }
+    ListModel { id: modelToolTable }
+
+    ToolOffsetCallEntry {
+        id: offsetEntry
+        width: parent.width
+        pattern: page.pattern
+        controlIndex: page.controlIndex
+        heidenhainIndex: Calls.heidenhain
+        okumaIndex: Calls.okuma
+        siemensIndex: Calls.siemens
+        hCode: page.hCode
+        dCode: page.dCode
+        hdAvailable: page.hdAvailable
+        noOptionalHDParams: page.noOptionalHDParams
+        isFavorite: page.isFavorite
+        onHCodeEdited: {
+            page.hCode = h
+            page.dCode = d
+            setValues()
+        }
+        onDCodeEdited: {
+            page.dCode = d
+            setValues()
+        }
+    }
+
+    HeidenhainCallRows {
+        width: parent.width
+        visible: page.controlIndex === Calls.heidenhain
+        probeModel: modelHeidenhain
+        toolTableModel: modelToolTable
+    }
+}
