@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "CallText.js" as CallText
+import "ToolSettingCalls.js" as ToolSettingCalls
 import "ToolSetting3DCalls.js" as Calls
 
 // Last page of the three-dimensional tool-setting workflow: the measuring-macro call for the
@@ -13,9 +14,9 @@ CyclePageFrame {
     pageName: "ZProbe3DCyclePage"
     controlModel: appWindow.controlModel
     controlIndex: controlRule()
-    callBoxVisible: controlIndex !== Calls.heidenhain
+    callBoxVisible: controlIndex !== ToolSettingCalls.heidenhain
     callPageLoader: typeof loaderZProbeCycleCallPage !== "undefined" ? loaderZProbeCycleCallPage : null
-    headerText: (Calls.isReferenceTool(toolID)
+    headerText: (ToolSettingCalls.isReferenceTool(toolID)
                  ? qsTr("Macro call for \n%1").arg(myApp.getToolName(toolID))
                  : qsTr("Macro call for \n%1, %2").arg(myApp.getMeasurementName(toolID))
                                                   .arg(myApp.getToolName(toolID)))
@@ -73,28 +74,28 @@ CyclePageFrame {
     }
 
     function callParameters() {
-        return {
+        return ToolSettingCalls.parameters({
             toolID: toolID, hCode: hCode, dCode: dCode, radius: radius, cornerRadius: cornerRadius,
             wearToleranceL: wearToleranceL, wearToleranceR: wearToleranceR,
             breakageToleranceL: breakageToleranceL, breakageToleranceR: breakageToleranceR,
-            tcTolerance: tcTolerance, axialPosRadius: axialPosRadius,
-            measuringMode: toolZProbe.getMeasuringMode(toolID), inch: appWindow.indexOfMeasurement > 0
-        }
+            tcTolerance: tcTolerance, axialPosRadius: axialPosRadius, rOffs: rOffs,
+            measuringMode: toolZProbe.getMeasuringMode(toolID)
+        }, appWindow.indexOfMeasurement)
     }
 
     // Rebuilds the call for `controlIndex` and `toolID`. A control outside the list or an
     // identifier without a macro leaves the text as it was.
     function setValues() {
-        if (controlIndex === Calls.heidenhain) {
+        if (controlIndex === ToolSettingCalls.heidenhain) {
             modelHeidenhain.clear()
             fillListHeidenhain()
             fillListToolTable()
             callWritten = true
             return
         }
-        if (Calls.isG65Family(controlIndex))
-            cycleNr = Calls.g65CycleNumber(controlIndex)
-        var text = Calls.callText(controlIndex, callParameters())
+        if (ToolSettingCalls.isG65Family(controlIndex))
+            cycleNr = ToolSettingCalls.g65CycleNumber(controlIndex)
+        var text = Calls.callText3D(controlIndex, callParameters())
         callWritten = text !== ""
         if (callWritten)
             cycleText.text = text
@@ -114,12 +115,12 @@ CyclePageFrame {
 
     function fillListHeidenhain() {
         modelHeidenhain.clear()
-        appendRows(modelHeidenhain, Calls.heidenhainProbeRows(callParameters()))
+        appendRows(modelHeidenhain, Calls.heidenhainProbeRows3D(callParameters()))
     }
 
     function fillListToolTable() {
         modelToolTable.clear()
-        appendRows(modelToolTable, Calls.heidenhainToolTableRows(callParameters()))
+        appendRows(modelToolTable, Calls.heidenhainToolTableRows3D(callParameters()))
     }
 
     // The rows of one model joined for sharing.
@@ -142,7 +143,7 @@ CyclePageFrame {
     }
 
     function insertIntoDatabase() {
-        var call = controlIndex === Calls.heidenhain
+        var call = controlIndex === ToolSettingCalls.heidenhain
                 ? convertModelToString(modelHeidenhain, modelToolTable) : cycleText.text
         var name = favoriteName()
         finishInsert(database.insertIntoFavoriteTable(2, "Halvik/Dunmore", toolID, toolZProbe.getName(),
@@ -155,9 +156,9 @@ CyclePageFrame {
     // Heidenhain shares both lists; the other controls their line, which for every control but
     // Okuma and Siemens needs an H number first (the warning is never shared).
     function shareText() {
-        if (controlIndex === Calls.heidenhain)
+        if (controlIndex === ToolSettingCalls.heidenhain)
             return modelToHeidenhainString(modelHeidenhain) + "\n\n" + modelToHeidenhainString(modelToolTable)
-        if (controlIndex !== Calls.siemens && controlIndex !== Calls.okuma && hCode === 0) {
+        if (controlIndex !== ToolSettingCalls.siemens && controlIndex !== ToolSettingCalls.okuma && hCode === 0) {
             appWindow.showToast(qsTr("Please enter a correct value into the 'tool offset number length' field")
                                 + myApp.translation)
             return ""
@@ -183,9 +184,9 @@ CyclePageFrame {
         width: parent.width
         pattern: page.pattern
         controlIndex: page.controlIndex
-        heidenhainIndex: Calls.heidenhain
-        okumaIndex: Calls.okuma
-        siemensIndex: Calls.siemens
+        heidenhainIndex: ToolSettingCalls.heidenhain
+        okumaIndex: ToolSettingCalls.okuma
+        siemensIndex: ToolSettingCalls.siemens
         hCode: page.hCode
         dCode: page.dCode
         hdAvailable: page.hdAvailable
@@ -204,7 +205,7 @@ CyclePageFrame {
 
     HeidenhainCallRows {
         width: parent.width
-        visible: page.controlIndex === Calls.heidenhain
+        visible: page.controlIndex === ToolSettingCalls.heidenhain
         probeModel: modelHeidenhain
         toolTableModel: modelToolTable
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml/CallText.js" as CallText
+import "qrc:/qml/ToolSettingCalls.js" as ToolSettingCalls
 import "qrc:/qml/ToolSetting3DCalls.js" as Calls
 
 // Call texts of the three-dimensional tool-setting probes: tool data in, exact text out.
@@ -15,6 +16,20 @@ TestCase {
     readonly property int mitsubishi: 5
     readonly property int okuma: 6
     readonly property int siemens: 7
+
+    // The values of a call as the cycle page hands them over: the radius offset follows radius
+    // and corner radius.
+    function params(tool, unit) {
+        var t = {};
+        for (var key in tool)
+            t[key] = tool[key];
+        t.rOffs = Calls.radiusOffset(tool.radius || 0, tool.cornerRadius || 0);
+        return ToolSettingCalls.parameters(t, unit || 0);
+    }
+
+    function call(control, tool) {
+        return Calls.callText3D(control, params(tool));
+    }
 
     // ---- G65 family and Fagor ------------------------------------------------------------
 
@@ -75,7 +90,7 @@ TestCase {
         ];
     }
     function test_g65AndFagor(data) {
-        compare(Calls.callText(data.control, data.tool), data.text);
+        compare(call(data.control, data.tool), data.text);
     }
 
     // ---- Okuma -----------------------------------------------------------------------------
@@ -110,7 +125,7 @@ TestCase {
         ];
     }
     function test_okuma(data) {
-        compare(Calls.callText(okuma, data.tool), data.text);
+        compare(call(okuma, data.tool), data.text);
     }
 
     // ---- Siemens ---------------------------------------------------------------------------
@@ -145,7 +160,7 @@ TestCase {
         ];
     }
     function test_siemens(data) {
-        compare(Calls.callText(siemens, data.tool), data.text);
+        compare(call(siemens, data.tool), data.text);
     }
 
     // ---- no call ---------------------------------------------------------------------------
@@ -162,14 +177,7 @@ TestCase {
         ];
     }
     function test_noCall(data) {
-        compare(Calls.callText(data.control, { toolID: data.toolID }), "");
-    }
-
-    function test_g65CycleNumber() {
-        compare(Calls.g65CycleNumber(brother), 8);
-        compare(Calls.g65CycleNumber(fanuc), 9);
-        compare(Calls.g65CycleNumber(mazak), 9);
-        compare(Calls.g65CycleNumber(mitsubishi), 9);
+        compare(call(data.control, { toolID: data.toolID }), "");
     }
 
     // ---- Heidenhain ------------------------------------------------------------------------
@@ -193,7 +201,7 @@ TestCase {
     function tool(toolID) {
         return { toolID: toolID, radius: 5, cornerRadius: 0.5, wearToleranceL: 0.02, wearToleranceR: 0.03,
                  breakageToleranceL: 0.5, breakageToleranceR: 0.1, tcTolerance: 0.1, axialPosRadius: 12,
-                 measuringMode: toolZProbe.getMeasuringMode(toolID), inch: false };
+                 measuringMode: toolZProbe.getMeasuringMode(toolID) };
     }
 
     function test_heidenhainRows_data() {
@@ -232,8 +240,8 @@ TestCase {
         return rows.map(function (r) { return { tag: String(r[0]), toolID: r[0], probe: r[1], table: r[2] }; });
     }
     function test_heidenhainRows(data) {
-        compare(Calls.heidenhainProbeRows(tool(data.toolID)), data.probe);
-        compare(Calls.heidenhainToolTableRows(tool(data.toolID)), data.table);
+        compare(Calls.heidenhainProbeRows3D(params(tool(data.toolID))), data.probe);
+        compare(Calls.heidenhainToolTableRows3D(params(tool(data.toolID))), data.table);
     }
 
     function test_heidenhainNumbers_data() {
@@ -245,15 +253,17 @@ TestCase {
         ];
     }
     function test_heidenhainNumbers(data) {
-        var rows = Calls.heidenhainToolTableRows({ toolID: 20111, radius: data.radius, cornerRadius: data.cornerRadius });
+        var rows = Calls.heidenhainToolTableRows3D(params({ toolID: 20111, radius: data.radius,
+                                                             cornerRadius: data.cornerRadius }));
         compare(rows[1], data.roffs);
     }
 
     // End mill, wear measurement of length and radius: radius 5, corner 0.5, wear tolerances 0.02.
     function example(inch) {
         var p = { toolID: 20123, radius: 5, cornerRadius: 0.5, wearToleranceL: 0.02, wearToleranceR: 0.02,
-                  measuringMode: toolZProbe.getMeasuringMode(20123), inch: inch };
-        return { probe: Calls.heidenhainProbeRows(p), table: Calls.heidenhainToolTableRows(p) };
+                  measuringMode: toolZProbe.getMeasuringMode(20123) };
+        return { probe: Calls.heidenhainProbeRows3D(params(p, inch ? 1 : 0)),
+                 table: Calls.heidenhainToolTableRows3D(params(p, inch ? 1 : 0)) };
     }
 
     function test_heidenhainExample() {
