@@ -7,6 +7,7 @@ Pane {
     id: pane
 
     property bool expanded: false
+    property int animationDuration: 500
 
     padding: 0
     clip: true
@@ -15,6 +16,6 @@ Pane {
     visible: height > 0
 
     Behavior on height {
-        SmoothedAnimation { duration: 500 }
+        SmoothedAnimation { duration: pane.animationDuration }
     }
 }

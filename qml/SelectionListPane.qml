@@ -12,6 +12,9 @@ CollapsiblePane {
     property string textRole
     property string pictureRole
     property string rowNamePrefix: "row"
+    property int pictureSize: 48
+    // 0: the list rows' own size
+    property int labelPixelSize: 0
 
     signal entryClicked(var entry, int row)
 
@@ -58,10 +61,10 @@ CollapsiblePane {
                         Layout.bottomMargin: 3
                         Layout.fillWidth: true
                         Item {
-                            width: pane.pictureRole.length > 0 ? 48 : 0
-                            height: 48
+                            width: pane.pictureRole.length > 0 ? pane.pictureSize : 0
+                            height: pane.pictureSize
                             Layout.preferredWidth: width
-                            Layout.preferredHeight: 48
+                            Layout.preferredHeight: pane.pictureSize
                             Image {
                                 anchors.fill: parent
                                 fillMode: Image.PreserveAspectFit
@@ -70,6 +73,7 @@ CollapsiblePane {
                         }
                         LabelListButton {
                             text: modelData[pane.textRole]
+                            font.pixelSize: pane.labelPixelSize > 0 ? pane.labelPixelSize : fontSizeListButton
                             wrapMode: Label.WordWrap
                             Layout.fillWidth: true
                         }

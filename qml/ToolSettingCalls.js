@@ -28,6 +28,13 @@ function isReferenceTool(toolID) {
     return toolID === referenceToolCalibrate || toolID === referenceToolTCref || toolID === referenceToolTCcompare;
 }
 
+// The control of a tool-setting page (forms and cycle pages of both series): the default
+// control while a default control or default machine is switched on, else the control stored
+// by the control selection. Both are indices of the full control list: no shift.
+function pageControlIndex(enableDefaultControl, enableDefaultMachine, defaultControl, storedIndex) {
+    return enableDefaultControl || enableDefaultMachine ? defaultControl : storedIndex;
+}
+
 // Brother, Fanuc, Mazak and Mitsubishi write "G65 P" calls.
 function isG65Family(controlIndex) {
     return controlIndex === brother || controlIndex === fanuc || controlIndex === mazak
