@@ -13,9 +13,10 @@ CyclePageFrame {
 
     pageName: "ZProbe3DCyclePage"
     controlModel: appWindow.controlModel
-    controlIndex: controlRule()
+    controlIndex: ToolSettingCalls.pageControlIndex(settings.enableDefaultControl, settings.enableDefaultMachine,
+                                                    settings.defaultControl, toolZProbe.getControlIndex())
     callBoxVisible: controlIndex !== ToolSettingCalls.heidenhain
-    callPageLoader: typeof loaderZProbeCycleCallPage !== "undefined" ? loaderZProbeCycleCallPage : null
+    callPageLoader: loaderZProbeCycleCallPage
     headerText: (ToolSettingCalls.isReferenceTool(toolID)
                  ? qsTr("Macro call for \n%1").arg(myApp.getToolName(toolID))
                  : qsTr("Macro call for \n%1, %2").arg(myApp.getMeasurementName(toolID))
@@ -45,15 +46,10 @@ CyclePageFrame {
     property alias modelHeidenhain: modelHeidenhain
     property alias modelToolTable: modelToolTable
 
-    // The default control (an index of the full list, like this page's) while a default control
-    // or machine is switched on, else the control chosen on the road.
-    function controlRule() {
-        return (settings.enableDefaultControl || settings.enableDefaultMachine)
-                ? settings.defaultControl : toolZProbe.getControlIndex()
-    }
-
     function init() {
-        controlIndex = controlRule()
+        controlIndex = ToolSettingCalls.pageControlIndex(settings.enableDefaultControl,
+                                                         settings.enableDefaultMachine,
+                                                         settings.defaultControl, toolZProbe.getControlIndex())
         console.log("Init done from " + pageName)
         console.log("Tool ID: " + toolID)
         console.log("Control: " + controlIndex)
@@ -101,36 +97,22 @@ CyclePageFrame {
             cycleText.text = text
     }
 
-    function appendRows(model, rows) {
-        for (var i = 0; i < rows.length; ++i)
-            model.append({ "text": rows[i] })
-    }
-
-    function modelRows(model) {
-        var rows = []
-        for (var i = 0; i < model.count; ++i)
-            rows.push(model.get(i).text)
-        return rows
-    }
-
     function fillListHeidenhain() {
-        modelHeidenhain.clear()
-        appendRows(modelHeidenhain, Calls.heidenhainProbeRows3D(callParameters()))
+        heidenhainRows.setRows(modelHeidenhain, Calls.heidenhainProbeRows3D(callParameters()))
     }
 
     function fillListToolTable() {
-        modelToolTable.clear()
-        appendRows(modelToolTable, Calls.heidenhainToolTableRows3D(callParameters()))
+        heidenhainRows.setRows(modelToolTable, Calls.heidenhainToolTableRows3D(callParameters()))
     }
 
     // The rows of one model joined for sharing.
     function modelToHeidenhainString(model) {
-        return CallText.heidenhainShareBlock(modelRows(model))
+        return CallText.heidenhainShareBlock(heidenhainRows.modelRows(model))
     }
 
     // The text stored with a Heidenhain favorite.
     function convertModelToString(model, modelT) {
-        return CallText.heidenhainStoredText(modelRows(model), modelRows(modelT))
+        return CallText.heidenhainStoredText(heidenhainRows.modelRows(model), heidenhainRows.modelRows(modelT))
     }
 
     // An equal favorite of this series, whatever its control: the star lights.
@@ -204,6 +186,7 @@ CyclePageFrame {
     }
 
     HeidenhainCallRows {
+        id: heidenhainRows
         width: parent.width
         visible: page.controlIndex === ToolSettingCalls.heidenhain
         probeModel: modelHeidenhain
