@@ -153,8 +153,10 @@ TestCase {
         compare(toastText(), "Copied to clipboard")
     }
 
+    // Heidenhain shares and stores both lists; it needs no H.
     function test_heidenhainListsShareAndStore() {
-        openFromWorkflow(heidenhain, endMill)
+        openFromWorkflow(heidenhain, Object.assign({}, endMill, { hCode: 0, dCode: 0 }))
+        verify(!child("paneInfo").visible, "no tool-offset entry for Heidenhain")
         verify(!child("cyclePane").visible)
         verify(child("paneHeidenhain").visible)
         compare(page.modelHeidenhain.count, 5)
@@ -173,7 +175,7 @@ TestCase {
         compare(favoritesModel.getControl(row), "Heidenhain")
         compare(favoritesModel.getCycleCall(row),
                 "G563 Q350=1 Q351=0 Q361=3 Q362=0.01\nTOOL T. ROFFS=4.5 LOFFS=0.5 RTOL=0.02 LTOL=0.02")
-        database.searchContent(2, 20123, 5, 0.5, 0.02, 0.02, 0, 0, 0, 0, 0, 0, 12, 32)
+        verify(database.searchContent(2, 20123, 5, 0.5, 0.02, 0.02, 0, 0, 0, 0, 0, 0, 0, 0))
         verify(database.removeFavoriteRecord(database.getFavoriteID()))
         favoritesModel.updateModel()
     }
@@ -231,6 +233,23 @@ TestCase {
         compare(favoriteRow(defaultName), -1, "the row is gone")
         verify(!star.favorite)
         compare(app.find("popupSuccessful").messageLabel.text, "Favorite removed")
+    }
+
+    // A failed insert says so and leaves the star off: the next tap offers the insert again.
+    function test_failedInsertLeavesTheStarOff() {
+        openFromWorkflow(fanuc, endMill)
+        var stack = findChild(app.page(app.window.indexToolSettingProbe), "navPane")
+        page = stack.push(Qt.resolvedUrl("FailingDatabase3DCyclePage.qml"))
+        waitShown(page)
+        page.init()
+        var insert = child("popupInsertFavorite")
+        clickAndWaitOpened(child("buttonAddFavorites"), insert)
+        mouseClick(insert.confirmButton)
+        tryVerify(function () { return !insert.visible })
+        compare(page.insertCalls, 1)
+        compare(app.find("errorLabel").text, "DataBase insert error")
+        verify(!child("buttonAddFavorites").favorite)
+        clickAndWaitOpened(child("buttonAddFavorites"), insert)
     }
 
     function test_shareRefusals_data() {

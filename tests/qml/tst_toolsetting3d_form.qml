@@ -179,6 +179,19 @@ TestCase {
         compare(cycle.cycleText.text, "CALL O9911 PB=2. PU=0.1 PZ=0.")
     }
 
+    // Numbers typed while the optional entry was open count only while it is ticked.
+    function test_okumaNumbersOnlyWhileTicked() {
+        openForm(okuma, 20800, 30)
+        field("checkBoxHD").checked = true
+        field("textFieldH").text = "12"
+        field("checkBoxHD").checked = false
+        var cycle = done()
+        compare(toolZProbe.getHCode(), 0)
+        compare(toolZProbe.getDCode(), 0)
+        verify(cycle.noOptionalHDParams)
+        compare(cycle.cycleText.text, "CALL O9912 PB=2. PQ=0.5")
+    }
+
     // A Done that gives both numbers clears a flag left by an earlier road.
     function test_okumaFlagClearedWithNumbers() {
         openForm(okuma, 10100, 20, undefined, true)
