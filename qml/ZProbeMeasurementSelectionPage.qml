@@ -31,8 +31,9 @@ Page {
         toolZProbe.setMeasurementNr(0)
     }
 
+    // The tool over the probe on the table (the pictures of the laser pages show a light beam).
     function picture(kind) {
-        return "qrc:/images/measurements/" + kind + toolZProbe.getNr() + ".png"
+        return "qrc:/images/measurements/probe_" + kind + toolZProbe.getNr() + ".png"
     }
 
     function chooseInitialMeasurement() {

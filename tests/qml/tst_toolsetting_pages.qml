@@ -143,7 +143,7 @@ TestCase {
         for (var i = 0; i < rows.length; ++i) {
             var row = findChild(page, rows[i])
             verify(row.visible)
-            compare(String(row.sourceImage), "qrc:/images/measurements/" + pictures[i] + ".png")
+            compare(String(row.sourceImage), "qrc:/images/measurements/probe_" + pictures[i] + ".png")
             compare(findChild(row, "picture").status, Image.Ready, "the picture exists")
         }
         flow.tapMeasurement(20)
