@@ -47,8 +47,9 @@ Page {
         toolZProbe.setMeasurementNr(0)
     }
 
+    // The tool over the probe on the table, as on the one-dimensional measurement page.
     function picture(kind) {
-        return "qrc:/images/measurements/" + kind + toolZProbe.getNr() + ".png"
+        return "qrc:/images/measurements/probe_" + kind + toolZProbe.getNr() + ".png"
     }
 
     // Drill, tap and engraving mill measure without a list.

@@ -104,6 +104,8 @@ TestCase {
         var pageItem = openMeasurementPage(fanucIndex, false, 20100)
         compare(pageItem.titleName, "Measurement selection")
         compare(findChild(pageItem, "toolLine").text, "Halvik/Dunmore Tool: End mill")
+        compare(String(findChild(pageItem, "buttonListWearMeasurement").sourceImage),
+                "qrc:/images/measurements/probe_wear_measurement_20100.png")
         // one list open at a time
         tapHeader("buttonListInitialMeasurement")
         var initial = findChild(pageItem, "paneInitialMeasurementList")
