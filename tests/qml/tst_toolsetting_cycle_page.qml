@@ -484,6 +484,16 @@ TestCase {
         compare(callText(), "G65 P9914 H4. D4. B0.")
     }
 
+    // The radius offset and the Heidenhain cycle follow the values a favorite assigns.
+    function test_favoriteHeidenhainFollowsAssignedValues() {
+        openFromFavorite({ controlIndex: heidenhain, toolID: 40500, radius: 25, cornerRadius: 5, tcTolerance: 0.1 })
+        compare(page.cycleNrHeidenhain, 561)
+        compare(rows(page.modelHeidenhain), ["TCH PROBE 561", "Q350=0", "Q361=3", "Q362=0.01", "Q352=0"])
+        compare(rows(page.modelToolTable), ["TOOL T.", "ROFFS=20", "LTOL=0.1"])
+        child("controlComboBox").currentIndex = siemens
+        compare(callText(), "VZ9914(1)")
+    }
+
     // An identifier without a macro writes no call, and the warning left on the page is not shared.
     function test_identifierWithoutMacroIsNotShared() {
         openFromFavorite({ controlIndex: fanuc, toolID: 20111, radius: 5, hCode: 3, dCode: 3 })
