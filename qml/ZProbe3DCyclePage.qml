@@ -1,72 +1,30 @@
 import QtQuick 2.15
-import "CallText.js" as CallText
 import "ToolSettingCalls.js" as ToolSettingCalls
 import "ToolSetting3DCalls.js" as Calls
 
-// Last page of the three-dimensional tool-setting workflow: the measuring-macro call for the
-// chosen control, built from the tool in `toolZProbe` (workflow mode, entered through init()) or
-// from a stored favorite (favorite mode: the favorites list writes the values and calls
-// favoriteInit()).
-CyclePageFrame {
+// Last page of the three-dimensional tool-setting workflow: the call of macro 9911, 9912 or 9913
+// for the chosen control, built from the tool in `toolZProbe` (workflow mode, entered through
+// init()) or from a stored favorite (favorite mode: the favorites list writes the values and
+// calls favoriteInit()).
+ToolSettingCyclePageFrame {
     id: page
     objectName: "zProbe3DCyclePage"
 
     pageName: "ZProbe3DCyclePage"
-    controlModel: appWindow.controlModel
-    controlIndex: ToolSettingCalls.pageControlIndex(settings.enableDefaultControl, settings.enableDefaultMachine,
-                                                    settings.defaultControl, toolZProbe.getControlIndex())
-    callBoxVisible: controlIndex !== ToolSettingCalls.heidenhain
-    callPageLoader: loaderZProbeCycleCallPage
-    headerText: (ToolSettingCalls.isReferenceTool(toolID)
-                 ? qsTr("Macro call for \n%1").arg(myApp.getToolName(toolID))
-                 : qsTr("Macro call for \n%1, %2").arg(myApp.getMeasurementName(toolID))
-                                                  .arg(myApp.getToolName(toolID)))
-                + myApp.translation
+    productID: 2
+    productName: "Halvik/Dunmore"
+    favoriteInitLog: "ZProbe3D Favorite init"
 
-    // Tool-offset numbers typed on this page: 1 to 999.
-    readonly property var pattern: /^[1-9]{1}[0-9]{0,2}$/
-    property int toolID: toolZProbe.getNr() + toolZProbe.getMeasurementNr()
-    property real radius: toolZProbe.getRadius()
-    property real cornerRadius: toolZProbe.getCornerRadius()
+    wearToleranceR: toolZProbe.getWearToleranceR()
+    breakageToleranceR: toolZProbe.getBreakageToleranceR()
+    axialPosRadius: toolZProbe.getAxialPosRadius()
     property real rOffs: Calls.radiusOffset(radius, cornerRadius)
-    property real wearToleranceL: toolZProbe.getWearToleranceL()
-    property real wearToleranceR: toolZProbe.getWearToleranceR()
-    property real breakageToleranceL: toolZProbe.getBreakageToleranceL()
-    property real breakageToleranceR: toolZProbe.getBreakageToleranceR()
-    property real tcTolerance: toolZProbe.getTCTolerance()
-    property real axialPosRadius: toolZProbe.getAxialPosRadius()
     property int cycleNrHeidenhain: Calls.heidenhainCycleNumber(toolID)
-    property int cycleNr: 0
-    property bool noOptionalHDParams: false
-    property int hCode: toolZProbe.getHCode()
-    property int dCode: toolZProbe.getDCode()
-    property bool hdAvailable: toolZProbe.parameterHDAvailable()
-    property alias textFieldH: offsetEntry.textFieldH
-    property alias textFieldD: offsetEntry.textFieldD
-    property alias modelHeidenhain: modelHeidenhain
-    property alias modelToolTable: modelToolTable
 
-    function init() {
-        controlIndex = ToolSettingCalls.pageControlIndex(settings.enableDefaultControl,
-                                                         settings.enableDefaultMachine,
-                                                         settings.defaultControl, toolZProbe.getControlIndex())
-        console.log("Init done from " + pageName)
-        console.log("Tool ID: " + toolID)
-        console.log("Control: " + controlIndex)
-        console.log("H: " + hCode)
-        console.log("D: " + dCode)
+    function logValues() {
         console.log("R: " + radius + " EdgeR: " + cornerRadius + " WearL: " + wearToleranceL
                     + " BreakL: " + breakageToleranceL)
         console.log("AxialPosRadius: " + axialPosRadius)
-        setValues()
-        checkDatabase()
-    }
-
-    function favoriteInit() {
-        console.log("ZProbe3D Favorite init")
-        console.log("Tool ID: " + toolID)
-        console.log("Control: " + controlIndex)
-        setValues()
     }
 
     function callParameters() {
@@ -79,117 +37,15 @@ CyclePageFrame {
         }, appWindow.indexOfMeasurement)
     }
 
-    // Rebuilds the call for `controlIndex` and `toolID`. A control outside the list or an
-    // identifier without a macro leaves the text as it was.
-    function setValues() {
-        if (controlIndex === ToolSettingCalls.heidenhain) {
-            modelHeidenhain.clear()
-            fillListHeidenhain()
-            fillListToolTable()
-            callWritten = true
-            return
-        }
-        if (ToolSettingCalls.isG65Family(controlIndex))
-            cycleNr = ToolSettingCalls.g65CycleNumber(controlIndex)
-        var text = Calls.callText3D(controlIndex, callParameters())
-        callWritten = text !== ""
-        if (callWritten)
-            cycleText.text = text
+    function lineCall(p) {
+        return Calls.callText3D(controlIndex, p)
     }
 
-    function fillListHeidenhain() {
-        heidenhainRows.setRows(modelHeidenhain, Calls.heidenhainProbeRows3D(callParameters()))
+    function probeRows(p) {
+        return Calls.heidenhainProbeRows3D(p)
     }
 
-    function fillListToolTable() {
-        heidenhainRows.setRows(modelToolTable, Calls.heidenhainToolTableRows3D(callParameters()))
-    }
-
-    // The rows of one model joined for sharing.
-    function modelToHeidenhainString(model) {
-        return CallText.heidenhainShareBlock(heidenhainRows.modelRows(model))
-    }
-
-    // The text stored with a Heidenhain favorite.
-    function convertModelToString(model, modelT) {
-        return CallText.heidenhainStoredText(heidenhainRows.modelRows(model), heidenhainRows.modelRows(modelT))
-    }
-
-    // An equal favorite of this series, whatever its control: the star lights.
-    function checkDatabase() {
-        var found = database.searchContent(2, toolID, radius, cornerRadius, wearToleranceR, wearToleranceL, 0,
-                                           breakageToleranceR, breakageToleranceL, 0, tcTolerance,
-                                           axialPosRadius, hCode, dCode)
-        buttonAddFavorites.favorite = found
-        return found
-    }
-
-    function insertIntoDatabase() {
-        var call = controlIndex === ToolSettingCalls.heidenhain
-                ? convertModelToString(modelHeidenhain, modelToolTable) : cycleText.text
-        var name = favoriteName()
-        finishInsert(database.insertIntoFavoriteTable(2, "Halvik/Dunmore", toolID, toolZProbe.getName(),
-                                                      controlComboBox.currentText, controlIndex,
-                                                      radius, cornerRadius, wearToleranceR, wearToleranceL, 0,
-                                                      breakageToleranceR, breakageToleranceL, 0, tcTolerance,
-                                                      axialPosRadius, hCode, dCode, call, name, true))
-    }
-
-    // Heidenhain shares both lists; the other controls their line, which for every control but
-    // Okuma and Siemens needs an H number first (the warning is never shared).
-    function shareText() {
-        if (controlIndex === ToolSettingCalls.heidenhain)
-            return modelToHeidenhainString(modelHeidenhain) + "\n\n" + modelToHeidenhainString(modelToolTable)
-        if (controlIndex !== ToolSettingCalls.siemens && controlIndex !== ToolSettingCalls.okuma && hCode === 0) {
-            appWindow.showToast(qsTr("Please enter a correct value into the 'tool offset number length' field")
-                                + myApp.translation)
-            return ""
-        }
-        return cycleText.text
-    }
-
-    function resetFocus() {
-        offsetEntry.resetFocus()
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
-        if (!isFavorite)
-            toolZProbe.setDefaults()
-    }
-
-    ListModel { id: modelHeidenhain }
-    ListModel { id: modelToolTable }
-
-    ToolOffsetCallEntry {
-        id: offsetEntry
-        width: parent.width
-        pattern: page.pattern
-        controlIndex: page.controlIndex
-        heidenhainIndex: ToolSettingCalls.heidenhain
-        okumaIndex: ToolSettingCalls.okuma
-        siemensIndex: ToolSettingCalls.siemens
-        hCode: page.hCode
-        dCode: page.dCode
-        hdAvailable: page.hdAvailable
-        noOptionalHDParams: page.noOptionalHDParams
-        isFavorite: page.isFavorite
-        onHCodeEdited: {
-            page.hCode = h
-            page.dCode = d
-            setValues()
-        }
-        onDCodeEdited: {
-            page.dCode = d
-            setValues()
-        }
-    }
-
-    HeidenhainCallRows {
-        id: heidenhainRows
-        width: parent.width
-        visible: page.controlIndex === ToolSettingCalls.heidenhain
-        probeModel: modelHeidenhain
-        toolTableModel: modelToolTable
+    function toolTableRows(p) {
+        return Calls.heidenhainToolTableRows3D(p)
     }
 }

@@ -368,6 +368,19 @@ TestCase {
         verify(!app.window.hideBottomBar)
     }
 
+    // The page's texts follow a language switch; the call itself is never translated.
+    function test_textsFollowTheLanguage() {
+        openFromWorkflow(fanuc, Object.assign({}, endMill, { hCode: 0, dCode: 0 }))
+        myApp.changeLanguage(1)
+        compare(page.titleName, "Makroaufruf")
+        compare(child("headerLabel").text, "Makroaufruf für \nVerschleißmessung L+R, Schaftfräser")
+        mouseClick(child("buttonShare"))
+        compare(toastText(), "Bitte geben Sie einen gültigen Wert in das Feld 'Korrekturnummer Länge' ein")
+        compare(callText(), "G65 P9913 H* D* B1. Z0.5 R4.5 Q0.02 W0.02")
+        myApp.changeLanguage(0)
+        compare(page.titleName, "Macro call")
+    }
+
     // ---- favorite mode -------------------------------------------------------------------
 
     function test_favoriteMode() {

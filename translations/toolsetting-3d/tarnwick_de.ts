@@ -72,7 +72,7 @@
         </message>
     </context>
     <context>
-        <name>ZProbe3DCyclePage</name>
+        <name>ToolSettingCyclePageFrame</name>
         <message>
             <source>Macro call for 
 %1</source>
