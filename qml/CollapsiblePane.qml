@@ -7,7 +7,8 @@ Pane {
     id: pane
 
     property bool expanded: false
-    property int animationDuration: 500
+    // Milliseconds of the slide.
+    property int duration: 500
 
     padding: 0
     clip: true
@@ -16,6 +17,6 @@ Pane {
     visible: height > 0
 
     Behavior on height {
-        SmoothedAnimation { duration: pane.animationDuration }
+        SmoothedAnimation { duration: pane.duration }
     }
 }

@@ -3,7 +3,7 @@ import QtQuick.Layouts 1.3
 import QtQuick.Controls 2.2
 
 // The list of one accordion group of a selection page: a row per entry with its name and, when
-// `pictureRole` is set, its 48-px picture; a tap reports the row's entry.
+// `pictureRole` is set, its picture (`pictureSize` square, 48 unless set); a tap reports the row's entry.
 CollapsiblePane {
     id: pane
 
@@ -13,8 +13,7 @@ CollapsiblePane {
     property string pictureRole
     property string rowNamePrefix: "row"
     property int pictureSize: 48
-    // 0: the list rows' own size
-    property int labelPixelSize: 0
+    property int textPixelSize: fontSizeListButton
 
     signal entryClicked(var entry, int row)
 
@@ -73,7 +72,7 @@ CollapsiblePane {
                         }
                         LabelListButton {
                             text: modelData[pane.textRole]
-                            font.pixelSize: pane.labelPixelSize > 0 ? pane.labelPixelSize : fontSizeListButton
+                            font.pixelSize: pane.textPixelSize
                             wrapMode: Label.WordWrap
                             Layout.fillWidth: true
                         }

@@ -74,12 +74,12 @@ Page {
                     id: paneProductsList
                     objectName: "paneProductsList"
                     expanded: buttonListProducts.isActive
-                    animationDuration: 400
+                    duration: 400
                     model: page.productsModel
                     textRole: "name"
                     pictureRole: "source"
                     pictureSize: 64
-                    labelPixelSize: 18
+                    textPixelSize: 18
                     onEntryClicked: page.chooseProduct(row)
                 }
             }

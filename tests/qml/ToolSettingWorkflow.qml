@@ -1,130 +1,24 @@
 import QtQuick 2.15
 
-// Drives the real main window and tool-setting host along the tool-setting workflow for the
-// page tests of both series: start, control choice, series, taps on the tool and measurement
-// rows, typing into form fields, Done.
-Item {
+// Drives the real main window and tool-setting host along the tool-setting workflow for the page
+// tests of both series: series choice and taps on the tool and measurement rows on top of the
+// product driver (start, control choice, typing into form fields, Done).
+HostWorkflow {
     id: flow
 
-    property var test            // the TestCase that owns the flow
-    property alias window: app.window
-    property alias app: app
-    property var host: null      // the ToolSettingProbe host page
-    readonly property var settings: dataManager.settingsData()
+    hostRow: 3
+    selectionLoader: "loaderZProbeControlSelectionPage"
+    defaultFirstLoader: "loaderZProbeProductSelectionPage"
 
     // Series rows of the product page.
     readonly property int series1D: 0
     readonly property int series3D: 1
-
-    AppFixture { id: app; testCase: flow.test }
-
-    // Starts the main window with the disclaimer accepted and opens the tool-setting destination.
-    function start(settingsValues) {
-        app.start(true, settingsValues)
-        host = app.open(window.indexToolSettingProbe)
-        test.verify(host, "tool-setting host")
-        test.tryVerify(function () { return host.depth >= 1 }, 3000, "the host shows its first page")
-        waitStack()
-    }
-
-    function stop() {
-        host = null
-        app.stop()
-    }
-
-    // An object of the main window by objectName (also inside popups).
-    function find(objectName) {
-        return app.find(objectName)
-    }
-
-    function loader(name) {
-        var l = test.findChild(host, name)
-        test.verify(l, name)
-        return l
-    }
-
-    function page(loaderName) {
-        var l = loader(loaderName)
-        return l.active ? l.item : null
-    }
 
     function productPage() { return page("loaderZProbeProductSelectionPage") }
     function toolPage() { return page("loaderZProbeToolSelectionPage") }
     function measurementPage() { return page("loaderZProbeMeasurementSelectionPage") }
     function inputPage() { return page("loaderZProbeInputPage") }
     function cyclePage() { return page("loaderZProbeCyclePage") }
-
-    function stack() {
-        var kids = host.contentItem.children
-        for (var i = 0; i < kids.length; ++i)
-            if ("busy" in kids[i] && "depth" in kids[i])
-                return kids[i]
-        return null
-    }
-
-    function topPage() {
-        var s = stack()
-        return s.get(s.depth - 1)
-    }
-
-    // Waits until the host's stack and the main window's stack have ended their transitions
-    // (a stack view takes no input while it moves).
-    function waitStack() {
-        test.tryVerify(function () { return !stack().busy && !app.rootPane.busy }, 3000)
-        // a new page takes input once the window has shown it
-        test.waitForRendering(window.contentItem)
-    }
-
-    // Back to the first page of the host and the settings of a fresh start.
-    function reset() {
-        while (host.depth > 1)
-            host.goBack()
-        settings.enableDefaultControl = false
-        settings.enableDefaultMachine = false
-        settings.defaultControl = -1
-        settings.indexOfMeasurement = 0
-        test.tryVerify(function () { return host.depth === 1 && page("loaderZProbeControlSelectionPage") !== null },
-                       3000, "the control selection is the first page")
-        waitStack()
-    }
-
-    // The control choice of the selection page (index of the full control list) with the unit.
-    function chooseControl(controlIndex, unit) {
-        settings.indexOfMeasurement = unit === undefined ? 0 : unit
-        var selection = page("loaderZProbeControlSelectionPage")
-        test.verify(selection, "control selection page")
-        selection.chooseControl(controlIndex)
-        test.tryCompare(host, "depth", 2)
-        waitStack()
-    }
-
-    // With a default control (index of the full control list) the series page is the first page.
-    function useDefaultControl(controlIndex, unit) {
-        settings.indexOfMeasurement = unit === undefined ? 0 : unit
-        settings.defaultControl = controlIndex
-        settings.enableDefaultControl = true
-        test.tryVerify(function () { return host.depth === 1 && productPage() !== null }, 3000,
-                       "the series page is the first page")
-        waitStack()
-    }
-
-    // Opens a group header (when closed) and waits for its list to slide open.
-    function openGroup(pageItem, headerName, paneName) {
-        var header = test.findChild(pageItem, headerName)
-        test.verify(header, headerName)
-        if (!header.isActive)
-            test.mouseClick(header)
-        var pane = test.findChild(pageItem, paneName)
-        test.tryVerify(function () { return pane.height > 0 && pane.height === pane.implicitHeight }, 3000)
-        return pane
-    }
-
-    function tapRow(pane, row) {
-        var item = test.findChild(pane, "row" + row)
-        test.verify(item, "row " + row)
-        test.mouseClick(item)
-        waitStack()
-    }
 
     // Taps a series on the product page (series1D, series3D).
     function chooseSeries(series) {
@@ -172,28 +66,5 @@ Item {
         if (measurementNr)
             tapMeasurement(measurementNr)
         return topPage()
-    }
-
-    function field(item, name) {
-        var f = test.findChild(item, name)
-        test.verify(f, name)
-        return f
-    }
-
-    // Types `text` character by character at the end of the field; the validator refuses
-    // what cannot become a match, as it does for keystrokes.
-    function type(item, name, text) {
-        var f = field(item, name)
-        f.clear()
-        for (var i = 0; i < text.length; ++i)
-            f.insert(f.length, text.charAt(i))
-        return f.text
-    }
-
-    function done(formItem) {
-        var button = field(formItem, "buttonDone")
-        test.verify(button.enabled, "Done enabled")
-        test.mouseClick(button)
-        waitStack()
     }
 }
