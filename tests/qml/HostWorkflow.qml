@@ -8,6 +8,7 @@ Item {
 
     property var test            // the TestCase that owns the flow
     property alias window: app.window
+    property alias app: app
     property var host: null      // the product's host page
     readonly property var settings: dataManager.settingsData()
 
@@ -19,9 +20,10 @@ Item {
 
     AppFixture { id: app; testCase: flow.test }
 
-    // Starts the main window with the disclaimer accepted and opens the product destination.
-    function start() {
-        app.start(true)
+    // Starts the main window with the disclaimer accepted (and the settings of `settingsValues`,
+    // optional, as AppFixture.start takes them) and opens the product destination.
+    function start(settingsValues) {
+        app.start(true, settingsValues)
         host = app.open(hostRow)
         test.verify(host, "product host")
         test.tryCompare(host, "depth", 1)
@@ -32,9 +34,9 @@ Item {
         app.stop()
     }
 
-    // An object of the main window by objectName (also inside popups).
-    function find(objectName) {
-        return app.find(objectName)
+    // An object of the main window by objectName (also inside popups); with `root` only inside it.
+    function find(objectName, root) {
+        return app.find(objectName, root)
     }
 
     // Closes the error popup at once (it would take the next tap while it shows).
