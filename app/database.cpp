@@ -30,6 +30,17 @@ const char kCreateFavoriteTable[] =
     "MeasuringDirection VARCHAR(255), ValueComponentAvailable INTEGER, Referencing BOOL, "
     "CycleCall VARCHAR(255) )";
 
+// How long a statement waits for a lock that another program holds on the file (the SQLite
+// driver's own default), and how long the check at start waits.
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kStartBusyTimeoutMs = 100;
+
+// Result codes of SQLite that the check at start tells apart.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADataBase = 26;
+
 // How a value of a list form is bound: the column's type decides the conversion.
 enum class Kind { Int, Text, Real, Bool };
 
@@ -142,6 +153,20 @@ bool DataBase::connectToDataBase()
         return restoreDataBase();
     if (!openDataBase())
         return false;
+    switch (examineFile()) {
+    case FileState::Sound:
+        break;
+    case FileState::Locked:
+        // Another program holds the file: it counts as existing; nothing here waits for it again
+        // until the start is over, and the lists are read again by their next updateModel().
+        setBusyTimeout(0);
+        return true;
+    case FileState::Damaged:
+        setDamaged(true);
+        return false;
+    case FileState::Unreadable:
+        return false;
+    }
     // A file without its tables (zero bytes, or cut short between opening and creating) gets the
     // missing ones; an intact file is left as it is.
     const QStringList tables = mDataBase.tables();
@@ -151,6 +176,60 @@ bool DataBase::connectToDataBase()
     if (!tables.contains(QLatin1String(kFavoriteTable)))
         ok = createFavoriteTable() && ok;
     return ok;
+}
+
+DataBase::FileState DataBase::examineFile()
+{
+    // The one statement at start that may wait for a lock held by another program, and only
+    // briefly: a longer wait would only keep the window from showing.
+    setBusyTimeout(kStartBusyTimeoutMs);
+    QSqlQuery query;
+    const bool checked = query.exec(QStringLiteral("PRAGMA quick_check"));
+    setBusyTimeout(kBusyTimeoutMs);
+    if (!checked) {
+        const QSqlError error = query.lastError();
+        switch (error.nativeErrorCode().toInt()) {
+        case kSqliteBusy:
+        case kSqliteLocked:
+            qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
+            return FileState::Locked;
+        case kSqliteCorrupt:
+        case kSqliteNotADataBase:
+            qWarning() << "The database is damaged:" << dataBasePath() << error.text();
+            return FileState::Damaged;
+        default:
+            qWarning() << "Couldn't check the database:" << dataBasePath() << error.text();
+            return FileState::Unreadable;
+        }
+    }
+    QStringList problems;
+    while (query.next())
+        problems << query.value(0).toString();
+    if (problems == QStringList{QStringLiteral("ok")})
+        return FileState::Sound;
+    qWarning() << "The database is damaged:" << dataBasePath() << problems.value(0);
+    return FileState::Damaged;
+}
+
+void DataBase::setBusyTimeout(int milliseconds)
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(milliseconds)))
+        qWarning() << "Couldn't set the busy timeout of the database:" << query.lastError().text();
+}
+
+void DataBase::endStartUp()
+{
+    if (mDataBase.isOpen())
+        setBusyTimeout(kBusyTimeoutMs);
+}
+
+void DataBase::setDamaged(bool damaged)
+{
+    if (mDamaged == damaged)
+        return;
+    mDamaged = damaged;
+    emit damagedChanged();
 }
 
 bool DataBase::openDataBase()

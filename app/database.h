@@ -8,6 +8,9 @@
 class DataBase : public QObject
 {
     Q_OBJECT
+    // True when the file failed SQLite's integrity check at start; it is then never written by
+    // the start-up and never replaced.
+    Q_PROPERTY(bool damaged READ isDamaged NOTIFY damagedChanged)
 public:
     explicit DataBase(QObject *parent = nullptr);
     ~DataBase() override;
@@ -18,6 +21,10 @@ public:
     bool createMachineTable();
     bool createFavoriteTable();
     void closeDataBase();
+    // After the lists were first read: statements wait for a lock of another program again.
+    void endStartUp();
+
+    bool isDamaged() const { return mDamaged; }
 
     // The path of the database file in the application-data folder.
     static QString dataBasePath();
@@ -68,7 +75,17 @@ public:
                                              int valueComponentAvailable, bool referencing);
     Q_INVOKABLE int getFavoriteID() const;
 
+signals:
+    void damagedChanged();
+
 private:
+    enum class FileState { Sound, Locked, Damaged, Unreadable };
+    // Runs SQLite's quick integrity check on the opened file and logs what it found.
+    FileState examineFile();
+    void setBusyTimeout(int milliseconds);
+    void setDamaged(bool damaged);
+
     QSqlDatabase mDataBase;
     int favoriteID = -1;
+    bool mDamaged = false;
 };
