@@ -1,4 +1,5 @@
 #include "applicationui.h"
+#include "quitsignals.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     // The data folder follows this name, not the executable's file name.
     QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
+    // Ended by the system, the program still quits through aboutToQuit and saves.
+    quitOnTerminationSignals(&app);
 
     ApplicationUI appui;
 

@@ -401,6 +401,8 @@ ApplicationWindow {
             return
         settings = dataManager.settingsData()
         initDone = true
+        if (database.damaged)
+            showError(qsTr("Error:\nThe database is damaged") + myApp.translation)
         if (settings.disclaimerAccept) {
             destinations.model = navigationModel
             rootPane.activateDestination(firstActiveDestination)
