@@ -35,7 +35,7 @@ const char kCreateFavoriteTable[] =
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kStartBusyTimeoutMs = 100;
 
-// Result codes of SQLite that the check at start tells apart.
+// Result codes of SQLite that tell a locked file from a damaged one.
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 constexpr int kSqliteCorrupt = 11;
@@ -153,23 +153,25 @@ bool DataBase::connectToDataBase()
         return restoreDataBase();
     if (!openDataBase())
         return false;
-    switch (examineFile()) {
-    case FileState::Sound:
-        break;
-    case FileState::Locked:
-        // Another program holds the file: it counts as existing; nothing here waits for it again
-        // until the start is over, and the lists are read again by their next updateModel().
+    // The one statement at start that may wait for a lock held by another program, and only
+    // briefly: a longer wait would only keep the window from showing.
+    setBusyTimeout(kStartBusyTimeoutMs);
+    QSqlQuery query;
+    const bool read = query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    setBusyTimeout(kBusyTimeoutMs);
+    if (!read) {
+        if (logFailure(query.lastError()) != Failure::Locked)
+            return false;
+        // Held by another program, the file counts as existing. Nothing waits for the lock again
+        // until the start is over; the lists are read again by their next updateModel().
         setBusyTimeout(0);
         return true;
-    case FileState::Damaged:
-        setDamaged(true);
-        return false;
-    case FileState::Unreadable:
-        return false;
     }
+    QStringList tables;
+    while (query.next())
+        tables << query.value(0).toString();
     // A file without its tables (zero bytes, or cut short between opening and creating) gets the
     // missing ones; an intact file is left as it is.
-    const QStringList tables = mDataBase.tables();
     bool ok = true;
     if (!tables.contains(QLatin1String(kMachineTable)))
         ok = createMachineTable() && ok;
@@ -178,37 +180,44 @@ bool DataBase::connectToDataBase()
     return ok;
 }
 
-DataBase::FileState DataBase::examineFile()
+void DataBase::checkIntegrity()
 {
-    // The one statement at start that may wait for a lock held by another program, and only
-    // briefly: a longer wait would only keep the window from showing.
-    setBusyTimeout(kStartBusyTimeoutMs);
+    if (!mDataBase.isOpen())
+        return;
+    // Never waits: a file held by another program is checked at the next start.
+    setBusyTimeout(0);
     QSqlQuery query;
     const bool checked = query.exec(QStringLiteral("PRAGMA quick_check"));
+    QStringList problems;
+    while (checked && query.next())
+        problems << query.value(0).toString();
     setBusyTimeout(kBusyTimeoutMs);
     if (!checked) {
-        const QSqlError error = query.lastError();
-        switch (error.nativeErrorCode().toInt()) {
-        case kSqliteBusy:
-        case kSqliteLocked:
-            qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
-            return FileState::Locked;
-        case kSqliteCorrupt:
-        case kSqliteNotADataBase:
-            qWarning() << "The database is damaged:" << dataBasePath() << error.text();
-            return FileState::Damaged;
-        default:
-            qWarning() << "Couldn't check the database:" << dataBasePath() << error.text();
-            return FileState::Unreadable;
-        }
+        if (logFailure(query.lastError()) == Failure::Damaged)
+            setDamaged(true);
+        return;
     }
-    QStringList problems;
-    while (query.next())
-        problems << query.value(0).toString();
     if (problems == QStringList{QStringLiteral("ok")})
-        return FileState::Sound;
+        return;
     qWarning() << "The database is damaged:" << dataBasePath() << problems.value(0);
-    return FileState::Damaged;
+    setDamaged(true);
+}
+
+DataBase::Failure DataBase::logFailure(const QSqlError &error) const
+{
+    switch (error.nativeErrorCode().toInt()) {
+    case kSqliteBusy:
+    case kSqliteLocked:
+        qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
+        return Failure::Locked;
+    case kSqliteCorrupt:
+    case kSqliteNotADataBase:
+        qWarning() << "The database is damaged:" << dataBasePath() << error.text();
+        return Failure::Damaged;
+    default:
+        qWarning() << "Couldn't read the database:" << dataBasePath() << error.text();
+        return Failure::Other;
+    }
 }
 
 void DataBase::setBusyTimeout(int milliseconds)

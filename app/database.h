@@ -2,14 +2,15 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QVariantList>
 
 // The SQLite database of the user's machines and favorites on the default connection.
 class DataBase : public QObject
 {
     Q_OBJECT
-    // True when the file failed SQLite's integrity check at start; it is then never written by
-    // the start-up and never replaced.
+    // True once the file has failed SQLite's integrity check. The start never creates tables in a
+    // file it cannot read, and nothing replaces such a file.
     Q_PROPERTY(bool damaged READ isDamaged NOTIFY damagedChanged)
 public:
     explicit DataBase(QObject *parent = nullptr);
@@ -23,6 +24,10 @@ public:
     void closeDataBase();
     // After the lists were first read: statements wait for a lock of another program again.
     void endStartUp();
+    // Runs SQLite's quick integrity check of the whole file and logs what it found; sets `damaged`
+    // when the file fails it. The entry point runs it once the window shows: on a large file it
+    // takes a while.
+    void checkIntegrity();
 
     bool isDamaged() const { return mDamaged; }
 
@@ -79,9 +84,9 @@ signals:
     void damagedChanged();
 
 private:
-    enum class FileState { Sound, Locked, Damaged, Unreadable };
-    // Runs SQLite's quick integrity check on the opened file and logs what it found.
-    FileState examineFile();
+    enum class Failure { Locked, Damaged, Other };
+    // Logs why the file could not be read and tells a lock of another program from damage.
+    Failure logFailure(const QSqlError &error) const;
     void setBusyTimeout(int milliseconds);
     void setDamaged(bool damaged);
 

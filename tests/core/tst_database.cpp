@@ -590,10 +590,17 @@ private slots:
         file.close();
         const QByteArray damaged = fileContent(DataBase::dataBasePath());
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: \".*tarnwickDataBase.db\" \"\\S"));
+        // Opening it reads only the list of tables; that fails when the file is no database at all.
+        if (damage == QLatin1String("text"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: .*file is not a database"));
         DataBase db;
         QSignalSpy damagedChanged(&db, &DataBase::damagedChanged);
-        QVERIFY(!db.connectToDataBase());
+        QCOMPARE(db.connectToDataBase(), damage != QLatin1String("text"));
+        QVERIFY(!db.isDamaged());
+
+        // The check of the whole file finds every kind of damage.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: \".*tarnwickDataBase.db\" \"\\S"));
+        db.checkIntegrity();
         QVERIFY(db.isDamaged());
         QCOMPARE(damagedChanged.count(), 1);
         QCOMPARE(db.property("damaged").toBool(), true);
