@@ -2,8 +2,9 @@
 
 #include <QObject>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QVariantList>
+
+class QSqlError;
 
 // The SQLite database of the user's machines and favorites on the default connection.
 class DataBase : public QObject

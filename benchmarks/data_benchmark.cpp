@@ -1,7 +1,9 @@
 // Large and locked database: with N favorites (default 100,000) in a fresh data folder, prints the
 // median time from process start to tarnwick's first frame (startup_probe_app), the same while a
 // second connection holds an exclusive lock on the database file, and the median time of one
-// favorite insert followed by the list refresh that the cycle pages run after it.
+// favorite insert followed by the list refresh that the cycle pages run after it. Each figure
+// comes as wall-clock time and as the CPU time the process used, which a busy machine disturbs
+// far less.
 //
 //   data_benchmark [--favorites N] [--runs N] [--locked-runs N]      (needs a display)
 #include "database.h"
@@ -18,6 +20,8 @@
 #include <QTextStream>
 #include <QVector>
 #include <algorithm>
+#include <ctime>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +33,33 @@ int option(const QStringList &args, const char *name, int fallback)
     return at > 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : fallback;
 }
 
+struct Times
+{
+    QVector<double> wall;
+    QVector<double> cpu;
+};
+
+double threadCpuMs()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// CPU time (user and system) that a running process has used so far.
+double processCpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // Fields after the parenthesised command name; utime and stime are the 14th and 15th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1e3 / sysconf(_SC_CLK_TCK);
+}
+
 double medianOf(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -36,8 +67,9 @@ double medianOf(QVector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Milliseconds until the probe prints "frame"; negative when it shows none within a minute.
-double firstFrame(const QString &probe, const QProcessEnvironment &env)
+// Milliseconds until the probe prints "frame", and the CPU time it used until then; negative when
+// it shows none within a minute.
+void firstFrame(const QString &probe, const QProcessEnvironment &env, Times *times)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -47,16 +79,28 @@ double firstFrame(const QString &probe, const QProcessEnvironment &env)
     process.start(probe, QStringList());
     QByteArray seen;
     double elapsed = -1;
+    double cpu = -1;
     while (elapsed < 0 && process.waitForReadyRead(60000)) {
         seen += process.readAllStandardOutput();
-        if (seen.contains("frame"))
+        if (seen.contains("frame")) {
             elapsed = clock.nsecsElapsed() / 1e6;
+            cpu = processCpuMs(process.processId());
+        }
     }
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
     }
-    return elapsed;
+    times->wall << elapsed;
+    times->cpu << cpu;
+}
+
+QString line(const char *what, const Times &times)
+{
+    return QStringLiteral("  %1 %2 ms   CPU %3 ms\n")
+        .arg(QLatin1String(what), -40)
+        .arg(medianOf(times.wall), 8, 'f', 1)
+        .arg(medianOf(times.cpu), 8, 'f', 1);
 }
 
 bool insertFavorite(DataBase &db, int i)
@@ -108,19 +152,20 @@ int main(int argc, char *argv[])
     out << "Database of " << favorites << " favorites: "
         << QFileInfo(DataBase::dataBasePath()).size() / 1024 << " KiB\n";
 
-    QVector<double> refresh;
+    Times refresh;
     {
         FavoritesModel model;
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer clock;
             clock.start();
+            const double cpu = threadCpuMs();
             insertFavorite(db, favorites + i);
             model.updateModel();
-            refresh << clock.nsecsElapsed() / 1e6;
+            refresh.wall << clock.nsecsElapsed() / 1e6;
+            refresh.cpu << threadCpuMs() - cpu;
         }
     }
-    out << QStringLiteral("  %1 %2 ms\n").arg(QStringLiteral("insert + list refresh, median"), -40)
-               .arg(medianOf(refresh), 8, 'f', 1);
+    out << line("insert + list refresh, median", refresh);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -129,15 +174,16 @@ int main(int argc, char *argv[])
     const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe_app");
 
     // One unmeasured start fills the QML and shader caches.
-    if (firstFrame(probe, env) < 0) {
+    Times warmUp;
+    firstFrame(probe, env, &warmUp);
+    if (warmUp.wall.first() < 0) {
         out << "the probe showed no frame (is there a display?)\n";
         return 1;
     }
-    QVector<double> frames;
+    Times frames;
     for (int i = 0; i < runs; ++i)
-        frames << firstFrame(probe, env);
-    out << QStringLiteral("  %1 %2 ms\n").arg(QStringLiteral("first frame, median"), -40)
-               .arg(medianOf(frames), 8, 'f', 1);
+        firstFrame(probe, env, &frames);
+    out << line("first frame, median", frames);
 
     QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
     holder.setDatabaseName(DataBase::dataBasePath());
@@ -146,11 +192,10 @@ int main(int argc, char *argv[])
         out << "cannot lock the database\n";
         return 1;
     }
-    QVector<double> lockedFrames;
+    Times lockedFrames;
     for (int i = 0; i < lockedRuns; ++i)
-        lockedFrames << firstFrame(probe, env);
+        firstFrame(probe, env, &lockedFrames);
     lock.exec(QStringLiteral("ROLLBACK"));
-    out << QStringLiteral("  %1 %2 ms\n").arg(QStringLiteral("first frame, database locked, median"), -40)
-               .arg(medianOf(lockedFrames), 8, 'f', 1);
+    out << line("first frame, database locked, median", lockedFrames);
     return 0;
 }

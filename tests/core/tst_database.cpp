@@ -1,5 +1,6 @@
 // The database file, its schema and the machine and favorite statements, read back through the
 // two list models.
+#include "datafolder.h"
 #include "database.h"
 #include "favoritesmodel.h"
 #include "machinemodel.h"
@@ -72,12 +73,6 @@ bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"
                                                 kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven, kNotGiven, 2.0,
                                                 QStringLiteral("X"), 0, false, QStringLiteral("G65 P9811 X10.5"),
                                                 QStringLiteral("Probe"), true);
-}
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every role of every row, as the pages read them.
@@ -588,7 +583,7 @@ private slots:
             QVERIFY(file.resize(0) && file.write("machines and favorites") > 0);
         }
         file.close();
-        const QByteArray damaged = fileContent(DataBase::dataBasePath());
+        const QByteArray damaged = readFile(DataBase::dataBasePath());
 
         // Opening it reads only the list of tables; that fails when the file is no database at all.
         if (damage == QLatin1String("text"))
@@ -618,7 +613,7 @@ private slots:
 
         // Nothing was created in it, nothing written over it.
         db.closeDataBase();
-        QCOMPARE(fileContent(DataBase::dataBasePath()), damaged);
+        QCOMPARE(readFile(DataBase::dataBasePath()), damaged);
     }
 
     void lockedFileCountsAsExisting()

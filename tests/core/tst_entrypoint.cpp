@@ -1,5 +1,6 @@
 // The program's own entry point, run in a child process with its window: ended by the system it
 // still quits normally and saves the settings; a damaged database shows its error in the window.
+#include "datafolder.h"
 #include "datamanager.h"
 #include "settingsdata.h"
 
@@ -24,33 +25,9 @@
 namespace {
 const char kChildVariable[] = "TARNWICK_ENTRY_POINT_CHILD";
 
-QString dataRoot()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).first();
-}
-
-QString settingsFile()
-{
-    return dataRoot() + QStringLiteral("/tarnwickSettingsData.json");
-}
-
 QString dataBaseFile()
 {
     return dataRoot() + QStringLiteral("/data/tarnwickDataBase.db");
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void tell(const QByteArray &line)

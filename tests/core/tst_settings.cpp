@@ -1,5 +1,6 @@
 // The settings record and its JSON file: defaults, round trip, damaged and hand-edited files,
 // the change signals, the files of the older layout and a data folder that cannot be made.
+#include "datafolder.h"
 #include "datamanager.h"
 #include "settingsdata.h"
 
@@ -17,30 +18,6 @@
 namespace {
 const char kChildVariable[] = "TARNWICK_START_DATAMANAGER";
 const char kFullDiskChildVariable[] = "TARNWICK_SAVE_ON_FULL_DISK";
-
-QString dataRoot()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).first();
-}
-
-QString settingsFile()
-{
-    return dataRoot() + QStringLiteral("/tarnwickSettingsData.json");
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The names in the data root beside the settings file that start with its name.
 QStringList settingsFileNames()
