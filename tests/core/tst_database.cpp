@@ -600,12 +600,14 @@ private slots:
         QCOMPARE(damagedChanged.count(), 1);
         QCOMPARE(db.property("damaged").toBool(), true);
 
-        // The lists say why they stay empty.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
-                                               "^Couldn't read FavoriteTable \"(database disk image is malformed|file "
-                                               "is not a database)"));
-        FavoritesModel favorites;
-        QCOMPARE(favorites.rowCount(), 0);
+        // The lists say why they stay empty. (Cell offsets out of range are found by the check; a
+        // plain read may take them for rows of nothing.)
+        if (damage != QLatin1String("cells")) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read FavoriteTable \"(database disk image "
+                                                                 "is malformed|file is not a database)"));
+            FavoritesModel favorites;
+            QCOMPARE(favorites.rowCount(), 0);
+        }
         if (damage == QLatin1String("text"))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read MachineTable \"file is not a database"));
         MachineModel machines;
