@@ -4,10 +4,10 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QtQml>
@@ -174,8 +174,8 @@ void DataManager::saveSettings()
     const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(mSettingsData->toMap()))
                                 .toJson(QJsonDocument::Indented);
 
-    // Written to a temporary file and renamed over the old one only when every byte reached the
-    // disk, so a failed write (a full disk, a file size limit) keeps the old file whole.
+    // Written to a temporary file and renamed over the old one only when every byte was written,
+    // so a failed write (a full disk, a file size limit) keeps the old file whole.
     QSaveFile file(mSettingsFilePath);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Couldn't open file to write" << mSettingsFilePath << file.errorString();
