@@ -100,8 +100,10 @@ void DataManager::removeFile(const QString &path)
 void DataManager::removeLeftoverTemporaryFiles()
 {
     // Where the file system has no unnamed temporary files, a save writes "<settings file>.XXXXXX"
-    // (six random letters or digits) and renames it; a process ended in between leaves it behind.
-    const QRegularExpression leftover(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+    // (six random letters of both cases) and renames it; a process ended in between leaves it
+    // behind. A suffix without a capital is left alone: that is a word such as a user's own
+    // ".backup" far more likely than a leftover.
+    const QRegularExpression leftover(QStringLiteral("^%1\\.(?=[A-Za-z0-9]*[A-Z])[A-Za-z0-9]{6}$")
                                           .arg(QRegularExpression::escape(QLatin1String(kSettingsFileName))));
     const QDir root(mDataRoot);
     const QStringList names = root.entryList({QLatin1String(kSettingsFileName) + QStringLiteral(".*")},

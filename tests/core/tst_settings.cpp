@@ -306,6 +306,7 @@ private slots:
     {
         writeFile(settingsFile(), "{\"language\": 3}");
         const QStringList others{"tarnwickSettingsData.json.bad", "tarnwickSettingsData.json.backup1",
+                                 "tarnwickSettingsData.json.backup",
                                  "tarnwickSettingsData.json.abc123.txt", "other.json.a1B2c3"};
         for (const QString &name : others)
             writeFile(dataRoot() + QLatin1Char('/') + name, "kept");
@@ -314,11 +315,11 @@ private slots:
         const QStringList leftovers{"tarnwickSettingsData.json.a1B2c3", "tarnwickSettingsData.json.ZZZZZZ"};
         for (const QString &name : leftovers)
             writeFile(dataRoot() + QLatin1Char('/') + name, "{\"language\"");
-        QCOMPARE(settingsFileNames().size(), 6);
+        QCOMPARE(settingsFileNames().size(), 7);
 
         DataManager manager;
         QCOMPARE(manager.settingsData()->language(), 3);
-        QStringList expected = others.mid(0, 3);
+        QStringList expected = others.mid(0, 4);
         expected << "tarnwickSettingsData.json";
         expected.sort();
         QCOMPARE(settingsFileNames(), expected);
