@@ -68,7 +68,7 @@
         </message>
         <message>
             <source>Axial position for radius calibration [%1]: </source>
-            <translation>반경 보정을 위한 축 방향 위치 [%1]: </translation>
+            <translation>반경 교정을 위한 축 방향 위치 [%1]: </translation>
         </message>
     </context>
     <context>

@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>posunutí nulového bodu</translation>
+            <translation>nulový bod</translation>
         </message>
         <message>
             <source>Result:</source>

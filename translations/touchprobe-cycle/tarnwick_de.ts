@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>Nullpunktverschiebung</translation>
+            <translation>Nullpunkt</translation>
         </message>
         <message>
             <source>Result:</source>

@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>decalaje de origen</translation>
+            <translation>origen de pieza</translation>
         </message>
         <message>
             <source>Result:</source>

@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>nullponteltolás</translation>
+            <translation>nullpont</translation>
         </message>
         <message>
             <source>Result:</source>

@@ -11,11 +11,11 @@
         </message>
         <message>
             <source>measurement</source>
-            <translation>misurazione</translation>
+            <translation>misura</translation>
         </message>
         <message>
             <source>workoffset</source>
-            <translation>spostamento dell'origine</translation>
+            <translation>origine pezzo</translation>
         </message>
         <message>
             <source>Result:</source>

@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>ワーク座標設定の</translation>
+            <translation>ワーク原点の</translation>
         </message>
         <message>
             <source>Result:</source>

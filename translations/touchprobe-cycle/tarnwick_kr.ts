@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>공작물 좌표 설정</translation>
+            <translation>공작물 원점</translation>
         </message>
         <message>
             <source>Result:</source>

@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>przesunięcia punktu zerowego</translation>
+            <translation>punktu zerowego</translation>
         </message>
         <message>
             <source>Result:</source>

@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>deslocamento de origem</translation>
+            <translation>origem da peça</translation>
         </message>
         <message>
             <source>Result:</source>

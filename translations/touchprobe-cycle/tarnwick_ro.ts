@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>decalaj de origine</translation>
+            <translation>originea piesei</translation>
         </message>
         <message>
             <source>Result:</source>

@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>смещения нуля</translation>
+            <translation>нулевой точки</translation>
         </message>
         <message>
             <source>Result:</source>

@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>posunutie nulového bodu</translation>
+            <translation>nulový bod</translation>
         </message>
         <message>
             <source>Result:</source>

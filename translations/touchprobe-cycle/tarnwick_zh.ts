@@ -15,7 +15,7 @@
         </message>
         <message>
             <source>workoffset</source>
-            <translation>工件坐标系设定</translation>
+            <translation>工件零点</translation>
         </message>
         <message>
             <source>Result:</source>

@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Measurement</source>
-        <translation>Misurazione</translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>Task: %1</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Measurements</source>
-        <translation>Misurazioni</translation>
+        <translation>Misure</translation>
     </message>
 </context>
 <context>
