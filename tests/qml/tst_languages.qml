@@ -1,0 +1,192 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.2
+
+// Switches the running window through the fourteen languages and reads back texts of the
+// touch-probe, tool-setting, settings, favorites and machines pages: after each switch every text
+// must be the translation its language's catalogue (translations/<area>/tarnwick_<code>.ts) holds.
+// A page text that does not retranslate, or an area whose catalogue never reaches the loaded
+// translation, shows up as the English text or the previous language's.
+TestCase {
+    id: testCase
+    name: "Languages"
+    when: windowShown
+
+    TouchProbeWorkflow { id: touchProbe; test: testCase }
+    ToolSettingWorkflow { id: toolSetting; test: testCase }
+
+    // Language index of myApp.changeLanguage and its catalogue code.
+    readonly property var codes: ["en", "de", "it", "es", "cz", "hu", "jp", "kr", "ro", "ru", "sk", "pl", "pt", "zh"]
+    property var catalogues: ({})   // "area/code" -> { "context\u0001source": translation }
+    property int startLanguage: 0
+
+    function initTestCase() {
+        startLanguage = dataManager.settingsData().language
+    }
+
+    function cleanup() {
+        myApp.changeLanguage(startLanguage)
+        touchProbe.stop()
+        toolSetting.stop()
+    }
+
+    function fromXml(text) {
+        return text.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&apos;/g, "'")
+                   .replace(/&quot;/g, "\"").replace(/&#xa;/g, "\n").replace(/&amp;/g, "&")
+    }
+
+    // The messages of one catalogue file, read once.
+    function catalogue(area, code) {
+        var key = area + "/" + code
+        if (catalogues[key] !== undefined)
+            return catalogues[key]
+        var request = new XMLHttpRequest()
+        var done = false
+        request.onreadystatechange = function () {
+            if (request.readyState === XMLHttpRequest.DONE)
+                done = true
+        }
+        // Reading a local file this way is what the test wants; Qt warns about it on every read.
+        ignoreWarning(new RegExp("^XMLHttpRequest: Using GET on a local file"))
+        request.open("GET", Qt.resolvedUrl("../../translations/" + area + "/tarnwick_" + code + ".ts"))
+        request.send()
+        tryVerify(function () { return done }, 5000, "catalogue " + key + " read")
+        verify(request.responseText.length > 0, "catalogue " + key + " is not empty")
+        var messages = {}
+        var contexts = request.responseText.split("<context>")
+        for (var i = 1; i < contexts.length; ++i) {
+            var name = /<name>([\s\S]*?)<\/name>/.exec(contexts[i])[1]
+            var pattern = /<source>([\s\S]*?)<\/source>\s*<translation[^>]*>([\s\S]*?)<\/translation>/g
+            var m
+            while ((m = pattern.exec(contexts[i])) !== null)
+                messages[name + "\u0001" + fromXml(m[1])] = fromXml(m[2])
+        }
+        catalogues[key] = messages
+        return messages
+    }
+
+    // Every text, title and placeholder of the window's items (pages on every stack included).
+    function shownTexts() {
+        var texts = {}
+        var walk = function (item) {
+            if (!item)
+                return
+            var names = ["text", "title", "placeholderText"]
+            for (var n = 0; n < names.length; ++n) {
+                var value = item[names[n]]
+                if (typeof value === "string" && value.length > 0)
+                    texts[value] = true
+            }
+            for (var i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(touchProbe.window ? touchProbe.window.contentItem : toolSetting.window.contentItem)
+        return texts
+    }
+
+    // True when some shown text is `expected`, or (with `leading`) begins with it.
+    function shows(texts, expected, leading) {
+        if (texts[expected] === true)
+            return true
+        if (leading) {
+            for (var text in texts)
+                if (text.indexOf(expected) === 0)
+                    return true
+        }
+        return false
+    }
+
+    // For every language: switch, then find each case's translation (with its %1 filled in and
+    // its suffix) among the shown texts; `leading` cases only begin a text (a value follows).
+    function checkEveryLanguage(cases) {
+        var unit = (touchProbe.window || toolSetting.window).unitOfMeasurement
+        for (var language = 0; language < codes.length; ++language) {
+            myApp.changeLanguage(language)
+            var texts = shownTexts()
+            for (var c = 0; c < cases.length; ++c) {
+                var one = cases[c]
+                var where = one.area + "/tarnwick_" + codes[language] + ".ts, " + one.context
+                var translation = catalogue(one.area, codes[language])[one.context + "\u0001" + one.source]
+                verify(translation !== undefined && translation.length > 0,
+                       where + ": no translation of \"" + one.source + "\"")
+                var expected = translation
+                if (one.source.indexOf("%1") >= 0)
+                    expected = expected.arg(unit)
+                expected += one.suffix || ""
+                verify(shows(texts, expected, one.leading === true),
+                       where + ": \"" + one.source + "\" shows not as \"" + expected + "\"")
+            }
+        }
+    }
+
+    function test_touchProbePages() {
+        touchProbe.start()
+        // Fanuc, mm, the first workpiece task: the chooser's tabs and the measurement selection.
+        touchProbe.openRoad(2, 0, 50100)
+        checkEveryLanguage([
+            { area: "touchprobe", context: "TouchProbeViews", source: "Task" },
+            { area: "touchprobe", context: "TouchProbeViews", source: "Calibration" },
+            { area: "touchprobe", context: "TouchProbeViews", source: "Auxilary" },
+            { area: "touchprobe", context: "TouchProbeMeasurementSelectionPage", source: "Workoffset" },
+            { area: "touchprobe", context: "TouchProbeMeasurementSelectionPage", source: "Measurement" },
+            { area: "touchprobe", context: "TouchProbeMeasurementSelectionPage", source: "Measurements" },
+            { area: "touchprobe", context: "TouchProbeMeasurementSelectionPage",
+              source: "Please select the measurement:" }
+        ])
+        // Calibration in X and Y: the labels of its form.
+        touchProbe.openRoad(2, 0, 51200)
+        checkEveryLanguage([
+            { area: "touchprobe", context: "TouchProbeInputCalibrationPage",
+              source: "μ-precise diameter of the calibration ring [%1]: " },
+            { area: "touchprobe", context: "TouchProbeInputCalibrationPage", source: "Please enter your data:" }
+        ])
+    }
+
+    function test_toolSettingForms() {
+        toolSetting.start()
+        // One-dimensional series: wear measurement of the first mill tool.
+        toolSetting.openRoad(2, 0, 20100, 20)
+        checkEveryLanguage([
+            { area: "toolsetting", context: "ZProbeInputPage", source: "Corner radius [%1]: " },
+            { area: "toolsetting", context: "ZProbeInputPage", source: "Wear tolerance L [%1]: " },
+            { area: "toolsetting", context: "ZProbeInputPage", source: "Temperature compensation [%1]: " }
+        ])
+        // Three-dimensional series: its form as the measurement page opens it.
+        toolZProbe.setDefaults()
+        toolZProbe.setControlIndex(2)
+        toolZProbe.setNr(20100)
+        toolZProbe.setMeasurementNr(20)
+        var loader = toolSetting.loader("loaderZProbe3DInputPage")
+        loader.active = true
+        tryVerify(function () {
+            return loader.item && loader.item.StackView.status === StackView.Active && !loader.item.StackView.view.busy
+        }, 3000, "the three-dimensional form is shown")
+        checkEveryLanguage([
+            { area: "toolsetting-3d", context: "ZProbe3DInputPage", source: "Axial position for radius calibration [%1]: " },
+            { area: "toolsetting-3d", context: "ZProbe3DInputPage", source: "Breakage tolerance R [%1]: " }
+        ])
+        toolZProbe.setNr(0)
+        toolZProbe.setMeasurementNr(0)
+        toolZProbe.setControlIndex(-1)
+        toolZProbe.setDefaults()
+    }
+
+    function test_settingsFavoritesMachines() {
+        touchProbe.start()
+        var app = touchProbe.app
+        app.open(app.window.indexSettings)
+        checkEveryLanguage([
+            { area: "destinations", context: "SettingsPage", source: "Settings" },
+            { area: "destinations", context: "SettingsPage", source: "Unit of measurement", suffix: ": ",
+              leading: true }
+        ])
+        app.open(app.window.indexFavorites)
+        checkEveryLanguage([
+            { area: "destinations", context: "Favorites", source: "Favorites" }
+        ])
+        app.open(app.window.indexMachines)
+        checkEveryLanguage([
+            { area: "destinations", context: "Machines", source: "Machines" }
+        ])
+    }
+}
