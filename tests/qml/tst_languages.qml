@@ -98,7 +98,7 @@ TestCase {
 
     // For every language: switch, then find each case's translation (with its %1 filled in and
     // its suffix) among the shown texts; `leading` cases only begin a text (a value follows).
-    function checkEveryLanguage(cases) {
+    function checkEveryLanguage(cases, alsoCheck) {
         var unit = (touchProbe.window || toolSetting.window).unitOfMeasurement
         for (var language = 0; language < codes.length; ++language) {
             myApp.changeLanguage(language)
@@ -116,11 +116,26 @@ TestCase {
                 verify(shows(texts, expected, one.leading === true),
                        where + ": \"" + one.source + "\" shows not as \"" + expected + "\"")
             }
+            if (alsoCheck)
+                alsoCheck(codes[language])
+        }
+    }
+
+    // The chooser's three tabs share the width of a phone: no tab may push the last one out.
+    function tabsFit(code) {
+        var chooser = touchProbe.views()
+        for (var i = 0; i < 3; ++i) {
+            var tab = findChild(chooser, "tabButton" + i)
+            verify(tab.implicitWidth <= Math.ceil(chooser.width / 3),
+                   "touchprobe/tarnwick_" + code + ".ts, TouchProbeViews: tab \"" + tab.text + "\" needs "
+                   + tab.implicitWidth + " px of " + Math.ceil(chooser.width / 3))
         }
     }
 
     function test_touchProbePages() {
         touchProbe.start()
+        touchProbe.window.width = 360
+        touchProbe.window.height = 640
         // Fanuc, mm, the first workpiece task: the chooser's tabs and the measurement selection.
         touchProbe.openRoad(2, 0, 50100)
         checkEveryLanguage([
@@ -132,7 +147,7 @@ TestCase {
             { area: "touchprobe", context: "TouchProbeMeasurementSelectionPage", source: "Measurements" },
             { area: "touchprobe", context: "TouchProbeMeasurementSelectionPage",
               source: "Please select the measurement:" }
-        ])
+        ], tabsFit)
         // Calibration in X and Y: the labels of its form.
         touchProbe.openRoad(2, 0, 51200)
         checkEveryLanguage([

@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Auxilary</source>
-        <translation>Hilfsfunktionen</translation>
+        <translation>Hilfsfkt.</translation>
     </message>
     <message>
         <source>Task selection</source>

@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Auxilary</source>
-        <translation>Вспомогательные</translation>
+        <translation>Вспомог.</translation>
     </message>
     <message>
         <source>Task selection</source>
