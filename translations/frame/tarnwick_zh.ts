@@ -141,7 +141,7 @@ The machine could not be saved</source>
     </message>
     <message>
         <source>Unit of measurement</source>
-        <translation>测量单位</translation>
+        <translation>计量单位</translation>
     </message>
     <message>
         <source>Choose a machine type</source>

@@ -36,7 +36,7 @@
         <name>ZProbe3DInputPage</name>
         <message>
             <source>Input</source>
-            <translation>Entrada</translation>
+            <translation>Datos</translation>
         </message>
         <message>
             <source>Radius [%1]: </source>

@@ -36,7 +36,7 @@
         <name>ZProbe3DInputPage</name>
         <message>
             <source>Input</source>
-            <translation>Bevitel</translation>
+            <translation>Adatok</translation>
         </message>
         <message>
             <source>Radius [%1]: </source>

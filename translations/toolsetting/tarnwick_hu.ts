@@ -24,7 +24,7 @@
     <name>ZProbeInputPage</name>
     <message>
         <source>Input</source>
-        <translation>Bevitel</translation>
+        <translation>Adatok</translation>
     </message>
     <message>
         <source>Radius [%1]: </source>

@@ -24,7 +24,7 @@
     <name>ZProbeInputPage</name>
     <message>
         <source>Input</source>
-        <translation>Entrada</translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Radius [%1]: </source>

@@ -50,7 +50,7 @@
     <name>TouchProbeInputAuxilaryFunctionsPage</name>
     <message>
         <source>Input auxilary functions</source>
-        <translation>Entrada de funciones auxiliares</translation>
+        <translation>Datos para funciones auxiliares</translation>
     </message>
     <message>
         <source>Please enter your data:</source>
@@ -81,7 +81,7 @@
     <name>TouchProbeInputCalibrationPage</name>
     <message>
         <source>Input calibration</source>
-        <translation>Entrada de calibración</translation>
+        <translation>Datos para calibración</translation>
     </message>
     <message>
         <source>Please enter your data:</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Spindle probe calibration</source>
-        <translation>Calibrazione della sonda mandrino</translation>
+        <translation>Calibrazione del tastatore mandrino</translation>
     </message>
     <message>
         <source>Please select your calibration</source>
@@ -50,7 +50,7 @@
     <name>TouchProbeInputAuxilaryFunctionsPage</name>
     <message>
         <source>Input auxilary functions</source>
-        <translation>Inserimento funzioni ausiliarie</translation>
+        <translation>Dati per funzioni ausiliarie</translation>
     </message>
     <message>
         <source>Please enter your data:</source>
@@ -81,7 +81,7 @@
     <name>TouchProbeInputCalibrationPage</name>
     <message>
         <source>Input calibration</source>
-        <translation>Inserimento calibrazione</translation>
+        <translation>Dati per calibrazione</translation>
     </message>
     <message>
         <source>Please enter your data:</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Spindle probe calibration</source>
-        <translation>Calibrazione della sonda mandrino</translation>
+        <translation>Calibrazione del tastatore mandrino</translation>
     </message>
     <message>
         <source>Auxilary functions selection</source>

@@ -50,7 +50,7 @@
     <name>TouchProbeInputAuxilaryFunctionsPage</name>
     <message>
         <source>Input auxilary functions</source>
-        <translation>Introdução das funções auxiliares</translation>
+        <translation>Dados para funções auxiliares</translation>
     </message>
     <message>
         <source>Please enter your data:</source>
@@ -81,7 +81,7 @@
     <name>TouchProbeInputCalibrationPage</name>
     <message>
         <source>Input calibration</source>
-        <translation>Introdução da calibração</translation>
+        <translation>Dados para calibração</translation>
     </message>
     <message>
         <source>Please enter your data:</source>

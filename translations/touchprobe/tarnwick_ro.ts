@@ -50,7 +50,7 @@
     <name>TouchProbeInputAuxilaryFunctionsPage</name>
     <message>
         <source>Input auxilary functions</source>
-        <translation>Introducere funcții auxiliare</translation>
+        <translation>Date pentru funcții auxiliare</translation>
     </message>
     <message>
         <source>Please enter your data:</source>
@@ -81,7 +81,7 @@
     <name>TouchProbeInputCalibrationPage</name>
     <message>
         <source>Input calibration</source>
-        <translation>Introducere calibrare</translation>
+        <translation>Date pentru calibrare</translation>
     </message>
     <message>
         <source>Please enter your data:</source>
