@@ -35,7 +35,13 @@ TestCase {
                    .replace(/&quot;/g, "\"").replace(/&#xa;/g, "\n").replace(/&amp;/g, "&")
     }
 
-    // The messages of one catalogue file, read once.
+    // Catalogue folders under translations/ ("" is the folder itself); a page's texts may sit in
+    // any of them.
+    readonly property var areas: ["", "shell", "controls", "frame", "destinations", "data-safety", "laser",
+        "laser-cycle", "touchprobe", "touchprobe-cycle", "touchprobe-measuring", "toolsetting",
+        "toolsetting-3d", "favorites", "settings-info", "shell-fixes"]
+
+    // The messages of one catalogue file, read once; empty when the area has no such file.
     function catalogue(area, code) {
         var key = area + "/" + code
         if (catalogues[key] !== undefined)
@@ -48,10 +54,9 @@ TestCase {
         }
         // Reading a local file this way is what the test wants; Qt warns about it on every read.
         ignoreWarning(new RegExp("^XMLHttpRequest: Using GET on a local file"))
-        request.open("GET", Qt.resolvedUrl("../../translations/" + area + "/tarnwick_" + code + ".ts"))
+        request.open("GET", Qt.resolvedUrl("../../translations/" + (area ? area + "/" : "") + "tarnwick_" + code + ".ts"))
         request.send()
         tryVerify(function () { return done }, 5000, "catalogue " + key + " read")
-        verify(request.responseText.length > 0, "catalogue " + key + " is not empty")
         var messages = {}
         var contexts = request.responseText.split("<context>")
         for (var i = 1; i < contexts.length; ++i) {
@@ -63,6 +68,16 @@ TestCase {
         }
         catalogues[key] = messages
         return messages
+    }
+
+    // The translation of a context's source text in a language, with the file that holds it.
+    function lookUp(context, source, code) {
+        for (var a = 0; a < areas.length; ++a) {
+            var translation = catalogue(areas[a], code)[context + "\u0001" + source]
+            if (translation !== undefined)
+                return { text: translation, file: (areas[a] ? areas[a] + "/" : "") + "tarnwick_" + code + ".ts" }
+        }
+        return { text: "", file: "no catalogue of " + code }
     }
 
     // Every text, title and placeholder of the window's items (pages on every stack included).
@@ -105,11 +120,10 @@ TestCase {
             var texts = shownTexts()
             for (var c = 0; c < cases.length; ++c) {
                 var one = cases[c]
-                var where = one.area + "/tarnwick_" + codes[language] + ".ts, " + one.context
-                var translation = catalogue(one.area, codes[language])[one.context + "\u0001" + one.source]
-                verify(translation !== undefined && translation.length > 0,
-                       where + ": no translation of \"" + one.source + "\"")
-                var expected = translation
+                var found = lookUp(one.context, one.source, codes[language])
+                var where = found.file + ", " + one.context
+                verify(found.text.length > 0, where + ": no translation of \"" + one.source + "\"")
+                var expected = found.text
                 if (one.source.indexOf("%1") >= 0)
                     expected = expected.arg(unit)
                 expected += one.suffix || ""
@@ -127,7 +141,7 @@ TestCase {
         for (var i = 0; i < 3; ++i) {
             var tab = findChild(chooser, "tabButton" + i)
             verify(tab.implicitWidth <= Math.ceil(chooser.width / 3),
-                   "touchprobe/tarnwick_" + code + ".ts, TouchProbeViews: tab \"" + tab.text + "\" needs "
+                   "tarnwick_" + code + ", TouchProbeViews: tab \"" + tab.text + "\" needs "
                    + tab.implicitWidth + " px of " + Math.ceil(chooser.width / 3))
         }
     }
@@ -139,21 +153,21 @@ TestCase {
         // Fanuc, mm, the first workpiece task: the chooser's tabs and the measurement selection.
         touchProbe.openRoad(2, 0, 50100)
         checkEveryLanguage([
-            { area: "touchprobe", context: "TouchProbeViews", source: "Task" },
-            { area: "touchprobe", context: "TouchProbeViews", source: "Calibration" },
-            { area: "touchprobe", context: "TouchProbeViews", source: "Auxilary" },
-            { area: "touchprobe", context: "TouchProbeMeasurementSelectionPage", source: "Workoffset" },
-            { area: "touchprobe", context: "TouchProbeMeasurementSelectionPage", source: "Measurement" },
-            { area: "touchprobe", context: "TouchProbeMeasurementSelectionPage", source: "Measurements" },
-            { area: "touchprobe", context: "TouchProbeMeasurementSelectionPage",
+            { context: "TouchProbeViews", source: "Task" },
+            { context: "TouchProbeViews", source: "Calibration" },
+            { context: "TouchProbeViews", source: "Auxilary" },
+            { context: "TouchProbeMeasurementSelectionPage", source: "Workoffset" },
+            { context: "TouchProbeMeasurementSelectionPage", source: "Measurement" },
+            { context: "TouchProbeMeasurementSelectionPage", source: "Measurements" },
+            { context: "TouchProbeMeasurementSelectionPage",
               source: "Please select the measurement:" }
         ], tabsFit)
         // Calibration in X and Y: the labels of its form.
         touchProbe.openRoad(2, 0, 51200)
         checkEveryLanguage([
-            { area: "touchprobe", context: "TouchProbeInputCalibrationPage",
+            { context: "TouchProbeInputCalibrationPage",
               source: "μ-precise diameter of the calibration ring [%1]: " },
-            { area: "touchprobe", context: "TouchProbeInputCalibrationPage", source: "Please enter your data:" }
+            { context: "TouchProbeInputCalibrationPage", source: "Please enter your data:" }
         ])
     }
 
@@ -162,9 +176,9 @@ TestCase {
         // One-dimensional series: wear measurement of the first mill tool.
         toolSetting.openRoad(2, 0, 20100, 20)
         checkEveryLanguage([
-            { area: "toolsetting", context: "ZProbeInputPage", source: "Corner radius [%1]: " },
-            { area: "toolsetting", context: "ZProbeInputPage", source: "Wear tolerance L [%1]: " },
-            { area: "toolsetting", context: "ZProbeInputPage", source: "Temperature compensation [%1]: " }
+            { context: "ZProbeInputPage", source: "Corner radius [%1]: " },
+            { context: "ZProbeInputPage", source: "Wear tolerance L [%1]: " },
+            { context: "ZProbeInputPage", source: "Temperature compensation [%1]: " }
         ])
         // Three-dimensional series: its form as the measurement page opens it.
         toolZProbe.setDefaults()
@@ -177,8 +191,8 @@ TestCase {
             return loader.item && loader.item.StackView.status === StackView.Active && !loader.item.StackView.view.busy
         }, 3000, "the three-dimensional form is shown")
         checkEveryLanguage([
-            { area: "toolsetting-3d", context: "ZProbe3DInputPage", source: "Axial position for radius calibration [%1]: " },
-            { area: "toolsetting-3d", context: "ZProbe3DInputPage", source: "Breakage tolerance R [%1]: " }
+            { context: "ZProbe3DInputPage", source: "Axial position for radius calibration [%1]: " },
+            { context: "ZProbe3DInputPage", source: "Breakage tolerance R [%1]: " }
         ])
         toolZProbe.setNr(0)
         toolZProbe.setMeasurementNr(0)
@@ -191,17 +205,17 @@ TestCase {
         var app = touchProbe.app
         app.open(app.window.indexSettings)
         checkEveryLanguage([
-            { area: "destinations", context: "SettingsPage", source: "Settings" },
-            { area: "destinations", context: "SettingsPage", source: "Unit of measurement", suffix: ": ",
+            { context: "SettingsPage", source: "Settings" },
+            { context: "SettingsPage", source: "Unit of measurement", suffix: ": ",
               leading: true }
         ])
         app.open(app.window.indexFavorites)
         checkEveryLanguage([
-            { area: "destinations", context: "Favorites", source: "Favorites" }
+            { context: "Favorites", source: "Favorites" }
         ])
         app.open(app.window.indexMachines)
         checkEveryLanguage([
-            { area: "destinations", context: "Machines", source: "Machines" }
+            { context: "Machines", source: "Machines" }
         ])
     }
 }
