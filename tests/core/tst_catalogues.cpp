@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QXmlStreamReader>
@@ -85,6 +86,8 @@ private slots:
     void everyShownTextIsTranslated();
     void noCatalogueHoldsUnfinishedMessages_data();
     void noCatalogueHoldsUnfinishedMessages();
+    void translationsKeepPlaceholdersAndAgree_data();
+    void translationsKeepPlaceholdersAndAgree();
     void windowFontFallsBackToCjkGlyphs_data();
     void windowFontFallsBackToCjkGlyphs();
 
@@ -175,6 +178,44 @@ void TestCatalogues::noCatalogueHoldsUnfinishedMessages()
         qWarning("unfinished or empty:%s", qPrintable(line));
     QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("%1 unfinished or empty messages (listed above)")
                                         .arg(open.size())));
+}
+
+void TestCatalogues::translationsKeepPlaceholdersAndAgree_data()
+{
+    everyShownTextIsTranslated_data();
+}
+
+// A translation that drops or adds a %1 loses a value (a unit, a name) or shows the code; one text
+// translated two ways in two files of a language gives whichever file lrelease reads last.
+void TestCatalogues::translationsKeepPlaceholdersAndAgree()
+{
+    QFETCH(QString, language);
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    const auto placeholders = [](const QString &text) {
+        QStringList found;
+        auto it = placeholder.globalMatch(text);
+        while (it.hasNext())
+            found << it.next().captured();
+        found.sort();
+        return found;
+    };
+    QStringList faults;
+    QHash<QString, Message> seen;
+    for (const Message &m : catalogue(language)) {
+        if (isStale(m) || m.type == QLatin1String("unfinished"))
+            continue;
+        if (placeholders(m.source) != placeholders(m.translation))
+            faults << QStringLiteral("  %1: context %2: \"%3\" -> \"%4\" (placeholders differ)")
+                          .arg(m.file, m.context, m.source, m.translation);
+        const auto other = seen.constFind(key(m));
+        if (other != seen.constEnd() && other->translation != m.translation)
+            faults << QStringLiteral("  %1 and %2: context %3: \"%4\" translated two ways")
+                          .arg(other->file, m.file, m.context, m.source);
+        seen.insert(key(m), m);
+    }
+    for (const QString &line : qAsConst(faults))
+        qWarning("%s", qPrintable(line));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faulty messages (listed above)").arg(faults.size())));
 }
 
 void TestCatalogues::windowFontFallsBackToCjkGlyphs_data()
