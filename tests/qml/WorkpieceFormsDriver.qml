@@ -57,11 +57,12 @@ Item {
     }
 
     // Opens the form of `loaderName` for task `nr` with the control stored by a control
-    // selection (`control`, a touch-probe list index; -1 none) above the host's first page.
+    // selection (`control`, a touch-probe list index; -1 none) above the host's first page
+    // (the stack may be empty when that page is not there).
     function openForm(loaderName, nr, control) {
         while (stack().depth > 1)
             host.goBack()
-        test.tryCompare(stack(), "depth", 1)
+        test.tryVerify(function () { return stack().depth <= 1 }, 3000)
         var cycle = loader("loaderTouchProbeCyclePage")
         if (cycle.active && !cycle.item)
             cycle.active = false
@@ -70,8 +71,9 @@ Item {
         workpieceMeasurement.setName("Task " + nr)
         workpieceMeasurement.setControlIndex(control === undefined ? 2 : control)
         var l = loader(loaderName)
+        var depth = stack().depth
         l.active = true
-        test.tryCompare(stack(), "depth", 2)
+        test.tryCompare(stack(), "depth", depth + 1)
         waitStack()
         test.compare(topPage(), l.item)
         return l.item
@@ -101,6 +103,14 @@ Item {
 
     function tick(form, checked) {
         field(form, "checkBoxExtended").checked = checked === undefined ? true : checked
+    }
+
+    // Ticks the extension and waits until its block has slid fully open.
+    function openExtension(form) {
+        tick(form)
+        var block = field(form, "inputExtendedMeasuringFunctions")
+        test.tryVerify(function () { return block.height > 0 && block.height === block.implicitHeight }, 3000,
+                       "the extension opens")
     }
 
     function done(form) {
