@@ -71,6 +71,8 @@ Item {
         workpieceMeasurement.setName("Task " + nr)
         workpieceMeasurement.setControlIndex(control === undefined ? 2 : control)
         var l = loader(loaderName)
+        // a cleared stack leaves the form's loader active
+        l.active = false
         var depth = stack().depth
         l.active = true
         test.tryCompare(stack(), "depth", depth + 1)
