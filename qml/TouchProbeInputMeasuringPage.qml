@@ -52,12 +52,11 @@ WorkpieceInputFormFrame {
         openPage(loaderTouchProbeCyclePage)
     }
 
-    DimensionPairRow {
+    DimensionSwitch {
         id: dimension
         objectName: "paneDimension"
-        // Absolute unless the settings preset relative dimension.
-        buttonAbsolute.checked: !page.settings || page.settings.absoluteDimension || !page.settings.relativeDimension
-        buttonRelative.checked: page.settings !== null && page.settings.relativeDimension
+        anchors.left: parent.left
+        anchors.right: parent.right
     }
 
     WorkpieceProbingRows {

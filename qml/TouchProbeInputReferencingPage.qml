@@ -38,9 +38,12 @@ WorkpieceInputFormFrame {
         openPage(loaderTouchProbeCyclePage)
     }
 
-    DimensionPairRow {
+    DimensionSwitch {
         id: dimension
         objectName: "paneDimension"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        buttonAbsolute.checked: false
         buttonRelative.checked: true
     }
 

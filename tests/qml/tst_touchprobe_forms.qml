@@ -178,5 +178,7 @@ TestCase {
         // task, name and control stay as the earlier pages stored them
         compare(workpieceMeasurement.getNr(), data.nr)
         compare(workpieceMeasurement.getControlIndex(), data.control)
+        if (data.call !== undefined)
+            compare(flow.callText(), data.call)
     }
 }

@@ -94,7 +94,7 @@ TestCase {
     function test_switching_dimension_relabels() {
         var form = flow.openForm(flow.measuring, 50300, fanuc)
         var texts = shownLabelTexts(form)
-        verify(texts.indexOf("Touching position [mm]: ") !== -1)
+        verify(texts.indexOf("Touching position [mm]: ") !== -1, JSON.stringify(texts))
         mouseClick(flow.field(form, "buttonRelative"))
         tryVerify(function () { return shownLabelTexts(form).indexOf("Measuring path [mm]: ") !== -1 })
         verify(!flow.field(form, "buttonAbsolute").checked)
@@ -126,7 +126,7 @@ TestCase {
         verify(flow.field(form, "buttonRelative").checked)
         compare(flow.field(form, "buttonAbsolute").opacity, 0.7)
         var texts = shownLabelTexts(form)
-        verify(texts.indexOf("Traverse path Z [mm]: ") !== -1)
+        verify(texts.indexOf("Traverse path Z [mm]: ") !== -1, JSON.stringify(texts))
         mouseClick(flow.field(form, "buttonAbsolute"))
         var popup = flow.find("popupError")
         tryCompare(popup, "visible", true)
@@ -229,21 +229,36 @@ TestCase {
         }
     }
 
-    function test_back_from_cycle_page_keeps_the_form() {
-        var form = flow.openForm(flow.measuring, 50100, fanuc)
-        flow.type(form, "textFieldSingleAxis", "3")
+    // The road through the chooser: the form keeps what was typed under the cycle page, and
+    // Done again writes the same values after the cycle page's clean-up.
+    function test_road_and_back_from_cycle_page() {
+        var form = flow.openRoad(fanuc, 0, 50400, "measurement")
+        compare(form.pageName, "TouchProbeInputMeasuringPage")
+        compare(flow.field(form, "headerLine").text, "Measurement: Inside diameter")
+        flow.type(form, "textFieldWidth", "50")
+        flow.openExtension(form)
+        flow.type(form, "textFieldPositionTolerance", "0,05")
+        flow.choose(form, "comboBoxWCS", 2)
         flow.done(form)
-        compare(workpieceMeasurement.getTouchingPositionX(), 3)
-        if (flow.cyclePage()) {
-            flow.host.goBack()
-            flow.waitStack()
-        } else {
-            flow.loader("loaderTouchProbeCyclePage").active = false
-        }
+        compare(flow.callText(), "G65 P9700 A1. S50. T0.05 W55. ")
+        flow.host.goBack()
+        flow.waitStack()
         compare(flow.topPage(), form)
-        compare(flow.field(form, "textFieldSingleAxis").text, "3")
-        workpieceMeasurement.setDefaults()
+        compare(workpieceMeasurement.getWpWidth(), 0)
+        compare(flow.field(form, "textFieldWidth").text, "50")
         flow.done(form)
-        compare(workpieceMeasurement.getTouchingPositionX(), 3)
+        compare(workpieceMeasurement.getWpWidth(), 50)
+        compare(workpieceMeasurement.getNumberWCS(), "55")
+        compare(flow.callText(), "G65 P9700 A1. S50. T0.05 W55. ")
+
+        form = flow.openRoad(okuma, 0, 50400, "workoffset")
+        compare(form.pageName, "TouchProbeInputReferencingPage")
+        compare(flow.field(form, "headerLine").text, "Workoffset: Inside diameter")
+        flow.type(form, "textFieldWidth", "40")
+        flow.type(form, "textFieldWCSOkuma", "3")
+        flow.type(form, "textFieldInsideOutsideWidthNominalPosX", "0")
+        flow.type(form, "textFieldInsideOutsideWidthNominalPosY", "0")
+        flow.done(form)
+        compare(flow.callText(), "CALL O9700 PS=40. PW=3. PI=0. PJ=0.")
     }
 }
