@@ -24,18 +24,7 @@ InputFormFrame {
     // The form's rule for the optional fields it shows: each empty or a whole match.
     property bool optionalFieldsValid: true
 
-    // Every field the task requires holds a whole match (an unknown task requires what it
-    // cannot have).
-    readonly property bool requiredFieldsValid: {
-        if (!probing)
-            return false
-        var names = WorkpieceRules.requiredFieldNames(wNr, requiresSafetyDistance)
-        for (var i = 0; i < names.length; ++i) {
-            if (!WorkpieceRules.requiredTextValid(names[i], field(names[i]).text))
-                return false
-        }
-        return names.length > 0
-    }
+    readonly property bool requiredFieldsValid: patternTest()
     readonly property bool nominalsValid: {
         if (!nominals)
             return false
@@ -50,6 +39,19 @@ InputFormFrame {
     doneEnabled: requiredFieldsValid && optionalFieldsValid
     promptText: qsTr("Please enter your data:") + myApp.translation
     flickable.bottomMargin: 80
+
+    // True when every field the task requires holds a whole match (an unknown task requires
+    // what it cannot have).
+    function patternTest() {
+        if (!probing)
+            return false
+        var names = WorkpieceRules.requiredFieldNames(wNr, requiresSafetyDistance)
+        for (var i = 0; i < names.length; ++i) {
+            if (!WorkpieceRules.requiredTextValid(names[i], field(names[i]).text))
+                return false
+        }
+        return names.length > 0
+    }
 
     function getWidthName(nr) {
         if (nr === 50400 || nr === 50500 || nr === 50600)
