@@ -229,6 +229,20 @@ TestCase {
         }
     }
 
+    // An open form follows a change of language at once.
+    function test_texts_follow_the_language() {
+        var form = flow.openForm(flow.referencing, 50900, fanuc)
+        myApp.changeLanguage(1)
+        compare(form.titleName, "Eingabe Nullpunkt")
+        compare(flow.field(form, "headerLine").text, "Nullpunkt: Task 50900")
+        compare(rowLabel(form, "textFieldWidth"), "Innenbreite [mm]: ")
+        compare(rowLabel(form, "textFieldInsideOutsideWidthNominalPos"), "Sollposition X [mm]: ")
+        compare(rowLabel(form, "comboBoxWCS"), "Nummer des WKS: ")
+        myApp.changeLanguage(0)
+        compare(form.titleName, "Input workoffset")
+        compare(rowLabel(form, "textFieldWidth"), "Inside width [mm]: ")
+    }
+
     // The road through the chooser: the form keeps what was typed under the cycle page, and
     // Done again writes the same values after the cycle page's clean-up.
     function test_road_and_back_from_cycle_page() {
