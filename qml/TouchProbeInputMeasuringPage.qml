@@ -28,9 +28,8 @@ WorkpieceInputFormFrame {
                              && WorkpieceRules.optionalTextValid(textFieldPositionTolerance.text, InputRules.decimalPattern)
                              && (!withSafetyDistanceExt
                                  || WorkpieceRules.optionalTextValid(textFieldSafetyDistanceExt.text, InputRules.decimalPattern)))
-    focusOrder: probingRows.focusOrder.concat(nominalRows.focusOrder,
-                                              [textFieldSafetyDistanceExt, textFieldToolNumber, textFieldPositionTolerance,
-                                               workOffset.textFieldExtendedNumberWCS, workOffset.textFieldWCSOkuma])
+    otherFields: [textFieldSafetyDistanceExt, textFieldToolNumber, textFieldPositionTolerance,
+                  workOffset.textFieldExtendedNumberWCS, workOffset.textFieldWCSOkuma]
 
     // The block's values are stored only while it is open; closed, the call goes without them.
     onDoneClicked: {
@@ -38,7 +37,7 @@ WorkpieceInputFormFrame {
         m.setDimensionAbsolute(dimension.buttonAbsolute.checked)
         var safetyText = null
         if (WorkpieceRules.has(WorkpieceRules.insideSafetyTasks, wNr))
-            safetyText = probingRows.textFieldSafetyDistance.text
+            safetyText = field("textFieldSafetyDistance").text
         else if (extended && withSafetyDistanceExt)
             safetyText = textFieldSafetyDistanceExt.text
         writeProbing(extended, safetyText)
@@ -93,8 +92,8 @@ WorkpieceInputFormFrame {
             WorkpieceNominalRows {
                 id: nominalRows
                 wNr: page.wNr
-                pairIndex: probingRows.comboBoxTwoAxes.currentIndex
-                directionText: probingRows.comboBoxMeasuringDirection.currentText
+                pairIndex: probingRows.comboBoxTwoAxes ? probingRows.comboBoxTwoAxes.currentIndex : 0
+                directionText: probingRows.comboBoxMeasuringDirection ? probingRows.comboBoxMeasuringDirection.currentText : "X"
             }
 
             InputSection {

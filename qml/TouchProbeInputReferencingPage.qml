@@ -26,9 +26,8 @@ WorkpieceInputFormFrame {
                          && (!extended || WorkpieceRules.optionalTextValid(textFieldSafetyDistanceExt.text,
                                                                            textFieldSafetyDistanceExt.validatorPattern,
                                                                            negativeSafetyDistance))
-    focusOrder: probingRows.focusOrder.concat(nominalRows.focusOrder,
-                                              [textFieldSafetyDistanceExt, workOffset.textFieldExtendedNumberWCS,
-                                               workOffset.textFieldWCSOkuma])
+    otherFields: [textFieldSafetyDistanceExt, workOffset.textFieldExtendedNumberWCS,
+                  workOffset.textFieldWCSOkuma]
 
     // The safety distance is stored only while its block is open.
     onDoneClicked: {
@@ -70,8 +69,8 @@ WorkpieceInputFormFrame {
     WorkpieceNominalRows {
         id: nominalRows
         wNr: page.wNr
-        pairIndex: probingRows.comboBoxTwoAxes.currentIndex
-        directionText: probingRows.comboBoxMeasuringDirection.currentText
+        pairIndex: probingRows.comboBoxTwoAxes ? probingRows.comboBoxTwoAxes.currentIndex : 0
+        directionText: probingRows.comboBoxMeasuringDirection ? probingRows.comboBoxMeasuringDirection.currentText : "X"
         centreWithUnit: true
     }
 

@@ -30,13 +30,18 @@ InputFormFrame {
             return false
         var names = WorkpieceRules.nominalFieldNames(wNr)
         for (var i = 0; i < names.length; ++i) {
-            if (!WorkpieceRules.optionalTextValid(field(names[i]).text, InputRules.signedDecimalPattern))
+            var f = field(names[i])
+            if (!f || !WorkpieceRules.optionalTextValid(f.text, InputRules.signedDecimalPattern))
                 return false
         }
         return true
     }
 
+    // Fields of the form besides those of its row blocks, for resetFocus().
+    property var otherFields: []
+
     doneEnabled: requiredFieldsValid && optionalFieldsValid
+    focusOrder: fieldList(probing).concat(fieldList(nominals), otherFields)
     promptText: qsTr("Please enter your data:") + myApp.translation
     flickable.bottomMargin: 80
 
@@ -47,7 +52,8 @@ InputFormFrame {
             return false
         var names = WorkpieceRules.requiredFieldNames(wNr, requiresSafetyDistance)
         for (var i = 0; i < names.length; ++i) {
-            if (!WorkpieceRules.requiredTextValid(names[i], field(names[i]).text))
+            var f = field(names[i])
+            if (!f || !WorkpieceRules.requiredTextValid(names[i], f.text))
                 return false
         }
         return names.length > 0
@@ -63,6 +69,13 @@ InputFormFrame {
         if (nr === 51100)
             return qsTr("Outside width [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
         return ""
+    }
+
+    function fieldList(rows) {
+        if (!rows)
+            return []
+        var fields = rows.fields
+        return Object.keys(fields).map(function (name) { return fields[name] })
     }
 
     // A number field of the row blocks by objectName.

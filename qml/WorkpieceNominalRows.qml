@@ -5,9 +5,10 @@ import "InputRules.js" as InputRules
 import "WorkpieceInputRules.js" as WorkpieceRules
 
 // Nominal positions of a workpiece task: of the probed point or corner, of the centre of a bore
-// or shaft, or along the measuring direction of a width. Each field shows "0" as a hint only.
+// or shaft, or along the measuring direction of a width; only the task's rows are made. Each
+// field shows "0" as a hint only.
 Column {
-    id: rows
+    id: block
 
     property int wNr: 0
     // Entry of the corner's pair box: the letters of the two-axes fields.
@@ -19,91 +20,114 @@ Column {
     readonly property string nominalLabel: qsTr("Nominal position [%1]: ").arg(appWindow.unitOfMeasurement)
                                            + myApp.translation
 
-    // The number fields by objectName.
-    readonly property var fields: ({
-        textFieldSingleAxisNominalPos: textFieldSingleAxisNominalPos,
-        textFieldTwoAxesNominalPos1: twoAxesRow.field1,
-        textFieldTwoAxesNominalPos2: twoAxesRow.field2,
-        textFieldThreeAxesNominalPosX: threeAxesRow.field1,
-        textFieldThreeAxesNominalPosY: threeAxesRow.field2,
-        textFieldThreeAxesNominalPosZ: threeAxesRow.field3,
-        textFieldInsideOutsideWidthNominalPosX: centreRow.field1,
-        textFieldInsideOutsideWidthNominalPosY: centreRow.field2,
-        textFieldInsideOutsideWidthNominalPos: textFieldInsideOutsideWidthNominalPos
-    })
-    readonly property var focusOrder: [textFieldSingleAxisNominalPos, twoAxesRow.field1, twoAxesRow.field2,
-        threeAxesRow.field1, threeAxesRow.field2, threeAxesRow.field3, textFieldInsideOutsideWidthNominalPos,
-        centreRow.field1, centreRow.field2]
+    // The number fields of the task by objectName, in the order of the page.
+    readonly property var fields: {
+        var all = {}
+        var groups = [singleAxis, corner, centre, direction]
+        for (var i = 0; i < groups.length; ++i) {
+            if (groups[i].item)
+                Object.assign(all, groups[i].item.fields)
+        }
+        return all
+    }
+
+    // The groups are made once the block has all its settings.
+    property bool ready: false
+    Component.onCompleted: ready = true
 
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
 
-    InputSection {
-        id: inputSingleAxisNominalPos
-        visible: rows.wNr === 50100
-        InputNumberRow {
-            label: rows.nominalLabel
-            InputNumberField {
-                id: textFieldSingleAxisNominalPos
-                objectName: "textFieldSingleAxisNominalPos"
-                validatorPattern: InputRules.signedDecimalPattern
+    Loader {
+        id: singleAxis
+        anchors.left: parent.left
+        anchors.right: parent.right
+        active: block.ready && block.wNr === 50100
+        sourceComponent: InputSection {
+            id: inputSingleAxisNominalPos
+            readonly property var fields: ({ textFieldSingleAxisNominalPos: textFieldSingleAxisNominalPos })
+            InputNumberRow {
+                label: block.nominalLabel
+                InputNumberField {
+                    id: textFieldSingleAxisNominalPos
+                    objectName: "textFieldSingleAxisNominalPos"
+                    validatorPattern: InputRules.signedDecimalPattern
+                    showsDefault: true
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: corner
+        anchors.left: parent.left
+        anchors.right: parent.right
+        active: block.ready && (block.wNr === 50200 || block.wNr === 50300)
+        sourceComponent: InputSection {
+            id: inputCornerNominalPos
+            readonly property bool threeAxes: block.wNr === 50300
+            readonly property var fields: threeAxes
+                ? { textFieldThreeAxesNominalPosX: cornerRow.field1, textFieldThreeAxesNominalPosY: cornerRow.field2,
+                    textFieldThreeAxesNominalPosZ: cornerRow.field3 }
+                : { textFieldTwoAxesNominalPos1: cornerRow.field1, textFieldTwoAxesNominalPos2: cornerRow.field2 }
+            LabelBody {
+                text: block.nominalLabel
+                leftPadding: 20
+            }
+            InputFieldsRow {
+                id: cornerRow
+                labels: inputCornerNominalPos.threeAxes ? ["X: ", "Y: ", "Z: "] : WorkpieceRules.pairLabels(block.pairIndex)
+                names: inputCornerNominalPos.threeAxes
+                       ? ["textFieldThreeAxesNominalPosX", "textFieldThreeAxesNominalPosY", "textFieldThreeAxesNominalPosZ"]
+                       : ["textFieldTwoAxesNominalPos1", "textFieldTwoAxesNominalPos2"]
                 showsDefault: true
             }
         }
     }
 
-    InputSection {
-        id: inputTwoAxesNominalPos
-        visible: rows.wNr === 50200 || rows.wNr === 50300
-        LabelBody {
-            text: rows.nominalLabel
-            leftPadding: 20
-        }
-        InputFieldsRow {
-            id: twoAxesRow
-            visible: rows.wNr === 50200
-            labels: WorkpieceRules.pairLabels(rows.pairIndex)
-            names: ["textFieldTwoAxesNominalPos1", "textFieldTwoAxesNominalPos2"]
-            showsDefault: true
-        }
-        InputFieldsRow {
-            id: threeAxesRow
-            visible: rows.wNr === 50300
-            labels: ["X: ", "Y: ", "Z: "]
-            names: ["textFieldThreeAxesNominalPosX", "textFieldThreeAxesNominalPosY",
-                    "textFieldThreeAxesNominalPosZ"]
-            showsDefault: true
-        }
-    }
-
-    InputSection {
-        id: inputInsideOutsideWidthNominalPosXY
-        visible: WorkpieceRules.has(WorkpieceRules.widthTasks, rows.wNr)
-                 && !WorkpieceRules.has(WorkpieceRules.directionTasks, rows.wNr)
-        topPadding: 6
-        LabelBody {
-            text: rows.centreWithUnit ? rows.nominalLabel : qsTr("Nominal position centre point: ") + myApp.translation
-            leftPadding: 20
-        }
-        InputFieldsRow {
-            id: centreRow
-            labels: ["X: ", "Y: "]
-            names: ["textFieldInsideOutsideWidthNominalPosX", "textFieldInsideOutsideWidthNominalPosY"]
-            showsDefault: true
-        }
-    }
-
-    InputSection {
-        id: inputInsideOutsideWidthNominalPos
-        visible: WorkpieceRules.has(WorkpieceRules.directionTasks, rows.wNr)
-        InputNumberRow {
-            label: qsTr("Nominal position %1 [%2]: ").arg(rows.directionText).arg(appWindow.unitOfMeasurement)
-                   + myApp.translation
-            InputNumberField {
-                id: textFieldInsideOutsideWidthNominalPos
-                objectName: "textFieldInsideOutsideWidthNominalPos"
-                validatorPattern: InputRules.signedDecimalPattern
+    Loader {
+        id: centre
+        anchors.left: parent.left
+        anchors.right: parent.right
+        active: block.ready && WorkpieceRules.has(WorkpieceRules.widthTasks, block.wNr)
+                && !WorkpieceRules.has(WorkpieceRules.directionTasks, block.wNr)
+        sourceComponent: InputSection {
+            id: inputInsideOutsideWidthNominalPosXY
+            readonly property var fields: ({
+                textFieldInsideOutsideWidthNominalPosX: centreRow.field1,
+                textFieldInsideOutsideWidthNominalPosY: centreRow.field2
+            })
+            topPadding: 6
+            LabelBody {
+                text: block.centreWithUnit ? block.nominalLabel : qsTr("Nominal position centre point: ") + myApp.translation
+                leftPadding: 20
+            }
+            InputFieldsRow {
+                id: centreRow
+                labels: ["X: ", "Y: "]
+                names: ["textFieldInsideOutsideWidthNominalPosX", "textFieldInsideOutsideWidthNominalPosY"]
                 showsDefault: true
+            }
+        }
+    }
+
+    Loader {
+        id: direction
+        anchors.left: parent.left
+        anchors.right: parent.right
+        active: block.ready && WorkpieceRules.has(WorkpieceRules.directionTasks, block.wNr)
+        sourceComponent: InputSection {
+            id: inputInsideOutsideWidthNominalPos
+            readonly property var fields: ({ textFieldInsideOutsideWidthNominalPos: textFieldInsideOutsideWidthNominalPos })
+            InputNumberRow {
+                label: qsTr("Nominal position %1 [%2]: ").arg(block.directionText).arg(appWindow.unitOfMeasurement)
+                       + myApp.translation
+                InputNumberField {
+                    id: textFieldInsideOutsideWidthNominalPos
+                    objectName: "textFieldInsideOutsideWidthNominalPos"
+                    validatorPattern: InputRules.signedDecimalPattern
+                    showsDefault: true
+                }
             }
         }
     }
