@@ -276,6 +276,16 @@ TestCase {
         mouseClick(child("buttonShare"))
         compare(testSupport.clipboardText(), boreFanuc)
         compare(child("toastLabel").text, "Copied to clipboard")
+
+        // the page's texts follow the language; the call never does
+        myApp.changeLanguage(1)
+        try {
+            compare(child("headerLabel").text, "Makroaufruf für Messung\nInside diameter")
+            compare(child("resultHeading").text, "Ergebnis:")
+            compare(callText(), boreFanuc)
+        } finally {
+            myApp.changeLanguage(0)
+        }
     }
 
     // An empty name field stores the offered default name.
