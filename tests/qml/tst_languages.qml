@@ -162,6 +162,15 @@ TestCase {
             { context: "TouchProbeMeasurementSelectionPage",
               source: "Please select the measurement:" }
         ], tabsFit)
+        // Its measuring form: the labels of the probing rows and of the extended functions.
+        touchProbe.openRoad(2, 0, 50100, "measurement")
+        checkEveryLanguage([
+            { context: "DimensionSwitch", source: "Dimension: " },
+            { context: "TouchProbeInputMeasuringPage", source: "Touching position [%1]: " },
+            { context: "TouchProbeInputMeasuringPage", source: " Extended measuring functions" },
+            { context: "TouchProbeInputMeasuringPage", source: "Tolerance [%1]: " },
+            { context: "WorkOffsetBlock", source: "Number of WCS: " }
+        ])
         // Calibration in X and Y: the labels of its form.
         touchProbe.openRoad(2, 0, 51200)
         checkEveryLanguage([

@@ -5,7 +5,7 @@
     <name>TouchProbeInputMeasuringPage</name>
     <message>
         <source>Input workpiece measuring</source>
-        <translation>Entrada de medición de pieza</translation>
+        <translation>Datos para medición de pieza</translation>
     </message>
     <message>
         <source>Measurement: %1</source>
@@ -40,7 +40,7 @@
     <name>TouchProbeInputReferencingPage</name>
     <message>
         <source>Input workoffset</source>
-        <translation>Entrada de origen de pieza</translation>
+        <translation>Datos para origen de pieza</translation>
     </message>
     <message>
         <source>Workoffset: %1</source>

@@ -5,11 +5,11 @@
     <name>TouchProbeInputMeasuringPage</name>
     <message>
         <source>Input workpiece measuring</source>
-        <translation>Inserimento misurazione pezzo</translation>
+        <translation>Dati per misura pezzo</translation>
     </message>
     <message>
         <source>Measurement: %1</source>
-        <translation>Misurazione: %1</translation>
+        <translation>Misura: %1</translation>
     </message>
     <message>
         <source>Touching position [%1]: </source>
@@ -40,7 +40,7 @@
     <name>TouchProbeInputReferencingPage</name>
     <message>
         <source>Input workoffset</source>
-        <translation>Inserimento origine pezzo</translation>
+        <translation>Dati per origine pezzo</translation>
     </message>
     <message>
         <source>Workoffset: %1</source>

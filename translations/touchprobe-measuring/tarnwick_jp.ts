@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Tolerance [%1]: </source>
-        <translation>公差 [%1]: </translation>
+        <translation>許容値 [%1]: </translation>
     </message>
     <message>
         <source>Safety distance stylus [%1]: </source>

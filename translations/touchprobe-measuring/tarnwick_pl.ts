@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Angles of probing [°]: </source>
-        <translation>Kąty próbkowania [°]: </translation>
+        <translation>Kąty sondowania [°]: </translation>
     </message>
     <message>
         <source>Safety distance stylus [%1]: </source>

@@ -5,7 +5,7 @@
     <name>TouchProbeInputMeasuringPage</name>
     <message>
         <source>Input workpiece measuring</source>
-        <translation>Introdução da medição da peça</translation>
+        <translation>Dados para medição da peça</translation>
     </message>
     <message>
         <source>Measurement: %1</source>
@@ -40,7 +40,7 @@
     <name>TouchProbeInputReferencingPage</name>
     <message>
         <source>Input workoffset</source>
-        <translation>Introdução da origem da peça</translation>
+        <translation>Dados para origem da peça</translation>
     </message>
     <message>
         <source>Workoffset: %1</source>

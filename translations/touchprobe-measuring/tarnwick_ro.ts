@@ -5,7 +5,7 @@
     <name>TouchProbeInputMeasuringPage</name>
     <message>
         <source>Input workpiece measuring</source>
-        <translation>Introducere măsurare piesă</translation>
+        <translation>Date pentru măsurarea piesei</translation>
     </message>
     <message>
         <source>Measurement: %1</source>
@@ -40,7 +40,7 @@
     <name>TouchProbeInputReferencingPage</name>
     <message>
         <source>Input workoffset</source>
-        <translation>Introducere origine piesă</translation>
+        <translation>Date pentru originea piesei</translation>
     </message>
     <message>
         <source>Workoffset: %1</source>
