@@ -14,6 +14,9 @@ Pane {
     readonly property bool absolute: buttonAbsolute.checked
     property alias buttonAbsolute: buttonAbsolute
     property alias buttonRelative: buttonRelative
+    // The auxiliary-function form shows the two words in English in every language, the
+    // workpiece forms in the user's language.
+    property bool translatedLabels: false
 
     Layout.fillWidth: true
     leftPadding: 20
@@ -36,7 +39,7 @@ Pane {
         ToggleButton {
             id: buttonAbsolute
             objectName: "buttonAbsolute"
-            text: "Absolute"
+            text: pane.translatedLabels ? qsTr("Absolute") + myApp.translation : "Absolute"
             checked: !pane.settings || (!pane.settings.absoluteDimension && !pane.settings.relativeDimension)
                      || pane.settings.absoluteDimension
             opacity: buttonRelative.checked ? 0.7 : 1.0
@@ -44,7 +47,7 @@ Pane {
         ToggleButton {
             id: buttonRelative
             objectName: "buttonRelative"
-            text: "Relative"
+            text: pane.translatedLabels ? qsTr("Relative") + myApp.translation : "Relative"
             checked: pane.settings ? pane.settings.relativeDimension : false
             opacity: buttonAbsolute.checked ? 0.7 : 1.0
         }

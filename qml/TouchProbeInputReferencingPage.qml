@@ -38,6 +38,7 @@ WorkpieceInputFormFrame {
     }
 
     DimensionSwitch {
+        translatedLabels: true
         id: dimension
         objectName: "paneDimension"
         anchors.left: parent.left

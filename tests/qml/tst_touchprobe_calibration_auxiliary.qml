@@ -255,6 +255,18 @@ TestCase {
         compare(workpieceMeasurement.getTouchingPositionZ(), -5)
     }
 
+    // The auxiliary form keeps the two dimension words in English in every language.
+    function test_dimension_words_stay_english() {
+        flow.reset()
+        flow.chooseControl(fanuc)
+        flow.tapTask(51400)
+        var form = flow.topPage()
+        myApp.changeLanguage(1)
+        compare(flow.field(form, "buttonAbsolute").text, "Absolute")
+        compare(flow.field(form, "buttonRelative").text, "Relative")
+        myApp.changeLanguage(0)
+    }
+
     // Back from the call page the form is as it was left, and Done writes again.
     function test_done_again_after_back() {
         var form = openForm(51500)

@@ -238,6 +238,8 @@ TestCase {
         compare(rowLabel(form, "textFieldWidth"), "Innenbreite [mm]: ")
         compare(rowLabel(form, "textFieldInsideOutsideWidthNominalPos"), "Sollposition X [mm]: ")
         compare(rowLabel(form, "comboBoxWCS"), "Nummer des WKS: ")
+        compare(flow.field(form, "buttonAbsolute").text, "Absolut")
+        compare(flow.field(form, "buttonRelative").text, "Relativ")
         myApp.changeLanguage(0)
         compare(form.titleName, "Input workoffset")
         compare(rowLabel(form, "textFieldWidth"), "Inside width [mm]: ")

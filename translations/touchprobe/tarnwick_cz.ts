@@ -4,6 +4,14 @@
 <context>
     <name>DimensionSwitch</name>
     <message>
+        <source>Absolute</source>
+        <translation>Absolutní</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativní</translation>
+    </message>
+    <message>
         <source>Dimension: </source>
         <translation>Kótování: </translation>
     </message>

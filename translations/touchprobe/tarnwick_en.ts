@@ -4,6 +4,14 @@
 <context>
     <name>DimensionSwitch</name>
     <message>
+        <source>Absolute</source>
+        <translation>Absolute</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relative</translation>
+    </message>
+    <message>
         <source>Dimension: </source>
         <translation>Dimension: </translation>
     </message>

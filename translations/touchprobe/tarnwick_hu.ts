@@ -4,6 +4,14 @@
 <context>
     <name>DimensionSwitch</name>
     <message>
+        <source>Absolute</source>
+        <translation>Abszolút</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relatív</translation>
+    </message>
+    <message>
         <source>Dimension: </source>
         <translation>Méretezés: </translation>
     </message>

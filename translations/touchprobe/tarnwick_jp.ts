@@ -4,6 +4,14 @@
 <context>
     <name>DimensionSwitch</name>
     <message>
+        <source>Absolute</source>
+        <translation>絶対</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>相対</translation>
+    </message>
+    <message>
         <source>Dimension: </source>
         <translation>寸法指定: </translation>
     </message>

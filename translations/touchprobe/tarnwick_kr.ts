@@ -4,6 +4,14 @@
 <context>
     <name>DimensionSwitch</name>
     <message>
+        <source>Absolute</source>
+        <translation>절대</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>상대</translation>
+    </message>
+    <message>
         <source>Dimension: </source>
         <translation>치수 방식: </translation>
     </message>

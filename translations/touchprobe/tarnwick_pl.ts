@@ -4,6 +4,14 @@
 <context>
     <name>DimensionSwitch</name>
     <message>
+        <source>Absolute</source>
+        <translation>Absolutny</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Względny</translation>
+    </message>
+    <message>
         <source>Dimension: </source>
         <translation>Wymiarowanie: </translation>
     </message>

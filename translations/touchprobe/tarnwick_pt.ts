@@ -4,6 +4,14 @@
 <context>
     <name>DimensionSwitch</name>
     <message>
+        <source>Absolute</source>
+        <translation>Absoluto</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativo</translation>
+    </message>
+    <message>
         <source>Dimension: </source>
         <translation>Cotagem: </translation>
     </message>

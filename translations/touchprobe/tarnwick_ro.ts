@@ -4,6 +4,14 @@
 <context>
     <name>DimensionSwitch</name>
     <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
         <source>Dimension: </source>
         <translation>Cotare: </translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>DimensionSwitch</name>
     <message>
+        <source>Absolute</source>
+        <translation>Абсолютно</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Относительно</translation>
+    </message>
+    <message>
         <source>Dimension: </source>
         <translation>Размеры: </translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>DimensionSwitch</name>
     <message>
+        <source>Absolute</source>
+        <translation>Absolútny</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relatívny</translation>
+    </message>
+    <message>
         <source>Dimension: </source>
         <translation>Kótovanie: </translation>
     </message>
