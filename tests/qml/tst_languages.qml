@@ -146,6 +146,18 @@ TestCase {
         }
     }
 
+    // The dimension pair of a workpiece form: each word within its half of the row.
+    function togglesFit(code) {
+        var form = touchProbe.topPage()
+        var names = ["buttonAbsolute", "buttonRelative"]
+        for (var i = 0; i < names.length; ++i) {
+            var text = findChild(form, names[i]).contentItem
+            verify(text.implicitWidth <= text.width + 0.5,
+                   "tarnwick_" + code + ", DimensionSwitch: \"" + text.text + "\" needs " + text.implicitWidth
+                   + " px of " + text.width)
+        }
+    }
+
     function test_touchProbePages() {
         touchProbe.start()
         touchProbe.window.width = 360
@@ -169,8 +181,9 @@ TestCase {
             { context: "TouchProbeInputMeasuringPage", source: "Touching position [%1]: " },
             { context: "TouchProbeInputMeasuringPage", source: " Extended measuring functions" },
             { context: "TouchProbeInputMeasuringPage", source: "Tolerance [%1]: " },
-            { context: "WorkOffsetBlock", source: "Number of WCS: " }
-        ])
+            { context: "WorkOffsetBlock", source: "Number of WCS: " },
+            { context: "DimensionSwitch", source: "Relative" }
+        ], togglesFit)
         // Calibration in X and Y: the labels of its form.
         touchProbe.openRoad(2, 0, 51200)
         checkEveryLanguage([

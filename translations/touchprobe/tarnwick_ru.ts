@@ -5,11 +5,11 @@
     <name>DimensionSwitch</name>
     <message>
         <source>Absolute</source>
-        <translation>Абсолютно</translation>
+        <translation>Абс.</translation>
     </message>
     <message>
         <source>Relative</source>
-        <translation>Относительно</translation>
+        <translation>Отн.</translation>
     </message>
     <message>
         <source>Dimension: </source>
