@@ -96,6 +96,7 @@ Page {
         model: favoritesModel
         delegate: favoriteRowSwipeComponent
         ScrollIndicator.vertical: ScrollIndicator { }
+        Material.background: "white"
 
         section.property: "product"
         section.criteria: ViewSection.FullString

@@ -46,6 +46,7 @@ Page {
         model: machineModel
         delegate: machineRowSwipeComponent
         ScrollIndicator.vertical: ScrollIndicator { }
+        Material.background: "white"
     }
 
     Component {

@@ -15,7 +15,8 @@ QtObject {
     // `product` 0 laser, 1 one-dimensional, 2 three-dimensional tool setting; `f` overrides the
     // values of a Fanuc end mill.
     function addTool(product, f) {
-        var v = Object.assign({ contentID: 20113, control: "Fanuc", controlIndex: 2, radius: 0, cornerRadius: 0,
+        // Fanuc is 1 in the laser's control list, 2 in the full list of the tool-setting series.
+        var v = Object.assign({ contentID: 20113, control: "Fanuc", controlIndex: product === 0 ? 1 : 2, radius: 0, cornerRadius: 0,
                                 wearToleranceR: 0, wearToleranceL: 0, numberCuttingEdges: 0,
                                 breakageToleranceR: 0, breakageToleranceL: 0, cylinderHeight: 0,
                                 tcTolerance: 0, axialPosRadius: 0, hCode: 0, dCode: 0, call: "X1",
