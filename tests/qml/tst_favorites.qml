@@ -133,6 +133,25 @@ TestCase {
         compare(label(0, "labelFavoriteDetails").textFormat, Text.PlainText)
     }
 
+    // A language change translates the title, the prefixes and the tool names, not what was stored.
+    function test_textsFollowTheLanguage() {
+        stored.addTool(0, { name: "Mill", call: "X1" })
+        openFavorites()
+        myApp.changeLanguage(1)
+        try {
+            compare(app.find("favoritesTitle").text, "Meine Favoriten")
+            compare(label(0, "labelFavoriteName").text, "Mill")
+            compare(label(0, "labelFavoriteDetails").text,
+                    "Werkzeug: " + myApp.getToolName(20113) + " \nMessung: " + myApp.getMeasurementName(20113)
+                    + "\nSteuerung: Fanuc")
+            verify(myApp.getToolName(20113) !== "End mill", "the tool name is translated")
+            compare(label(0, "labelFavoriteCall").text, "Makroaufruf: X1")
+            compare(headings(), ["Raylance"])
+        } finally {
+            myApp.changeLanguage(0)
+        }
+    }
+
     // Only a tap on a fully swiped row deletes; swiping back cancels; the section goes with its
     // last row.
     function test_swipeDelete() {

@@ -95,6 +95,21 @@ FrameTestCase {
         compare(findChild(rowAt(0), "rowDivider").color, Qt.rgba(0, 0, 0, 0), "no divider under the last row")
     }
 
+    // A language change translates the labels, not the stored texts.
+    function test_textsFollowTheLanguage() {
+        addMachine({ name: "Mill 1", manufacturer: "Example Works" })
+        openMachines()
+        myApp.changeLanguage(1)
+        try {
+            compare(app.find("machinesTitle").text, "Meine Maschinen")
+            compare(label(0, "labelName").text, "Name: Mill 1")
+            compare(label(0, "labelControl").text, "Steuerung: Fanuc")
+            compare(label(0, "labelManufacturer").text, "Hersteller: Example Works")
+        } finally {
+            myApp.changeLanguage(0)
+        }
+    }
+
     // Stored texts that look like markup or place markers show as typed, here and on the selection pages.
     function test_userTextShownAsTyped() {
         addMachine({ name: "%2 <b>x</b>", nr: "<i>7</i>", manufacturer: "%1%2",
