@@ -244,6 +244,22 @@ FrameTestCase {
         compare(settings.enableDefaultMachine, true)
     }
 
+    // The selection pages delete through the same rule.
+    function test_selectionPageDeleteMovesTheStoredRow() {
+        addMachine({ name: "A" })
+        addMachine({ name: "B" })
+        startApp({ defaultMachine: 1 })
+        var host = showProduct(win.indexToolSettingProbe)
+        var list = findChild(selectionPage(host), "machineListView")
+        tryVerify(function () { return list.visible && list.count === 2 })
+        var row = delegateAt(list, 0)
+        rows.open(row)
+        mouseClick(row)
+        tryCompare(list, "count", 1)
+        compare(settings.defaultMachine, 0)
+        compare(machineModel.getName(0), "B")
+    }
+
     // Editing the default machine's control moves the default control along; nothing else does.
     function test_editFollowsTheDefaultMachine_data() {
         return [
