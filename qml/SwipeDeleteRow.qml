@@ -16,6 +16,8 @@ SwipeDelegate {
     // The last row of the list shows no divider.
     property bool lastRow: false
     default property alias rowContent: dataColumn.data
+    // A collapsing row takes no second tap: its database row is already gone.
+    property bool deleting: false
 
     signal opened()
     signal deleteRequested()
@@ -26,7 +28,10 @@ SwipeDelegate {
     down: pressed || swipe.complete
 
     onClicked: {
+        if (deleting)
+            return
         if (swipe.complete) {
+            deleting = true
             removeAnimation.start()
             deleteRequested()
         } else {

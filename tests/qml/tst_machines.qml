@@ -230,17 +230,20 @@ FrameTestCase {
     }
 
     // The swipe on the machines list goes through the same rule: the default machine above it moves.
+    // A second tap on the collapsing row deletes nothing more.
     function test_swipeDeleteMovesTheDefaultMachine() {
         addMachine({ name: "A" })
-        addMachine({ name: "B", control: "Mazak", controlIndex: 4 })
-        startApp({ enableDefaultMachine: true, defaultMachine: 1, defaultControl: 4 })
+        addMachine({ name: "B" })
+        addMachine({ name: "C", control: "Mazak", controlIndex: 4 })
+        startApp({ enableDefaultMachine: true, defaultMachine: 2, defaultControl: 4 })
         openMachines()
         var row = rowAt(0)
         rows.open(row)
         mouseClick(row)
-        tryCompare(machineList(), "count", 1)
-        compare(settings.defaultMachine, 0)
-        compare(machineModel.getName(settings.defaultMachine), "B")
+        mouseClick(row)
+        tryCompare(machineList(), "count", 2)
+        compare(settings.defaultMachine, 1)
+        compare(machineModel.getName(settings.defaultMachine), "C")
         compare(settings.enableDefaultMachine, true)
     }
 
