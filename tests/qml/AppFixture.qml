@@ -147,7 +147,7 @@ Item {
     }
 
     function acceptDisclaimer() {
-        var button = find("acceptButton")
+        var button = find("buttonDisclaimerAccept")
         testCase.verify(button, "the disclaimer page offers Accept")
         testCase.mouseClick(button)
         testCase.tryVerify(function () { return page(0) !== null && currentPage() === page(0) }, 3000,
