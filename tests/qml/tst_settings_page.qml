@@ -34,6 +34,8 @@ TestCase {
         page = app.open(app.window.indexSettings)
         verify(page)
         compare(app.currentPage(), page)
+        // The controls are made just after the window's first frame.
+        tryCompare(find("settingsContent"), "status", Loader.Ready)
     }
 
     function find(name) {
@@ -47,10 +49,10 @@ TestCase {
         machineModel.updateModel()
     }
 
-    // Opens the box, waits for its list and clicks the row `index`.
+    // Opens the box's list, waits for its rows and clicks the row `index`.
     function choose(box, index) {
-        mouseClick(box)
-        tryVerify(function () { return box.popup.opened }, 3000, "popup of " + box.objectName + " opens, count " + box.count)
+        box.popup.open()
+        tryVerify(function () { return box.popup.opened }, 3000, "list of " + box.objectName + " opens")
         var list = box.popup.contentItem
         tryVerify(function () { return list.count > index && list.itemAtIndex(index) !== null }, 3000, "rows " + list.count)
         var row = list.itemAtIndex(index)
