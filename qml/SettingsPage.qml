@@ -257,8 +257,11 @@ InfoPageFrame {
                         onCheckedChanged: {
                             settings.enableDefaultControl = false
                             settings.enableDefaultMachine = checked
+                        }
+                        // Turned on by the user: choose the shown machine again, so that its control
+                        // and type are copied.
+                        onToggled: {
                             if (checked) {
-                                // Choose the shown machine again, so that its control and type are copied.
                                 var shown = comboBoxDefaultMachine.currentIndex
                                 comboBoxDefaultMachine.currentIndex = -1
                                 comboBoxDefaultMachine.currentIndex = shown
