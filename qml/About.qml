@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls.Material 2.15
-import QtQuick.Layouts 1.15
+import "HostStack.js" as HostStack
 
 // The about destination: a page stack whose first page tells about the application; the terms of
 // use and the privacy statement open on top of it. Created afresh each time it is shown.
@@ -15,23 +14,15 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
-        var first = navPaneAbout.get(0)
-        if (first)
-            first.init()
+        navPaneAbout.initialItem.init()
     }
 
     function cleanup() {
         console.log("Cleanup done from " + pageName)
     }
 
-    // Takes the top page off the stack and destroys it through its loader.
     function goBack() {
-        if (navPaneAbout.depth <= 1)
-            return
-        var page = navPaneAbout.pop()
-        var loader = navPaneAbout.loaderOfPage(page ? page.pageName : "")
-        if (loader)
-            loader.active = false
+        navPaneAbout.popOnePage()
     }
 
     Component.onDestruction: cleanup()
@@ -41,44 +32,39 @@ Page {
         objectName: "navPaneAbout"
         anchors.fill: parent
         focus: true
-        initialItem: aboutPageComponent
+        initialItem: AboutPage { }
 
-        function loaderOfPage(name) {
-            return null
+        // A pushed page lives exactly while it is on the stack: its loader is switched on to push
+        // it and off when it is taken off again.
+        function pushTermsOfUsePage() {
+            HostStack.pushLoader(navPaneAbout, loaderTermsOfUsePage)
         }
-    }
 
-    Component {
-        id: aboutPageComponent
+        function pushPrivacyPage() {
+            HostStack.pushLoader(navPaneAbout, loaderPrivacyPage)
+        }
 
-        Page {
-            id: page
-            objectName: "aboutPage"
-            property string pageName: "About"
-            focus: true
-            Material.background: backgroundColor
+        function popOnePage() {
+            HostStack.popOnePage(navPaneAbout, [
+                { name: "TermsOfUsePage", loader: loaderTermsOfUsePage },
+                { name: "PrivacyPage", loader: loaderPrivacyPage }
+            ], navPage, appWindow, null)
+        }
 
-            function init() {
-                console.log("Init done from " + pageName)
-            }
+        Loader {
+            id: loaderTermsOfUsePage
+            objectName: "loaderTermsOfUsePage"
+            active: false
+            visible: false
+            source: "TermsOfUsePage.qml"
+        }
 
-            ColumnLayout {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: 20
-                spacing: 10
-
-                LabelSubheading {
-                    Layout.topMargin: 20
-                    text: "tarnwick"
-                }
-
-                LabelBody {
-                    objectName: "versionLabel"
-                    text: qsTr("Version %1 (build %2)").arg(myApp.getVersionString()).arg(myApp.getBuildNumber())
-                          + myApp.translation
-                }
-            }
+        Loader {
+            id: loaderPrivacyPage
+            objectName: "loaderPrivacyPage"
+            active: false
+            visible: false
+            source: "PrivacyPage.qml"
         }
     }
 }

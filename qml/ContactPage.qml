@@ -2,17 +2,30 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
+import "ContactMail.js" as ContactMail
+import "MakerLinks.js" as MakerLinks
 
-// The contact destination: composes an e-mail to the maker. Created afresh each time it is shown.
-Page {
+// The contact destination: composes a mail to the maker and hands it to the mail program. Nothing
+// is sent or kept here; the page is created afresh each time it is shown.
+InfoPageFrame {
     id: page
     objectName: "ContactPage"
 
     property int myIndex: index
     property string pageName: "ContactPage"
+    // Recipient and encoded subject of the mail, set when a request kind is chosen.
+    property string mailToUser: ""
+    readonly property var recipients: [MakerLinks.salesMail, MakerLinks.serviceMail, MakerLinks.infoMail,
+                                       MakerLinks.appMail]
+    readonly property var requestModel: [
+        { name: qsTr("Product information") + myApp.translation },
+        { name: qsTr("Service request") + myApp.translation },
+        { name: qsTr("General Issues") + myApp.translation },
+        { name: qsTr("This App") + myApp.translation }
+    ]
 
-    focus: true
-    Material.background: backgroundColor
+    Material.accent: primaryColor
+    bottomMargin: 40
 
     function init() {
         console.log("Init done from " + pageName)
@@ -24,22 +37,156 @@ Page {
 
     Component.onDestruction: cleanup()
 
-    ColumnLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: 20
-        spacing: 10
+    function chooseRequest(index) {
+        if (index < 0 || index > 3)
+            return
+        var subject = index === 3 ? ContactMail.appSubject : requestModel[index].name
+        mailToUser = ContactMail.addressPart(recipients[index], subject)
+    }
 
-        LabelSubheading {
-            Layout.topMargin: 20
-            text: qsTr("Contact") + myApp.translation
+    function checkMessage(check) {
+        switch (check) {
+        case 0: return qsTr("Entry missing:\nPlease select a request\nfrom the box")
+        case 1: return qsTr("Entry missing:\nPlease enter your\nname into the field")
+        case 2: return qsTr("Entry missing:\nPlease enter your\nlast name into the field")
+        case 3: return qsTr("Entry missing:\nPlease enter your email\naddress into the field")
+        default: return qsTr("Invalid email address:\nPlease enter your\ncorrect address into the field")
         }
+    }
 
-        TextField {
-            id: messageField
-            objectName: "contactMessage"
+    function send() {
+        var check = ContactMail.failedCheck(comboBoxRequest.currentIndex, textFieldFirstName.text,
+                                            textFieldLastName.text, textFieldEMail.text)
+        if (check >= 0) {
+            appWindow.showError(checkMessage(check))
+            return
+        }
+        var link = ContactMail.mailLink(mailToUser, textFieldFirstName.text, textFieldLastName.text,
+                                        textFieldCompany.text, textFieldCountry.text, textFieldCity.text,
+                                        textFieldEMail.text, textAreaMessage.text)
+        if (!Qt.openUrlExternally(link))
+            appWindow.showError(qsTr("No mail program could open the message.\nPlease write to %1")
+                                .arg(recipients[comboBoxRequest.currentIndex]))
+    }
+
+    component FormLabel: LabelBody {
+        Layout.preferredWidth: 200
+        Layout.alignment: Qt.AlignVCenter
+    }
+
+    component FormField: TextField {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 300
+        selectByMouse: true
+        font.family: primaryFont.name
+        onEditingFinished: focus = false
+    }
+
+    component FormRow: RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 20
+        Layout.rightMargin: 20
+    }
+
+    ListPageHeader {
+        Layout.fillWidth: true
+        iconSource: "qrc:/images/x48/contact@4x.png"
+        title: qsTr("Contact") + myApp.translation
+        titleObjectName: "contactTitle"
+    }
+
+    FormRow {
+        Layout.topMargin: 6
+        FormLabel { text: qsTr("Your request*: ") + myApp.translation }
+        LazyComboBox {
+            id: comboBoxRequest
+            objectName: "comboBoxRequest"
             Layout.fillWidth: true
-            placeholderText: qsTr("Your message") + myApp.translation
+            Layout.preferredWidth: 300
+            Material.accent: vandrelMagenta
+            model: page.requestModel
+            textRole: "name"
+            currentIndex: -1
+            displayText: currentIndex < 0 ? qsTr("Please select...") + myApp.translation : currentText
+            onCurrentIndexChanged: page.chooseRequest(currentIndex)
         }
+    }
+    FormRow {
+        FormLabel { text: qsTr("First name*: ") + myApp.translation }
+        FormField { id: textFieldFirstName; objectName: "textFieldFirstName" }
+    }
+    FormRow {
+        FormLabel { text: qsTr("Last name*: ") + myApp.translation }
+        FormField { id: textFieldLastName; objectName: "textFieldLastName" }
+    }
+    FormRow {
+        FormLabel { text: qsTr("Company: ") + myApp.translation }
+        FormField { id: textFieldCompany; objectName: "textFieldCompany" }
+    }
+    FormRow {
+        FormLabel { text: qsTr("Country: ") + myApp.translation }
+        FormField { id: textFieldCountry; objectName: "textFieldCountry" }
+    }
+    FormRow {
+        FormLabel { text: qsTr("City: ") + myApp.translation }
+        FormField { id: textFieldCity; objectName: "textFieldCity" }
+    }
+    FormRow {
+        FormLabel { text: qsTr("E-mail*: ") + myApp.translation }
+        FormField {
+            id: textFieldEMail
+            objectName: "textFieldEMail"
+            inputMethodHints: Qt.ImhEmailCharactersOnly
+            validator: RegularExpressionValidator { regularExpression: ContactMail.emailPattern }
+        }
+    }
+
+    LabelBody {
+        Layout.topMargin: 6
+        Layout.bottomMargin: 6
+        Layout.leftMargin: 20
+        Layout.rightMargin: 20
+        text: qsTr("Your message: ") + myApp.translation
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.leftMargin: 20
+        Layout.rightMargin: 20
+        Layout.preferredHeight: 200
+        color: "white"
+        border.width: 1
+        border.color: "darkgrey"
+
+        ScrollView {
+            id: messageScroll
+            anchors.fill: parent
+            anchors.margins: 6
+            clip: true
+
+            TextArea {
+                id: textAreaMessage
+                objectName: "textAreaMessage"
+                width: messageScroll.availableWidth
+                wrapMode: TextEdit.Wrap
+                selectByMouse: true
+                hoverEnabled: false
+                font.family: primaryFont.name
+                background: null
+            }
+        }
+    }
+
+    InfoButton {
+        id: buttonSend
+        objectName: "buttonSend"
+        Layout.alignment: Qt.AlignRight
+        Layout.rightMargin: 20
+        Layout.topMargin: 10
+        leftPadding: 30
+        rightPadding: 30
+        fontWeight: Font.Medium
+        text: qsTr("Send") + myApp.translation
+        onClicked: page.send()
     }
 }

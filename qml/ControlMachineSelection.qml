@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import "CallText.js" as CallText
+import "MachineRules.js" as MachineRules
 
 // First page of a product workflow: the user picks a control of the product's list or one of
 // the saved machines (which brings its control and unit). Saved machines are deleted here by
@@ -189,11 +191,11 @@ Page {
                     flickableDirection: Flickable.VerticalFlick
                     model: machineModel
 
-                    delegate: SwipeDelegate {
+                    delegate: SwipeDeleteRow {
                         id: swipeDelegate
                         width: machineListView.width
-                        padding: 0
-                        text: " "
+                        deleteText: qsTr("Delete Machine") + myApp.translation
+                        lastRow: index === machineListView.count - 1
 
                         readonly property string nrText: model.nr !== "" ? "Nr: %1".arg(model.nr) + myApp.translation : ""
                         readonly property string manufacturerText: model.manufacturer !== ""
@@ -201,102 +203,37 @@ Page {
                         readonly property string locationText: model.location !== ""
                             ? qsTr("\nLocation: %1").arg(model.location) + myApp.translation : ""
 
-                        onClicked: {
-                            if (swipe.complete) {
-                                removeAnimation.start()
-                                database.removeMachineRecord(machineModel.getId(index))
-                            } else {
-                                page.chooseMachine(index)
-                            }
+                        onOpened: page.chooseMachine(index)
+                        onDeleteRequested: MachineRules.removeMachine(database, machineModel,
+                                                                      dataManager.settingsData(), index)
+                        onCollapsed: machineModel.updateModel()
+
+                        LabelListButton {
+                            objectName: "labelMachineName"
+                            width: parent.width
+                            textFormat: Text.PlainText
+                            // one pass over the template: a "%2" typed into the name stays as typed
+                            text: CallText.fill(qsTr("Name: %1 \nControl: %2") + myApp.translation,
+                                                [model.name, model.control])
+                            font.family: primaryFont.name
+                            font.weight: Font.Medium
+                            wrapMode: Text.WordWrap
+                            leftPadding: 20
+                            rightPadding: 20
+                            topPadding: 6
                         }
-
-                        SequentialAnimation {
-                            id: removeAnimation
-                            PropertyAction { target: swipeDelegate; property: "ListView.delayRemove"; value: true }
-                            NumberAnimation { target: swipeDelegate; property: "height"; to: 0; easing.type: Easing.InOutQuad }
-                            PropertyAction { target: swipeDelegate; property: "ListView.delayRemove"; value: false }
-                            onStopped: machineModel.updateModel()
+                        Item {
+                            width: 1
+                            height: 6
                         }
-
-                        contentItem: Column {
-                            LabelListButton {
-                                objectName: "labelMachineName"
-                                width: parent.width
-                                text: qsTr("Name: %1 \nControl: %2").arg(model.name).arg(model.control) + myApp.translation
-                                font.family: primaryFont.name
-                                font.weight: Font.Medium
-                                wrapMode: Text.WordWrap
-                                leftPadding: 20
-                                rightPadding: 20
-                                topPadding: 6
-                            }
-                            Item {
-                                width: 1
-                                height: 6
-                            }
-                            LabelBody {
-                                objectName: "labelMachineDetails"
-                                width: parent.width
-                                text: swipeDelegate.nrText + swipeDelegate.manufacturerText + swipeDelegate.locationText
-                                wrapMode: Text.WordWrap
-                                leftPadding: 20
-                                rightPadding: 20
-                            }
-                            HorizontalListDivider {
-                                color: index === machineListView.count - 1 ? "transparent" : primaryColor
-                            }
-                        }
-
-                        swipe.left: deleteFeedback
-                        swipe.right: deleteFeedback
-
-                        Component {
-                            id: deleteFeedback
-
-                            Rectangle {
-                                readonly property real magnitude: Math.abs(swipeDelegate.swipe.position)
-                                width: swipeDelegate.width
-                                height: swipeDelegate.height
-                                color: magnitude > 0.3
-                                       ? Material.color(Material.Red, swipeDelegate.pressed ? Material.Shade300 : Material.Shade500)
-                                       : Material.color(Material.Grey)
-
-                                Column {
-                                    objectName: "columnDeleteHint"
-                                    width: parent.width
-                                    height: parent.height
-                                    visible: parent.magnitude === 1
-
-                                    LabelSubheading {
-                                        width: parent.width
-                                        text: qsTr("Delete Machine") + myApp.translation
-                                        color: "white"
-                                        font.family: primaryFont.name
-                                        font.weight: Font.Medium
-                                        horizontalAlignment: Text.AlignHCenter
-                                        topPadding: 12
-                                    }
-                                    LabelBody {
-                                        width: parent.width
-                                        text: qsTr("Swipe back to cancel") + myApp.translation
-                                        color: "white"
-                                        horizontalAlignment: Text.AlignHCenter
-                                        bottomPadding: 12
-                                    }
-                                }
-
-                                Image {
-                                    id: imageItem
-                                    readonly property bool isLeftPosition: swipeDelegate.swipe.position > 0
-                                                                           || parent.magnitude === 1
-                                    width: 36
-                                    height: 36
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    x: isLeftPosition ? 42 - width / 2 : parent.width - 42 - width / 2
-                                    source: "qrc:/images/x48/delete@4x.png"
-                                    fillMode: Image.PreserveAspectFit
-                                }
-                            }
+                        LabelBody {
+                            objectName: "labelMachineDetails"
+                            width: parent.width
+                            textFormat: Text.PlainText
+                            text: swipeDelegate.nrText + swipeDelegate.manufacturerText + swipeDelegate.locationText
+                            wrapMode: Text.WordWrap
+                            leftPadding: 20
+                            rightPadding: 20
                         }
                     }
                 }

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
-import QtQuick.Layouts 1.15
+import "FavoriteRules.js" as FavoriteRules
+import "HostStack.js" as HostStack
 
 // The favorites destination: a page stack whose first page lists the stored favorites; a reopened
 // favorite and its full-screen call lie on top of it.
@@ -34,24 +35,129 @@ Page {
         focus: true
         initialItem: favoritesPageComponent
 
-        // The loader that made a page on top of the list, found by the page's name.
-        function loaderOfPage(name) {
-            if (name === "CycleCallPage")
-                return loaderFavoriteCycleCallPage
-            return null
-        }
+        // The loader that made a page on top of the list, found by the page's name; leaving the
+        // full-screen call brings the bars back.
+        readonly property var pageRows: [
+            { name: "CyclePage", loader: loaderFavoriteLaserCyclePage },
+            { name: "ZProbeCyclePage", loader: loaderFavoriteZProbeCyclePage },
+            { name: "ZProbe3DCyclePage", loader: loaderFavoriteZProbe3DCyclePage },
+            { name: "TouchProbeCyclePage", loader: loaderFavoriteTouchProbeCyclePage },
+            { name: "CycleCallPage", loader: loaderFavoriteCycleCallPage, showTitleBar: true, showBottomBar: true }
+        ]
 
         function popOnePage() {
-            if (navPane.depth <= 1)
-                return
-            var page = navPane.pop()
-            var name = page ? page.pageName : ""
-            var loader = loaderOfPage(name)
-            if (loader)
-                loader.active = false
-            if (name === "CycleCallPage") {
-                appWindow.hideTitleBar = false
-                appWindow.hideBottomBar = false
+            HostStack.popOnePage(navPane, pageRows, navPage, appWindow, null)
+        }
+
+        // The list page writes every property of a cycle-page loader from the favorite's row
+        // before it activates the loader (FavoriteRules.fillLoader).
+        Loader {
+            id: loaderFavoriteLaserCyclePage
+            objectName: "loaderFavoriteLaserCyclePage"
+            property int controlIndex: 0
+            property bool isFavorite: false
+            property int toolID: 0
+            property real radius: 0
+            property real cornerRadius: 0
+            property int numberCuttingEdges: 0
+            property real wearToleranceL: 0
+            property real wearToleranceR: 0
+            property real breakageToleranceL: 0
+            property real breakageToleranceR: 0
+            property real cylinderHeight: 0
+            property int hCode: 0
+            property int dCode: 0
+            source: "LaserCyclePage.qml"
+            active: false
+            visible: false
+            onLoaded: {
+                FavoriteRules.openPage(loaderFavoriteLaserCyclePage, FavoriteRules.laserFields,
+                                       FavoriteRules.okumaLaser)
+                navPane.push(item)
+            }
+        }
+
+        Loader {
+            id: loaderFavoriteZProbeCyclePage
+            objectName: "loaderFavoriteZProbeCyclePage"
+            property int controlIndex: 0
+            property bool isFavorite: false
+            property int toolID: 0
+            property real radius: 0
+            property real cornerRadius: 0
+            property real wearToleranceL: 0
+            property real breakageToleranceL: 0
+            property real tcTolerance: 0
+            property int hCode: 0
+            property int dCode: 0
+            source: "ZProbeCyclePage.qml"
+            active: false
+            visible: false
+            onLoaded: {
+                FavoriteRules.openPage(loaderFavoriteZProbeCyclePage, FavoriteRules.zProbeFields,
+                                       FavoriteRules.okumaToolSetting)
+                navPane.push(item)
+            }
+        }
+
+        Loader {
+            id: loaderFavoriteZProbe3DCyclePage
+            objectName: "loaderFavoriteZProbe3DCyclePage"
+            property int controlIndex: 0
+            property bool isFavorite: false
+            property int toolID: 0
+            property real radius: 0
+            property real cornerRadius: 0
+            property real wearToleranceL: 0
+            property real wearToleranceR: 0
+            property real breakageToleranceL: 0
+            property real breakageToleranceR: 0
+            property real tcTolerance: 0
+            property real axialPosRadius: 0
+            property int hCode: 0
+            property int dCode: 0
+            source: "ZProbe3DCyclePage.qml"
+            active: false
+            visible: false
+            onLoaded: {
+                FavoriteRules.openPage(loaderFavoriteZProbe3DCyclePage, FavoriteRules.zProbe3DFields,
+                                       FavoriteRules.okumaToolSetting)
+                navPane.push(item)
+            }
+        }
+
+        Loader {
+            id: loaderFavoriteTouchProbeCyclePage
+            objectName: "loaderFavoriteTouchProbeCyclePage"
+            property int controlIndex: 0
+            property bool isFavorite: false
+            property int workpieceMeasurementNr: 0
+            property bool dimension: false
+            property real touchingPositionX: 0
+            property real touchingPositionY: 0
+            property real touchingPositionZ: 0
+            property real positionTolerance: 0
+            property real nominalPosX: 0
+            property real nominalPosY: 0
+            property real nominalPosZ: 0
+            property int toolNumber: 0
+            property real wpWidth: 0
+            property string numberWCS: ""
+            property real firstAngle: 0
+            property real secondAngle: 0
+            property real thirdAngle: 0
+            property real measuringPosZ: 0
+            property real safetyDistance: 0
+            property string measuringDirection: ""
+            property int valueComponentAvailable: 0
+            property bool referencing: false
+            source: "TouchProbeCyclePage.qml"
+            active: false
+            visible: false
+            onLoaded: {
+                FavoriteRules.openPage(loaderFavoriteTouchProbeCyclePage, FavoriteRules.touchProbeFields,
+                                       FavoriteRules.noOffsets)
+                navPane.push(item)
             }
         }
 
@@ -68,34 +174,10 @@ Page {
     Component {
         id: favoritesPageComponent
 
-        Page {
+        FavoritesPage {
             id: favoritesPage
             objectName: "favoritesPage"
-            property string pageName: "FavoritesPage"
-            Material.background: backgroundColor
-
-            function init() {
-                console.log("Init done from " + pageName)
-            }
-
-            Component.onCompleted: init()
-
-            ColumnLayout {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: 20
-                spacing: 10
-
-                LabelSubheading {
-                    Layout.topMargin: 20
-                    text: qsTr("Favorites") + myApp.translation
-                }
-
-                LabelBody {
-                    text: qsTr("Keep a macro call with the star button of its page; your favorites are listed here.")
-                          + myApp.translation
-                }
-            }
+            Component.onCompleted: favoritesPage.init()
         }
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
+import "MachineRules.js" as MachineRules
 
 // Form to add a machine to the machine list or to edit a stored one. The host opens it through
 // its loader (setting the edit-mode members first when a machine is to be edited) and pops it.
@@ -96,8 +97,11 @@ Page {
                                                       machineControlIndex, machineLocation)
             // A failed update keeps the form editing the same machine, so that the next Save
             // does not store it a second time.
-            if (dbUpdateOk)
+            if (dbUpdateOk) {
                 machineEditMode = false
+                MachineRules.machineEdited(dataManager.settingsData(), machineIndex, machineControlIndex,
+                                           machineType)
+            }
         } else {
             dbInsertOk = database.insertIntoMachineTable(machineNr, machineName, machineManufacturer, machineType,
                                                          parseInt(machineUnit), machineControl, machineControlIndex,

@@ -63,50 +63,10 @@ Page {
     Component {
         id: machinesPageComponent
 
-        Page {
+        MachinesPage {
             id: machinesPage
             objectName: "machinesPage"
-            property string pageName: "MachinesPage"
-            Material.background: backgroundColor
-            clip: true
-
-            function init() {
-                console.log("Init done from " + pageName)
-            }
-
-            Component.onCompleted: init()
-
-            ListView {
-                id: machineList
-                anchors.fill: parent
-                model: machineModel
-                header: LabelSubheading {
-                    width: machineList.width
-                    padding: 20
-                    text: qsTr("Machines") + myApp.translation
-                }
-                delegate: ItemDelegate {
-                    width: machineList.width
-                    text: model.name
-                    onClicked: {
-                        console.log("Machine edit mode")
-                        updateMachineDetailPage(machineModel.getId(index), index)
-                    }
-                }
-            }
-
-            FloatingActionButton {
-                objectName: "addMachineButton"
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: 20
-                imageSource: "qrc:/images/add.png"
-                backgroundColor: marketingGreen
-                onClicked: {
-                    console.log("Add-Button clicked")
-                    loaderMachineInputPage.active = true
-                }
-            }
+            Component.onCompleted: machinesPage.init()
         }
     }
 }

@@ -2,18 +2,19 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
+import Vandrel.Settings 1.0
+import "MachineRules.js" as MachineRules
 
-// The settings destination: edits the shared settings record in place.
-Page {
+// The settings destination: every control is bound to one value of the shared settings record and
+// writes it back at once when the user changes it. The record reaches the settings file when the
+// application quits or is suspended. Built at start and kept for the whole run.
+InfoPageFrame {
     id: page
     objectName: "SettingsPage"
 
     property int myIndex: index
     property string pageName: "SettingsPage"
-    property var settings: dataManager.settingsData()
-
-    focus: true
-    Material.background: backgroundColor
+    property SettingsData settings: dataManager.settingsData()
 
     function init() {
         console.log("Init done from " + pageName)
@@ -25,20 +26,476 @@ Page {
 
     Component.onDestruction: cleanup()
 
-    ColumnLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: 20
-        spacing: 10
+    // Codes and native names are shown as they stand; the row is the index myApp.changeLanguage takes.
+    ListModel {
+        id: languageModel
+        ListElement { name: "EN"; nativeName: "English" }
+        ListElement { name: "DE"; nativeName: "Deutsch" }
+        ListElement { name: "IT"; nativeName: "Italiano" }
+        ListElement { name: "ES"; nativeName: "Español" }
+        ListElement { name: "CZ"; nativeName: "Čeština" }
+        ListElement { name: "HU"; nativeName: "Magyar" }
+        ListElement { name: "JP"; nativeName: "日本語" }
+        ListElement { name: "KR"; nativeName: "한국어" }
+        ListElement { name: "RO"; nativeName: "Română" }
+        ListElement { name: "RU"; nativeName: "Русский язык" }
+        ListElement { name: "SK"; nativeName: "Slovensky" }
+        ListElement { name: "PL"; nativeName: "Polski" }
+        ListElement { name: "PT"; nativeName: "Português" }
+        ListElement { name: "ZH"; nativeName: "中文" }
+    }
 
-        LabelHeadline {
-            Layout.topMargin: 20
-            text: qsTr("Settings") + myApp.translation
+    component SettingsSwitch: SwitchDelegate {
+        id: switchControl
+        Layout.fillWidth: true
+        leftPadding: 20
+        rightPadding: 20
+        focusPolicy: Qt.NoFocus
+        Material.accent: primaryColor
+        contentItem: Text {
+            rightPadding: switchControl.indicator.width + switchControl.spacing
+            text: switchControl.text
+            color: primaryColor
+            font.family: primaryFont.name
+            font.weight: Font.Light
+            font.pixelSize: 15
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
         }
+    }
 
+    component RowLabel: LabelBody {
+        leftPadding: 20
+        Layout.alignment: Qt.AlignVCenter
+    }
+
+    // Face of the machine and language boxes: the choice above a second value in italics.
+    component TwoLineFace: Column {
+        property alias firstLine: first.text
+        property alias secondLine: second.text
+        leftPadding: 15
+        spacing: 0
+        Text {
+            id: first
+            objectName: "faceFirstLine"
+            width: parent.width - parent.leftPadding
+            topPadding: 10
+            font.family: primaryFont.name
+            font.pixelSize: 15
+            color: primaryColor
+            elide: Text.ElideRight
+        }
         LabelBody {
-            text: qsTr("Unit of measurement") + myApp.translation + ": "
-                  + (measurementUnitModel[appWindow.indexOfMeasurement] ? measurementUnitModel[appWindow.indexOfMeasurement].name : "")
+            id: second
+            objectName: "faceSecondLine"
+            width: parent.width - parent.leftPadding
+            bottomPadding: 10
+            font.italic: true
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+    }
+
+    // A row of the machine and language lists: a magenta bar marks the current choice.
+    component TwoLineDelegate: ItemDelegate {
+        id: row
+        property string firstLine
+        property string secondLine
+        padding: 0
+        Rectangle {
+            width: 8
+            height: parent.height
+            color: vandrelMagenta
+            visible: row.highlighted
+        }
+        contentItem: Column {
+            leftPadding: 20
+            rightPadding: 10
+            topPadding: 6
+            bottomPadding: 6
+            Text {
+                text: row.firstLine
+                font.family: primaryFont.name
+                font.pixelSize: 15
+                color: primaryColor
+            }
+            LabelBody {
+                text: row.secondLine
+                font.italic: true
+            }
+        }
+    }
+
+    component FaceBackground: Rectangle {
+        implicitWidth: 120
+        implicitHeight: 55
+        radius: 2
+        color: "white"
+    }
+
+    // The controls are made right after the first frame of the window, so that the start does not
+    // wait for a page that is not shown yet.
+    Loader {
+        id: contentLoader
+        objectName: "settingsContent"
+        Layout.fillWidth: true
+        asynchronous: true
+        sourceComponent: ColumnLayout {
+            spacing: 0
+
+            // Makes the machine at `row` the default machine: its row, control and type go into the
+            // settings (the rule for a row the list does not hold lives in MachineRules.js), and its name
+            // and control into the face of the machine box.
+            function copyMachine(row) {
+                if (!settings.enableDefaultMachine)
+                    return
+                settings.defaultMachine = row
+                if (MachineRules.holdsRow(machineModel, row))
+                    MachineRules.machineEdited(settings, row, machineModel.getControlIndex(row), machineModel.getType(row))
+                comboBoxDefaultMachine.machineName = machineModel.getName(row)
+                comboBoxDefaultMachine.controlName = machineModel.getControl(row)
+            }
+
+            ListPageHeader {
+                Layout.fillWidth: true
+                iconSource: "qrc:/images/x48/settings@4x.png"
+                title: qsTr("Settings") + myApp.translation
+                titleObjectName: "settingsTitle"
+            }
+
+            Pane {
+                id: paneGeneralSettings
+                Layout.fillWidth: true
+                padding: 0
+                topPadding: 6
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 0
+
+                    SectionHeading { text: qsTr("General") + myApp.translation }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        RowLabel {
+                            Layout.preferredWidth: 300
+                            text: qsTr("Unit of measurement") + myApp.translation
+                        }
+                        // The unit names follow the language; the list itself never changes, so a change
+                        // of language cannot reset the chosen unit.
+                        LazyComboBox {
+                            id: comboBoxMeasurementUnit
+                            objectName: "comboBoxMeasurementUnit"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 250
+                            Layout.rightMargin: 20
+                            model: 2
+                            currentIndex: settings.indexOfMeasurement
+                            displayText: currentIndex >= 0 && currentIndex < appWindow.measurementUnitModel.length
+                                         ? appWindow.measurementUnitModel[currentIndex].name : ""
+                            delegate: ItemDelegate {
+                                width: comboBoxMeasurementUnit.width
+                                text: appWindow.measurementUnitModel[index].name
+                                highlighted: comboBoxMeasurementUnit.highlightedIndex === index
+                            }
+                            onCurrentIndexChanged: {
+                                settings.indexOfMeasurement = currentIndex
+                                appWindow.indexOfMeasurement = currentIndex
+                            }
+                        }
+                    }
+
+                    SettingsSwitch {
+                        id: switchDelegateEnableDefaultControl
+                        objectName: "switchDelegateEnableDefaultControl"
+                        text: qsTr("Set default control") + myApp.translation
+                        checked: settings.enableDefaultControl
+                        onCheckedChanged: {
+                            settings.enableDefaultMachine = false
+                            settings.enableDefaultControl = checked
+                        }
+                    }
+
+                    Pane {
+                        id: paneDefaultControl
+                        objectName: "paneDefaultControl"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: switchDelegateEnableDefaultControl.checked ? implicitHeight : 0
+                        Behavior on Layout.preferredHeight { SmoothedAnimation { } }
+                        padding: 0
+                        topPadding: 5
+                        bottomPadding: 12
+                        clip: true
+                        visible: Layout.preferredHeight > 0
+
+                        RowLayout {
+                            width: parent.width
+                            RowLabel {
+                                Layout.preferredWidth: 400
+                                text: qsTr("Default control:") + myApp.translation
+                            }
+                            LazyComboBox {
+                                id: comboBoxDefaultControl
+                                objectName: "comboBoxDefaultControl"
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 200
+                                Layout.rightMargin: 20
+                                model: appWindow.controlModel
+                                textRole: "name"
+                                currentIndex: settings.defaultControl
+                                displayText: currentIndex < 0 ? qsTr("Select...") + myApp.translation : currentText
+                                onCurrentIndexChanged: settings.defaultControl = currentIndex
+                            }
+                        }
+                    }
+
+                    SettingsSwitch {
+                        id: switchDelegateEnableDefaultMachine
+                        objectName: "switchDelegateEnableDefaultMachine"
+                        text: qsTr("Set default machine") + myApp.translation
+                        checked: settings.enableDefaultMachine
+                        onCheckedChanged: {
+                            settings.enableDefaultControl = false
+                            settings.enableDefaultMachine = checked
+                        }
+                        // Turned on by the user: choose the shown machine again, so that its control
+                        // and type are copied.
+                        onToggled: {
+                            if (checked) {
+                                var shown = comboBoxDefaultMachine.currentIndex
+                                comboBoxDefaultMachine.currentIndex = -1
+                                comboBoxDefaultMachine.currentIndex = shown
+                                comboBoxDefaultMachine.currentIndex = Qt.binding(function () { return settings.defaultMachine })
+                            }
+                        }
+                    }
+
+                    Pane {
+                        id: paneDefaultMachine
+                        objectName: "paneDefaultMachine"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: switchDelegateEnableDefaultMachine.checked ? implicitHeight : 0
+                        Behavior on Layout.preferredHeight { SmoothedAnimation { } }
+                        padding: 0
+                        clip: true
+                        visible: Layout.preferredHeight > 0
+
+                        RowLayout {
+                            width: parent.width
+                            RowLabel {
+                                Layout.preferredWidth: 300
+                                text: qsTr("Default machine") + myApp.translation
+                            }
+                            LazyComboBox {
+                                id: comboBoxDefaultMachine
+                                objectName: "comboBoxDefaultMachine"
+
+                                property string machineName: ""
+                                property string controlName: ""
+
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 300
+                                Layout.rightMargin: 20
+                                model: machineModel
+                                textRole: "name"
+                                currentIndex: settings.defaultMachine
+                                displayText: currentIndex < 0 ? qsTr("Select...") + myApp.translation : currentText
+                                contentItem: TwoLineFace {
+                                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                                    firstLine: comboBoxDefaultMachine.currentIndex <= 0 ? comboBoxDefaultMachine.displayText
+                                                                                        : comboBoxDefaultMachine.machineName
+                                    secondLine: comboBoxDefaultMachine.controlName
+                                }
+                                background: FaceBackground { }
+                                delegate: TwoLineDelegate {
+                                    objectName: "delegateMachine"
+                                    width: comboBoxDefaultMachine.popup.width
+                                    highlighted: index === comboBoxDefaultMachine.currentIndex
+                                    firstLine: model.name
+                                    secondLine: model.control
+                                }
+                                onCurrentIndexChanged: copyMachine(currentIndex)
+                            }
+                        }
+                    }
+                }
+            }
+
+            Pane {
+                id: paneTouchProbeSettings
+                Layout.fillWidth: true
+                padding: 0
+                topPadding: 6
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 0
+
+                    SectionHeading { text: qsTr("Touch Probes") + myApp.translation }
+
+                    SettingsSwitch {
+                        id: switchDimensionAbsolute
+                        objectName: "switchDimensionAbsolute"
+                        text: qsTr("Set absolute dimension") + myApp.translation
+                        checked: settings.absoluteDimension
+                        onCheckedChanged: {
+                            settings.relativeDimension = false
+                            settings.absoluteDimension = checked
+                        }
+                    }
+
+                    SettingsSwitch {
+                        id: switchDimensionRelative
+                        objectName: "switchDimensionRelative"
+                        text: qsTr("Set relative dimension") + myApp.translation
+                        checked: settings.relativeDimension
+                        onCheckedChanged: {
+                            settings.absoluteDimension = false
+                            settings.relativeDimension = checked
+                        }
+                    }
+                }
+            }
+
+            Pane {
+                id: paneLanguageSettings
+                Layout.fillWidth: true
+                padding: 0
+                topPadding: 6
+                bottomPadding: 6
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 0
+
+                    SectionHeading { text: qsTr("Language") + myApp.translation }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        RowLabel {
+                            id: labelComboBoxLanguage
+                            Layout.preferredWidth: 400
+                            text: qsTr("Selected language") + myApp.translation
+                        }
+                        LazyComboBox {
+                            id: comboBoxLanguage
+                            objectName: "comboBoxLanguage"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 300
+                            Layout.rightMargin: 20
+                            popupMargins: 60
+                            model: languageModel
+                            textRole: "name"
+                            currentIndex: settings.language
+                            displayText: currentIndex < 0 ? qsTr("System") + myApp.translation : currentText
+                            contentItem: TwoLineFace {
+                                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                                firstLine: comboBoxLanguage.displayText
+                                secondLine: comboBoxLanguage.currentIndex < 0 ? Qt.locale().nativeLanguageName
+                                                                              : languageModel.get(comboBoxLanguage.currentIndex).nativeName
+                            }
+                            background: FaceBackground { }
+                            delegate: TwoLineDelegate {
+                                objectName: "delegateLanguage"
+                                width: comboBoxLanguage.popup.width
+                                highlighted: index === comboBoxLanguage.currentIndex
+                                firstLine: model.name
+                                secondLine: model.nativeName
+                            }
+                            onCurrentIndexChanged: {
+                                if (currentIndex !== settings.language)
+                                    myApp.changeLanguage(currentIndex)
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Kept in the settings record and its file, but nothing reads these values: never shown, so
+            // never built.
+            Loader {
+                id: paneTensorflowSettings
+                Layout.fillWidth: true
+                visible: false
+                active: visible
+                sourceComponent: Pane {
+                    padding: 0
+                    topPadding: 6
+                    bottomPadding: 6
+
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 0
+
+                        SectionHeading { text: qsTr("Tensorflow") + myApp.translation }
+
+                        SettingsSwitch {
+                            id: switchInferenceTime
+                            text: qsTr("Show inference time") + myApp.translation
+                            checked: settings.showInferenceTime
+                            onCheckedChanged: settings.showInferenceTime = checked
+                        }
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Label {
+                                id: labelMinimumConfidence
+                                leftPadding: 20
+                                text: qsTr("Min. confidence") + myApp.translation
+                                font.pixelSize: 16
+                                font.weight: Font.Light
+                                color: primaryColor
+                                wrapMode: Text.WordWrap
+                            }
+                            Slider {
+                                id: slider
+                                Layout.fillWidth: true
+                                leftPadding: 5
+                                rightPadding: 2
+                                from: 0.0
+                                to: 1.0
+                                stepSize: 0.01
+                                value: settings.minimumConfidence
+                                onValueChanged: settings.minimumConfidence = value
+                                background: Rectangle {
+                                    x: slider.leftPadding
+                                    y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                                    implicitWidth: 200
+                                    implicitHeight: 4
+                                    width: slider.availableWidth
+                                    height: implicitHeight
+                                    radius: 2
+                                    color: "#bdbebf"
+                                    Rectangle {
+                                        width: slider.visualPosition * parent.width
+                                        height: parent.height
+                                        color: "#e2007a"
+                                        radius: 2
+                                    }
+                                }
+                                handle: Rectangle {
+                                    x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+                                    y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                                    implicitWidth: 26
+                                    implicitHeight: 26
+                                    radius: 13
+                                    color: slider.pressed ? "#f0f0f0" : "#f6f6f6"
+                                    border.color: "#bdbebf"
+                                }
+                            }
+                            Label {
+                                id: labelSliderValue
+                                leftPadding: 5
+                                rightPadding: 20
+                                text: Math.round(slider.value * 100) + "%"
+                                font.pixelSize: 16
+                                font.weight: Font.Light
+                                color: primaryColor
+                            }
+                        }
+                    }
+                }
+            }
         }
     }
 }

@@ -148,8 +148,13 @@ Item {
     }
 
     function acceptDisclaimer() {
-        var button = find("acceptButton")
+        var button = find("buttonDisclaimerAccept")
         testCase.verify(button, "the disclaimer page offers Accept")
+        // Accept stands below the terms: scroll down to it first.
+        var flick = find("DisclaimerPage").flickable
+        flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+        testCase.tryVerify(function () { return button.mapToItem(null, 0, button.height).y <= window.height },
+                           3000, "Accept is in view")
         testCase.mouseClick(button)
         testCase.tryVerify(function () { return page(0) !== null && currentPage() === page(0) }, 3000,
                            "home is shown after Accept")

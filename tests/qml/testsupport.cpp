@@ -124,6 +124,13 @@ void TestSupport::clearOpenedUrls()
     m_openedUrls.clear();
 }
 
+void TestSupport::refuseLinks(bool refuse)
+{
+    // A handler method that does not exist makes QDesktopServices::openUrl() report failure.
+    for (const char *scheme : {"http", "https", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, refuse ? "noHandler" : "openUrl");
+}
+
 QString TestSupport::dataHome() const
 {
     return qEnvironmentVariable("XDG_DATA_HOME");

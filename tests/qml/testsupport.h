@@ -30,6 +30,9 @@ public:
 
     Q_INVOKABLE QStringList openedUrls() const;
     Q_INVOKABLE void clearOpenedUrls();
+    // While `refuse` is true no handler takes web or mail links: opening one fails, as on a system
+    // without a browser or mail program.
+    Q_INVOKABLE void refuseLinks(bool refuse);
 
     // The data folder of this test run (the isolated XDG_DATA_HOME).
     Q_INVOKABLE QString dataHome() const;

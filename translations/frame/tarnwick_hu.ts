@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
-    <name>CameraPage</name>
-    <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-</context>
-<context>
     <name>ControlMachineSelection</name>
     <message>
         <source>Control selection</source>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>CameraPage</name>
-    <message>
-        <source>Camera</source>
-        <translation>Fotocamera</translation>
-    </message>
-</context>
-<context>
     <name>ControlMachineSelection</name>
     <message>
         <source>Control selection</source>

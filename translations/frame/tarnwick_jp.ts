@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>CameraPage</name>
-    <message>
-        <source>Camera</source>
-        <translation>カメラ</translation>
-    </message>
-</context>
-<context>
     <name>ControlMachineSelection</name>
     <message>
         <source>Control selection</source>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>CameraPage</name>
-    <message>
-        <source>Camera</source>
-        <translation>카메라</translation>
-    </message>
-</context>
-<context>
     <name>ControlMachineSelection</name>
     <message>
         <source>Control selection</source>

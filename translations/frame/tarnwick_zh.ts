@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>CameraPage</name>
-    <message>
-        <source>Camera</source>
-        <translation>相机</translation>
-    </message>
-</context>
-<context>
     <name>ControlMachineSelection</name>
     <message>
         <source>Control selection</source>

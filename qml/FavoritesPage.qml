@@ -1,0 +1,178 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import "FavoriteRules.js" as FavoriteRules
+
+// The stored favorites grouped by product, first page of the favorites destination. A tap on a
+// row reopens the favorite in its product's cycle page; a row swiped fully open is deleted by a
+// tap. Reaches the cycle-page loaders of the destination by name.
+Page {
+    id: page
+
+    property string pageName: "FavoritesPage"
+
+    clip: true
+    Material.background: backgroundColor
+
+    function init() {
+        console.log("Init done from " + pageName)
+    }
+
+    function cleanup() {
+        console.log("Cleanup done from " + pageName)
+    }
+
+    // Second line of a row: the tool (or touch-probe task) and its measurement, then the control.
+    // Reference tools and touch-probe tasks have no measurement line.
+    function detailsText(productID, contentID, control) {
+        var first = productID === 3
+                ? qsTr("Task: %1").arg(myApp.getWorkpieceMeasurementName(contentID))
+                : qsTr("Tool: %1").arg(myApp.getToolName(contentID))
+        var measurement = myApp.getMeasurementName(contentID)
+        var second = measurement === "" ? "" : qsTr("\nMeasurement: %1").arg(measurement)
+        return first + " " + second + "\n" + qsTr("Control: %1").arg(control)
+    }
+
+    function callText(cycleCall) {
+        return qsTr("Macro call: %1").arg(cycleCall)
+    }
+
+    // Opens the favorite at `row` of favoritesModel through `loader`. A page that cannot be made
+    // leaves its loader free for the next try.
+    function openFavorite(loader, fields, row) {
+        FavoriteRules.fillLoader(loader, fields, favoritesModel, row)
+        loader.active = true
+        if (loader.status !== Loader.Ready) {
+            console.log("Favorite page could not be opened: " + loader.source)
+            loader.active = false
+        }
+    }
+
+    function loadLaserProduct(index) {
+        openFavorite(loaderFavoriteLaserCyclePage, FavoriteRules.laserFields, index)
+    }
+
+    function loadZProbeProduct(index) {
+        openFavorite(loaderFavoriteZProbeCyclePage, FavoriteRules.zProbeFields, index)
+    }
+
+    function loadZProbe3DProduct(index) {
+        openFavorite(loaderFavoriteZProbe3DCyclePage, FavoriteRules.zProbe3DFields, index)
+    }
+
+    function loadTouchProbeProduct(index) {
+        openFavorite(loaderFavoriteTouchProbeCyclePage, FavoriteRules.touchProbeFields, index)
+    }
+
+    function openRow(index) {
+        switch (favoritesModel.getProductID(index)) {
+        case 0: loadLaserProduct(index); break
+        case 1: loadZProbeProduct(index); break
+        case 2: loadZProbe3DProduct(index); break
+        case 3: loadTouchProbeProduct(index); break
+        }
+    }
+
+    Component.onDestruction: cleanup()
+
+    header: ListPageHeader {
+        iconSource: "qrc:/images/x48/favorites@4x.png"
+        title: qsTr("My Favorites") + myApp.translation
+        titleObjectName: "favoritesTitle"
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
+    ListView {
+        id: favoritesListView
+        objectName: "favoritesListView"
+        anchors.fill: parent
+        bottomMargin: 40
+        clip: true
+        focus: true
+        model: favoritesModel
+        delegate: favoriteRowSwipeComponent
+        ScrollIndicator.vertical: ScrollIndicator { }
+        Material.background: "white"
+
+        section.property: "product"
+        section.criteria: ViewSection.FullString
+        section.delegate: sectionHeading
+    }
+
+    Component {
+        id: sectionHeading
+
+        Rectangle {
+            width: favoritesListView.width
+            height: headingText.implicitHeight
+            color: "#dadcde"
+
+            Text {
+                id: headingText
+                objectName: "sectionHeadingText"
+                width: parent.width
+                textFormat: Text.PlainText
+                text: section
+                horizontalAlignment: Text.AlignHCenter
+                color: primaryColor
+                font.pixelSize: 20
+                font.weight: Font.Light
+                font.family: primaryFont.name
+                wrapMode: Text.WordWrap
+                leftPadding: 20
+                rightPadding: 20
+                topPadding: 2
+                bottomPadding: 2
+            }
+        }
+    }
+
+    Component {
+        id: favoriteRowSwipeComponent
+
+        SwipeDeleteRow {
+            id: swipeDelegate
+            width: favoritesListView.width
+            deleteText: qsTr("Delete Favorite") + myApp.translation
+            lastRow: index === favoritesListView.count - 1
+
+            onOpened: page.openRow(index)
+            onDeleteRequested: database.removeFavoriteRecord(favoritesModel.getId(index))
+            onCollapsed: favoritesModel.updateModel()
+
+            LabelListButton {
+                objectName: "labelFavoriteName"
+                width: parent.width
+                textFormat: Text.PlainText
+                text: model.favoriteName
+                font.weight: Font.Medium
+                font.family: primaryFont.name
+                wrapMode: Text.WordWrap
+                leftPadding: 20
+                rightPadding: 20
+                topPadding: 6
+            }
+            LabelBody {
+                objectName: "labelFavoriteDetails"
+                width: parent.width
+                textFormat: Text.PlainText
+                text: page.detailsText(model.productID, model.contentID, model.control) + myApp.translation
+                leftPadding: 20
+                rightPadding: 20
+            }
+            LabelBody {
+                objectName: "labelFavoriteCall"
+                width: parent.width
+                textFormat: Text.PlainText
+                text: page.callText(model.cycleCall) + myApp.translation
+                leftPadding: 20
+                rightPadding: 20
+                bottomPadding: 6
+            }
+        }
+    }
+}

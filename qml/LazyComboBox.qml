@@ -1,0 +1,47 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Window 2.15
+
+// A white ComboBox whose drop-down list makes its rows only while it is open, so that a page
+// built at start pays nothing for lists that are rarely opened.
+ComboBox {
+    id: control
+
+    // Distance the open list keeps from the window's top and bottom edges.
+    property real popupMargins: 12
+
+    Material.background: "white"
+
+    popup: Popup {
+        id: listPopup
+        objectName: "comboPopup"
+        y: 0
+        width: control.width
+        height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding,
+                         control.Window.height - topMargin - bottomMargin)
+        transformOrigin: Item.Top
+        topMargin: control.popupMargins
+        bottomMargin: control.popupMargins
+        topPadding: 8
+        bottomPadding: 8
+        leftPadding: 0
+        rightPadding: 0
+
+        contentItem: ListView {
+            objectName: "comboList"
+            clip: true
+            implicitHeight: contentHeight
+            model: listPopup.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+            highlightMoveDuration: 0
+            ScrollIndicator.vertical: ScrollIndicator { }
+        }
+
+        background: Rectangle {
+            radius: 2
+            color: "white"
+            border.color: "#dddddd"
+        }
+    }
+}

@@ -1,0 +1,54 @@
+.pragma library
+// Keeps the default machine of the settings right when machines are deleted or edited. The
+// settings hold the default machine as a row position of the machines model (`defaultMachine`)
+// and, while the default machine is switched on, its control (`defaultControl`, full control
+// list) and type (`defaultMachineType`). Every page that deletes or edits a machine goes through
+// these functions: the machines list, the control-and-machine selection pages and the machine
+// form.
+//
+//   removeMachine(database, model, settings, row)
+//       Deletes the machine at `row` of `model` from the database. Only when the database did
+//       delete it:
+//       - the default machine itself: the default machine is switched off and its row cleared
+//         (enableDefaultMachine false, defaultMachine -1); defaultControl is left as it was;
+//       - a machine above the default machine: defaultMachine moves up by one with its machine;
+//       - a machine below it, or a stored row the model does not hold: nothing changes.
+//       Returns the database's result. The model is not re-read here (the list does that when
+//       its row has collapsed), so `row` and the stored row still count in the old list.
+//
+//   machineEdited(settings, row, controlIndex, type)
+//       After the machine at `row` was saved with `controlIndex` (full control list) and `type`:
+//       when it is the default machine and the default machine is switched on, defaultControl
+//       and defaultMachineType follow it. A default control chosen on its own is never touched.
+//
+// A stored row outside the list (-1, or past the last machine) is never read as a machine:
+// nothing would be found there but the model's empty row, whose control 0 is Brother.
+
+function holdsRow(model, row) {
+    return row >= 0 && row < model.rowCount()
+}
+
+function removeMachine(database, model, settings, row) {
+    if (!holdsRow(model, row))
+        return false
+    var stored = settings.defaultMachine
+    var storedHeld = holdsRow(model, stored)
+    if (!database.removeMachineRecord(model.getId(row)))
+        return false
+    if (!storedHeld)
+        return true
+    if (row === stored) {
+        settings.enableDefaultMachine = false
+        settings.defaultMachine = -1
+    } else if (row < stored) {
+        settings.defaultMachine = stored - 1
+    }
+    return true
+}
+
+function machineEdited(settings, row, controlIndex, type) {
+    if (row < 0 || row !== settings.defaultMachine || !settings.enableDefaultMachine)
+        return
+    settings.defaultControl = controlIndex
+    settings.defaultMachineType = type
+}

@@ -1,0 +1,200 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "../../qml/ContactMail.js" as ContactMail
+
+// The contact form: its checks in order, the e-mail pattern, and the mail link it hands to the
+// mail program, which decoded must be exactly the composed mail whatever the user typed.
+TestCase {
+    id: testCase
+    name: "ContactPage"
+    when: windowShown
+
+    AppFixture { id: app; testCase: testCase }
+
+    property var page: null
+
+    function cleanup() {
+        app.stop()
+        myApp.changeLanguage(0)
+        testSupport.clearOpenedUrls()
+    }
+
+    function openContact() {
+        app.start(true)
+        page = app.open(7)
+        verify(page)
+        compare(page.pageName, "ContactPage")
+    }
+
+    function field(name) {
+        var item = app.find(name)
+        verify(item, name)
+        return item
+    }
+
+    function fill(values) {
+        var names = ["textFieldFirstName", "textFieldLastName", "textFieldCompany", "textFieldCountry",
+                     "textFieldCity", "textFieldEMail"]
+        for (var i = 0; i < names.length; ++i) {
+            if (values[names[i]] !== undefined)
+                field(names[i]).text = values[names[i]]
+        }
+        if (values.message !== undefined)
+            field("textAreaMessage").text = values.message
+        if (values.request !== undefined)
+            field("comboBoxRequest").currentIndex = values.request
+    }
+
+    function send() {
+        // The button stands below the form: scroll it into the window first.
+        var flick = page.flickable
+        flick.contentY = Math.max(0, flick.contentHeight + flick.bottomMargin - flick.height)
+        var button = field("buttonSend")
+        tryVerify(function () { return button.mapToItem(null, 0, button.height).y <= app.window.height })
+        mouseClick(button)
+    }
+
+    function errorPopup() {
+        var popup = app.find("popupError")
+        verify(popup)
+        return popup
+    }
+
+    function errorText() {
+        var popup = errorPopup()
+        return popup.opened ? popup.messageLabel.text : ""
+    }
+
+    // Splits a recorded link into recipient, decoded subject and decoded body.
+    function parts(link) {
+        var m = /^mailto:([^?]*)\?subject=([^&]*)&body=(.*)$/.exec(link)
+        verify(m, "a mail link: " + link)
+        return { to: m[1], subject: decodeURIComponent(m[2]), body: decodeURIComponent(m[3]) }
+    }
+
+    function lastLink() {
+        var urls = testSupport.openedUrls()
+        compare(urls.length, 1)
+        return parts(urls[0])
+    }
+
+    function test_emailPattern_data() {
+        return [
+            { tag: "ab@c.de", text: "ab@c.de", valid: true },
+            { tag: "a.b@c.de", text: "a.b@c.de", valid: true },
+            { tag: "ab+x@c.de", text: "ab+x@c.de", valid: true },
+            { tag: "a--b@x-y.example.org", text: "a--b@x-y.example.org", valid: true },
+            { tag: "ab@cde", text: "ab@cde", valid: false },
+            { tag: "ab@c.d", text: "ab@c.d", valid: false },
+            { tag: "ab@c.defghij", text: "ab@c.defghij", valid: false },
+            { tag: "a@c.de", text: "a@c.de", valid: false },
+            { tag: "AB@C.DE", text: "AB@C.DE", valid: true }
+        ]
+    }
+
+    function test_emailPattern(data) {
+        compare(ContactMail.isEmail(data.text), data.valid)
+    }
+
+    function test_checksInOrder_data() {
+        return [
+            { tag: "nothing", values: {},
+              message: "Entry missing:\nPlease select a request\nfrom the box" },
+            { tag: "request only", values: { request: 0 },
+              message: "Entry missing:\nPlease enter your\nname into the field" },
+            { tag: "no last name", values: { request: 1, textFieldFirstName: "Max", textFieldEMail: "mm@example.org" },
+              message: "Entry missing:\nPlease enter your\nlast name into the field" },
+            { tag: "no e-mail", values: { request: 2, textFieldFirstName: "Max", textFieldLastName: "Muster" },
+              message: "Entry missing:\nPlease enter your email\naddress into the field" },
+            { tag: "no top-level part", values: { request: 3, textFieldFirstName: "Max", textFieldLastName: "Muster",
+                                                  textFieldEMail: "mm@example" },
+              message: "Invalid email address:\nPlease enter your\ncorrect address into the field" }
+        ]
+    }
+
+    function test_checksInOrder(data) {
+        openContact()
+        fill(data.values)
+        send()
+        tryCompare(errorPopup(), "opened", true)
+        compare(errorText(), data.message)
+        compare(testSupport.openedUrls().length, 0)
+    }
+
+    function test_emailFieldRefusesWhatCannotBecomeAnAddress() {
+        openContact()
+        var mail = field("textFieldEMail")
+        app.window.requestActivate()
+        tryVerify(function () { return app.window.active })
+        mouseClick(mail)
+        verify(mail.activeFocus)
+        keyClick("a")
+        keyClick("@")
+        compare(mail.text, "a", "one character before the at-sign refuses the at-sign")
+        keyClick("b")
+        keyClick("@")
+        compare(mail.text, "ab@")
+        keyClick(" ")
+        compare(mail.text, "ab@")
+    }
+
+    function test_mailOfTheRequest() {
+        openContact()
+        fill({ request: 0, textFieldFirstName: "Max", textFieldLastName: "Muster", textFieldEMail: "mm@example.org" })
+        send()
+        var mail = lastLink()
+        compare(mail.to, "sales@example.com")
+        compare(mail.subject, "Product information")
+        compare(mail.body, "Name: Max Muster \nCompany: n/a \nCountry: n/a \nCity: n/a \nE-Mail: mm@example.org \n\nMessage: \n")
+        compare(errorText(), "")
+    }
+
+    function test_valuesArriveWhole() {
+        openContact()
+        fill({ request: 1, textFieldFirstName: " ", textFieldLastName: "Muster #2", textFieldCompany: "ACME & Sons",
+               textFieldCountry: "50%5", textFieldCity: "%2", textFieldEMail: "mm@example.org",
+               message: "Line 1\nLine 2 with %2 & %8 #hash?x=1" })
+        send()
+        var mail = lastLink()
+        compare(mail.to, "service@example.com")
+        compare(mail.subject, "Service request")
+        compare(mail.body, "Name:   Muster #2 \nCompany: ACME & Sons \nCountry: 50%5 \nCity: %2 \n"
+                           + "E-Mail: mm@example.org \n\nMessage: \nLine 1\nLine 2 with %2 & %8 #hash?x=1")
+    }
+
+    function test_appSubjectInEveryLanguage_data() {
+        return [ { tag: "EN", language: 0 }, { tag: "DE", language: 1 }, { tag: "JP", language: 6 },
+                 { tag: "ZH", language: 13 } ]
+    }
+
+    function test_appSubjectInEveryLanguage(data) {
+        myApp.changeLanguage(data.language)
+        openContact()
+        fill({ request: 3, textFieldFirstName: "Max", textFieldLastName: "Muster", textFieldEMail: "mm@example.org" })
+        send()
+        var mail = lastLink()
+        compare(mail.to, "app@example.com")
+        compare(mail.subject, "Mobile-App: tarnwick")
+    }
+
+    function test_laterChoiceReplacesTheRecipient() {
+        myApp.changeLanguage(1)
+        openContact()
+        fill({ request: 1 })
+        fill({ request: 0, textFieldFirstName: "Max", textFieldLastName: "Muster", textFieldEMail: "mm@example.org" })
+        send()
+        var mail = lastLink()
+        compare(mail.to, "sales@example.com")
+        compare(mail.subject, "Produktinformation")
+    }
+
+    function test_noMailProgramIsSaid() {
+        openContact()
+        fill({ request: 2, textFieldFirstName: "Max", textFieldLastName: "Muster", textFieldEMail: "mm@example.org" })
+        testSupport.refuseLinks(true)
+        send()
+        testSupport.refuseLinks(false)
+        tryCompare(errorPopup(), "opened", true)
+        compare(errorText(), "No mail program could open the message.\nPlease write to info@example.com")
+    }
+}

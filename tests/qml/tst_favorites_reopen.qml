@@ -1,0 +1,267 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.2
+import "qrc:/qml/CallText.js" as CallText
+import "qrc:/qml/FavoriteRules.js" as FavoriteRules
+
+// Reopening stored favorites from the favorites list on the real main window: laser favorites
+// stored with the star of the laser cycle page come back in favorite mode with the very call
+// they were stored with; the full-screen view and back navigation on the favorites stack.
+TestCase {
+    id: testCase
+    name: "FavoritesReopen"
+    when: windowShown
+
+    AppFixture { id: app; testCase: testCase }
+    FavoriteRows { id: stored; test: testCase }
+
+    readonly property int fanuc: 1
+    readonly property int heidenhain: 2
+    readonly property int okuma: 5
+    readonly property int siemens: 6
+
+    // End mill, initial measurement of length and radius, with single-cutting-edge monitoring.
+    readonly property var endMill: ({ nr: 20100, measurementNr: 13, name: "End mill", radius: 5, cornerRadius: 0.5,
+                                      numberCuttingEdges: 4, breakageToleranceR: 0.1 })
+
+    function init() {
+        stored.clear()
+        app.start(true)
+    }
+
+    function cleanup() {
+        app.stop()
+        stored.clear()
+        toolLaser.setDefaults()
+    }
+
+    function waitShown(item) {
+        tryVerify(function () { return item.StackView.status === StackView.Active && !item.StackView.view.busy },
+                  3000, "the page comes to rest on its stack")
+    }
+
+    function findIn(root, name) {
+        var saved = app.window
+        var found = null
+        // AppFixture searches from the window; search from `root` the same way.
+        app.window = root
+        try { found = app.find(name) } finally { app.window = saved }
+        verify(found, name + " exists")
+        return found
+    }
+
+    // Stores a laser favorite as a user does: the laser host opens its cycle page for the tool,
+    // the star asks for a name, Ok stores it; back leaves the laser stack as it was.
+    function storeLaserFavorite(control, tool, name) {
+        var host = app.open(app.window.indexRaylance)
+        toolLaser.setControlIndex(control)
+        toolLaser.setNr(tool.nr)
+        toolLaser.setMeasurementNr(tool.measurementNr)
+        toolLaser.setName(tool.name)
+        toolLaser.setDefaults()
+        toolLaser.setRadius(tool.radius || 0)
+        toolLaser.setCornerRadius(tool.cornerRadius || 0)
+        toolLaser.setNumberCuttingEdges(tool.numberCuttingEdges || 0)
+        toolLaser.setBreakageToleranceR(tool.breakageToleranceR || 0)
+        toolLaser.setWearToleranceL(tool.wearToleranceL || 0)
+        toolLaser.setWearToleranceR(tool.wearToleranceR || 0)
+        toolLaser.setHCode(tool.hCode || 0)
+        toolLaser.setDCode(tool.dCode || 0)
+        var loader = app.find("loaderLaserCyclePage")
+        loader.active = true
+        var page = loader.item
+        waitShown(page)
+        var popup = findIn(page, "popupInsertFavorite")
+        mouseClick(findIn(page, "buttonAddFavorites"))
+        tryVerify(function () { return popup.opened }, 2000, "the name popup opens")
+        popup.nameField.text = name
+        mouseClick(popup.confirmButton)
+        tryVerify(function () { return !popup.visible })
+        host.goBack()
+        tryCompare(loader, "active", false)
+        return rowNamed(name)
+    }
+
+    function rowNamed(name) {
+        for (var i = 0; i < favoritesModel.rowCount(); ++i)
+            if (favoritesModel.getFavoriteName(i) === name)
+                return i
+        fail("no favorite " + name)
+    }
+
+    function openFavorites() {
+        var favorites = app.open(app.window.indexFavorites)
+        verify(favorites)
+        return favorites
+    }
+
+    // Taps the favorite's row in the list and answers the cycle page it opens.
+    function reopen(favorites, row, loaderName) {
+        var stack = app.find("favoritesNavPane")
+        tryVerify(function () { return !stack.busy && stack.depth === 1 }, 3000, "the list is shown")
+        var view = app.find("favoritesListView")
+        view.positionViewAtIndex(row, ListView.Contain)
+        var item = null
+        tryVerify(function () { item = view.itemAtIndex(row); return item !== null })
+        mouseClick(item, item.width / 2, 20)
+        tryCompare(favorites, "depth", 2)
+        var page = app.find(loaderName).item
+        verify(page, "the favorite's cycle page")
+        waitShown(page)
+        return page
+    }
+
+    // The rows of a Heidenhain pane, top to bottom.
+    function paneRows(pane) {
+        var layout = pane.contentItem.children[0]
+        var rows = []
+        for (var i = 0; i < layout.children.length; ++i) {
+            var row = layout.children[i]
+            if (row.children && row.children.length > 0 && row.children[0].text !== undefined)
+                rows.push({ y: row.y, text: row.children[0].text })
+        }
+        rows.sort(function (a, b) { return a.y - b.y })
+        return rows.map(function (r) { return r.text })
+    }
+
+    // The call as the page would store it again.
+    function rebuiltCall(page) {
+        if (page.controlIndex === heidenhain)
+            return CallText.heidenhainStoredText(paneRows(findIn(page, "paneHeidenhain")),
+                                                 paneRows(findIn(page, "paneToolTable")))
+        return findIn(page, "cycleText").text
+    }
+
+    function test_reopenBuildsTheStoredCall_data() {
+        return [
+            { tag: "Fanuc with H and D", control: fanuc, tool: { hCode: 12, dCode: 32 },
+              hdAvailable: true, noOptional: false, entry: false },
+            { tag: "Siemens", control: siemens, tool: { hCode: 7, dCode: 7 },
+              hdAvailable: true, noOptional: false, entry: false },
+            { tag: "Heidenhain", control: heidenhain, tool: { measurementNr: 23, wearToleranceL: 0.02,
+                                                              wearToleranceR: 0.02 },
+              hdAvailable: false, noOptional: false, entry: false },
+            { tag: "Okuma without H and D", control: okuma, tool: {},
+              hdAvailable: false, noOptional: true, entry: false },
+            { tag: "Fanuc with D only", control: fanuc, tool: { dCode: 5 },
+              hdAvailable: false, noOptional: false, entry: true }
+        ]
+    }
+
+    function test_reopenBuildsTheStoredCall(data) {
+        var tool = Object.assign({}, endMill, data.tool)
+        var row = storeLaserFavorite(data.control, tool, data.tag)
+        var storedCall = favoritesModel.getCycleCall(row)
+        verify(storedCall.length > 0)
+        toolLaser.setDefaults()
+        toolLaser.setRadius(9)
+
+        var favorites = openFavorites()
+        var page = reopen(favorites, rowNamed(data.tag), "loaderFavoriteLaserCyclePage")
+        compare(page.isFavorite, true)
+        compare(page.controlIndex, data.control)
+        compare(page.toolID, tool.nr + tool.measurementNr)
+        compare(rebuiltCall(page), storedCall)
+        compare(page.hdAvailable, data.hdAvailable)
+        compare(page.noOptionalHDParams, data.noOptional)
+        compare(findIn(page, "paneInputHD").visible && findIn(page, "rowInfo").visible, data.entry,
+                "tool-offset entry offered")
+        verify(!findIn(page, "buttonAddFavorites").visible, "no star on a favorite")
+        compare(toolLaser.getRadius(), 9, "reopening leaves the tool object alone")
+    }
+
+    // A control switch rebuilds the call; full screen opens on the favorites stack; leaving the
+    // destination keeps the open page; back frees each loader and brings the bars back.
+    function test_favoriteStack() {
+        var row = storeLaserFavorite(fanuc, Object.assign({ hCode: 12, dCode: 32 }, endMill), "Mill")
+        toolLaser.setDefaults()
+        toolLaser.setRadius(9)
+        var favorites = openFavorites()
+        var page = reopen(favorites, row, "loaderFavoriteLaserCyclePage")
+        compare(rebuiltCall(page), "G65 P9603 H12. D32. B3. Z1. X4. C4. Q0.1")
+
+        findIn(page, "controlComboBox").currentIndex = okuma
+        compare(rebuiltCall(page), "CALL O9603 PH=12. PD=32. PB=3. PZ=1. PX=4. PC=4. PQ=0.1")
+
+        mouseClick(findIn(page, "cycleRect"))
+        var callLoader = app.find("loaderFavoriteCycleCallPage")
+        tryCompare(favorites, "depth", 3)
+        compare(callLoader.item.text, "CALL O9603 PH=12. PD=32. PB=3. PZ=1. PX=4. PC=4. PQ=0.1")
+        compare(app.window.hideBottomBar, true)
+        waitShown(callLoader.item)
+
+        app.open(0)
+        compare(openFavorites(), favorites)
+        compare(favorites.depth, 3, "the open pages are kept")
+
+        app.back()
+        tryCompare(favorites, "depth", 2)
+        compare(callLoader.active, false)
+        compare(app.window.hideTitleBar, false)
+        compare(app.window.hideBottomBar, false)
+        compare(app.find("loaderFavoriteLaserCyclePage").item, page)
+
+        testSupport.clearLog()
+        app.back()
+        tryCompare(favorites, "depth", 1)
+        compare(app.find("loaderFavoriteLaserCyclePage").active, false)
+        verify(testSupport.logContains("Cleanup done from CyclePage"))
+        compare(toolLaser.getRadius(), 9, "closing a favorite leaves the tool object alone")
+
+        // Opened again, the favorite gets a new page from the stored values.
+        var again = reopen(favorites, row, "loaderFavoriteLaserCyclePage")
+        verify(again !== page)
+        compare(rebuiltCall(again), "G65 P9603 H12. D32. B3. Z1. X4. C4. Q0.1")
+    }
+
+    // Every product's loader takes the stored values of its row under the cycle page's names.
+    function test_loaderTakesTheStoredRow_data() {
+        return [
+            { tag: "laser", loader: "loaderFavoriteLaserCyclePage", fields: FavoriteRules.laserFields,
+              store: function () { stored.addTool(0, { contentID: 20432, controlIndex: 5, radius: 8, cornerRadius: 2,
+                                                       numberCuttingEdges: 3, wearToleranceL: 0.01,
+                                                       wearToleranceR: 0.02, breakageToleranceL: 0.3,
+                                                       breakageToleranceR: 0.4, cylinderHeight: 12,
+                                                       hCode: 11, dCode: 0 }) },
+              expect: { controlIndex: 5, isFavorite: true, toolID: 20432, radius: 8, cornerRadius: 2,
+                        numberCuttingEdges: 3, wearToleranceL: 0.01, wearToleranceR: 0.02,
+                        breakageToleranceL: 0.3, breakageToleranceR: 0.4, cylinderHeight: 12, hCode: 11, dCode: 0 } },
+            { tag: "one-dimensional", loader: "loaderFavoriteZProbeCyclePage", fields: FavoriteRules.zProbeFields,
+              store: function () { stored.addTool(1, { contentID: 20121, controlIndex: 6, radius: 4, cornerRadius: 1,
+                                                       wearToleranceL: 0.05, breakageToleranceL: 0.5,
+                                                       tcTolerance: 0.003, hCode: 2, dCode: 3 }) },
+              expect: { controlIndex: 6, isFavorite: true, toolID: 20121, radius: 4, cornerRadius: 1,
+                        wearToleranceL: 0.05, breakageToleranceL: 0.5, tcTolerance: 0.003, hCode: 2, dCode: 3 } },
+            { tag: "three-dimensional", loader: "loaderFavoriteZProbe3DCyclePage",
+              fields: FavoriteRules.zProbe3DFields,
+              store: function () { stored.addTool(2, { contentID: 20223, controlIndex: 3, radius: 6, cornerRadius: 6,
+                                                       wearToleranceL: 0.01, wearToleranceR: 0.02,
+                                                       breakageToleranceL: 0.3, breakageToleranceR: 0.4,
+                                                       tcTolerance: 0.002, axialPosRadius: 1.5, hCode: 0,
+                                                       dCode: 9 }) },
+              expect: { controlIndex: 3, isFavorite: true, toolID: 20223, radius: 6, cornerRadius: 6,
+                        wearToleranceL: 0.01, wearToleranceR: 0.02, breakageToleranceL: 0.3,
+                        breakageToleranceR: 0.4, tcTolerance: 0.002, axialPosRadius: 1.5, hCode: 0, dCode: 9 } },
+            { tag: "touch probe", loader: "loaderFavoriteTouchProbeCyclePage", fields: FavoriteRules.touchProbeFields,
+              store: function () { stored.addTouchProbe({ contentID: 50900, controlIndex: 4, dimension: true,
+                                                          numberWCS: "G54.1 P12" }) },
+              expect: { controlIndex: 4, isFavorite: true, workpieceMeasurementNr: 50900, dimension: true,
+                        touchingPositionX: 1, touchingPositionY: 2, touchingPositionZ: 3, positionTolerance: 0.1,
+                        nominalPosX: 4, nominalPosY: 5, nominalPosZ: 6, toolNumber: 7, wpWidth: 8,
+                        numberWCS: "G54.1 P12", firstAngle: 9, secondAngle: 10, thirdAngle: 11,
+                        measuringPosZ: 12, safetyDistance: 13, measuringDirection: "X+",
+                        valueComponentAvailable: 1, referencing: false } }
+        ]
+    }
+
+    function test_loaderTakesTheStoredRow(data) {
+        data.store()
+        openFavorites()
+        var loader = app.find(data.loader)
+        FavoriteRules.fillLoader(loader, data.fields, favoritesModel, 0)
+        compare(data.fields.length, Object.keys(data.expect).length)
+        for (var key in data.expect)
+            compare(loader[key], data.expect[key], key)
+        compare(loader.active, false, "filling alone opens nothing")
+    }
+}

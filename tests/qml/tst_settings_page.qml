@@ -1,0 +1,195 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// The settings page in the running window: what a fresh record shows, the exclusive switches, the
+// default machine copied from the machine list, and the language and unit boxes.
+TestCase {
+    id: testCase
+    name: "SettingsPage"
+    when: windowShown
+
+    AppFixture { id: app; testCase: testCase }
+
+    readonly property var settings: dataManager.settingsData()
+    property var page: null
+
+    function init() {
+        machineModel.updateModel()
+        for (var row = machineModel.rowCount() - 1; row >= 0; --row)
+            verify(database.removeMachineRecord(machineModel.getId(row)))
+        machineModel.updateModel()
+    }
+
+    function cleanup() {
+        app.stop()
+        myApp.changeLanguage(0)
+    }
+
+    function openSettings(values) {
+        var start = { indexOfMeasurement: 0, defaultControl: -1, defaultMachine: -1, defaultMachineType: -1,
+                      absoluteDimension: false, relativeDimension: false }
+        for (var key in values)
+            start[key] = values[key]
+        app.start(true, start)
+        page = app.open(app.window.indexSettings)
+        verify(page)
+        compare(app.currentPage(), page)
+        // The controls are made just after the window's first frame.
+        tryCompare(find("settingsContent"), "status", Loader.Ready)
+    }
+
+    function find(name) {
+        var item = app.find(name)
+        verify(item, name)
+        return item
+    }
+
+    function addMachine(name, control, controlIndex, type) {
+        verify(database.insertIntoMachineTable("M-" + name, name, "Maker", type, 0, control, controlIndex, "Hall"))
+        machineModel.updateModel()
+    }
+
+    // Opens the box's list, waits for its rows and clicks the row `index`.
+    function choose(box, index) {
+        box.popup.open()
+        tryVerify(function () { return box.popup.opened }, 3000, "list of " + box.objectName + " opens")
+        var list = box.popup.contentItem
+        tryVerify(function () { return list.count > index && list.itemAtIndex(index) !== null }, 3000, "rows " + list.count)
+        var row = list.itemAtIndex(index)
+        mouseClick(row)
+        tryVerify(function () { return !box.popup.visible })
+    }
+
+    // Waits until an expanding pane has come to rest open.
+    function waitOpen(name) {
+        var pane = find(name)
+        tryVerify(function () { return pane.visible && pane.height === pane.implicitHeight })
+    }
+
+    function faceLines(box) {
+        return [box.contentItem.firstLine, box.contentItem.secondLine]
+    }
+
+    function test_freshRecord() {
+        openSettings({ language: -1 })
+        compare(find("comboBoxMeasurementUnit").displayText, "Metric")
+        compare(find("comboBoxDefaultControl").displayText, "Select...")
+        var controlSwitch = find("switchDelegateEnableDefaultControl")
+        var machineSwitch = find("switchDelegateEnableDefaultMachine")
+        verify(!controlSwitch.checked && !machineSwitch.checked)
+        verify(!find("paneDefaultControl").visible)
+        verify(!find("paneDefaultMachine").visible)
+        verify(!find("switchDimensionAbsolute").checked)
+        verify(!find("switchDimensionRelative").checked)
+        // The combo lists are made only when opened.
+        compare(find("comboBoxLanguage").popup.contentItem.count, 0)
+        var language = find("comboBoxLanguage")
+        if (settings.language < 0)
+            compare(faceLines(language), ["System", Qt.locale().nativeLanguageName])
+        else
+            compare(faceLines(language), ["EN", "English"])
+    }
+
+    function test_languageWithoutSystemCatalogueShowsEnglish() {
+        myApp.changeLanguage(0)
+        openSettings()
+        compare(faceLines(find("comboBoxLanguage")), ["EN", "English"])
+    }
+
+    function test_languageSwitchesAtOnce() {
+        openSettings()
+        var language = find("comboBoxLanguage")
+        choose(language, 1)
+        compare(settings.language, 1)
+        compare(faceLines(language), ["DE", "Deutsch"])
+        compare(find("settingsTitle").text, "Einstellungen")
+        compare(find("switchDelegateEnableDefaultControl").text, "Standardsteuerung festlegen")
+    }
+
+    function test_unitStaysWhenTheLanguageChanges() {
+        openSettings()
+        var unit = find("comboBoxMeasurementUnit")
+        choose(unit, 1)
+        compare(settings.indexOfMeasurement, 1)
+        compare(app.window.indexOfMeasurement, 1)
+        compare(app.window.unitOfMeasurement, "inch")
+        choose(find("comboBoxLanguage"), 1)
+        compare(unit.currentIndex, 1)
+        compare(unit.displayText, "Zoll")
+        compare(settings.indexOfMeasurement, 1)
+    }
+
+    function test_dimensionSwitchesExcludeEachOther() {
+        openSettings()
+        var absolute = find("switchDimensionAbsolute")
+        var relative = find("switchDimensionRelative")
+        mouseClick(absolute)
+        verify(settings.absoluteDimension && !settings.relativeDimension)
+        mouseClick(relative)
+        verify(!settings.absoluteDimension && settings.relativeDimension)
+        verify(!absolute.checked && relative.checked)
+        mouseClick(relative)
+        verify(!settings.absoluteDimension && !settings.relativeDimension)
+    }
+
+    function test_defaultSwitchesExcludeEachOther() {
+        openSettings({ enableDefaultMachine: true })
+        var controlSwitch = find("switchDelegateEnableDefaultControl")
+        var controlPane = find("paneDefaultControl")
+        var machinePane = find("paneDefaultMachine")
+        mouseClick(controlSwitch)
+        verify(settings.enableDefaultControl && !settings.enableDefaultMachine)
+        tryVerify(function () { return !machinePane.visible })
+        waitOpen("paneDefaultControl")
+        choose(find("comboBoxDefaultControl"), 2)
+        compare(settings.defaultControl, 2)
+        compare(find("comboBoxDefaultControl").displayText, "Fanuc")
+    }
+
+    function test_defaultMachineCopiesTheMachine() {
+        addMachine("Alpha", "Brother", 0, 0)
+        addMachine("Beta", "Fanuc", 2, 1)
+        addMachine("Gamma", "Okuma", 6, 1)
+        openSettings({ defaultControl: 3 })
+        var machineSwitch = find("switchDelegateEnableDefaultMachine")
+        var box = find("comboBoxDefaultMachine")
+        // On with no machine chosen: nothing is copied.
+        mouseClick(machineSwitch)
+        verify(settings.enableDefaultMachine)
+        compare(settings.defaultMachine, -1)
+        compare(settings.defaultControl, 3)
+        waitOpen("paneDefaultMachine")
+        compare(faceLines(box), ["Select...", ""])
+        choose(box, 2)
+        compare(settings.defaultMachine, 2)
+        compare(settings.defaultControl, 6)
+        compare(settings.defaultMachineType, 1)
+        compare(faceLines(box), ["Gamma", "Okuma"])
+        // Off, then on again: the shown machine is copied again.
+        mouseClick(machineSwitch)
+        verify(!settings.enableDefaultMachine)
+        settings.defaultControl = 0
+        mouseClick(machineSwitch)
+        compare(settings.defaultMachine, 2)
+        compare(settings.defaultControl, 6)
+    }
+
+    function test_machineChoiceWhileOffChangesNothing() {
+        addMachine("Alpha", "Brother", 0, 0)
+        addMachine("Beta", "Fanuc", 2, 1)
+        openSettings({ defaultControl: 4, defaultMachine: 0 })
+        var box = find("comboBoxDefaultMachine")
+        box.currentIndex = 1
+        compare(settings.defaultControl, 4)
+        compare(settings.defaultMachineType, -1)
+        compare(box.controlName, "")
+    }
+
+    function test_storedDefaultMachineIsCopiedAtStart() {
+        addMachine("Alpha", "Brother", 0, 0)
+        addMachine("Beta", "Heidenhain", 3, 1)
+        openSettings({ enableDefaultMachine: true, defaultMachine: 1, defaultControl: 0 })
+        compare(settings.defaultControl, 3)
+        compare(faceLines(find("comboBoxDefaultMachine")), ["Beta", "Heidenhain"])
+    }
+}

@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>FavoritesPage</name>
+    <message>
+        <source>My Favorites</source>
+        <translation>Mis favoritos</translation>
+    </message>
+    <message>
+        <source>Tool: %1</source>
+        <translation>Herramienta: %1</translation>
+    </message>
+    <message>
+        <source>Task: %1</source>
+        <translation>Tarea: %1</translation>
+    </message>
+    <message>
+        <source>
+Measurement: %1</source>
+        <translation>
+Medición: %1</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Control: %1</translation>
+    </message>
+    <message>
+        <source>Macro call: %1</source>
+        <translation>Llamada de macro: %1</translation>
+    </message>
+    <message>
+        <source>Delete Favorite</source>
+        <translation>Eliminar favorito</translation>
+    </message>
+</context>
+<context>
+    <name>MachinesPage</name>
+    <message>
+        <source>My Machines</source>
+        <translation>Mis máquinas</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nombre: %1</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Control: %1</translation>
+    </message>
+    <message>
+        <source>Nr: %1</source>
+        <translation>N.º: %1</translation>
+    </message>
+    <message>
+        <source>Manufacturer: %1</source>
+        <translation>Fabricante: %1</translation>
+    </message>
+    <message>
+        <source>Location: %1</source>
+        <translation>Ubicación: %1</translation>
+    </message>
+    <message>
+        <source>Delete Machine</source>
+        <translation>Eliminar máquina</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Deslice hacia atrás para cancelar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>FavoritesPage</name>
+    <message>
+        <source>My Favorites</source>
+        <translation>Kedvenceim</translation>
+    </message>
+    <message>
+        <source>Tool: %1</source>
+        <translation>Szerszám: %1</translation>
+    </message>
+    <message>
+        <source>Task: %1</source>
+        <translation>Feladat: %1</translation>
+    </message>
+    <message>
+        <source>
+Measurement: %1</source>
+        <translation>
+Mérés: %1</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Vezérlés: %1</translation>
+    </message>
+    <message>
+        <source>Macro call: %1</source>
+        <translation>Makróhívás: %1</translation>
+    </message>
+    <message>
+        <source>Delete Favorite</source>
+        <translation>Kedvenc törlése</translation>
+    </message>
+</context>
+<context>
+    <name>MachinesPage</name>
+    <message>
+        <source>My Machines</source>
+        <translation>Gépeim</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Név: %1</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Vezérlés: %1</translation>
+    </message>
+    <message>
+        <source>Nr: %1</source>
+        <translation>Sz.: %1</translation>
+    </message>
+    <message>
+        <source>Manufacturer: %1</source>
+        <translation>Gyártó: %1</translation>
+    </message>
+    <message>
+        <source>Location: %1</source>
+        <translation>Helyszín: %1</translation>
+    </message>
+    <message>
+        <source>Delete Machine</source>
+        <translation>Gép törlése</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Húzza vissza a megszakításhoz</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>FavoritesPage</name>
+    <message>
+        <source>My Favorites</source>
+        <translation>Moje ulubione</translation>
+    </message>
+    <message>
+        <source>Tool: %1</source>
+        <translation>Narzędzie: %1</translation>
+    </message>
+    <message>
+        <source>Task: %1</source>
+        <translation>Zadanie: %1</translation>
+    </message>
+    <message>
+        <source>
+Measurement: %1</source>
+        <translation>
+Pomiar: %1</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Sterowanie: %1</translation>
+    </message>
+    <message>
+        <source>Macro call: %1</source>
+        <translation>Wywołanie makra: %1</translation>
+    </message>
+    <message>
+        <source>Delete Favorite</source>
+        <translation>Usuń z ulubionych</translation>
+    </message>
+</context>
+<context>
+    <name>MachinesPage</name>
+    <message>
+        <source>My Machines</source>
+        <translation>Moje maszyny</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nazwa: %1</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Sterowanie: %1</translation>
+    </message>
+    <message>
+        <source>Nr: %1</source>
+        <translation>Nr: %1</translation>
+    </message>
+    <message>
+        <source>Manufacturer: %1</source>
+        <translation>Producent: %1</translation>
+    </message>
+    <message>
+        <source>Location: %1</source>
+        <translation>Lokalizacja: %1</translation>
+    </message>
+    <message>
+        <source>Delete Machine</source>
+        <translation>Usuń maszynę</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Przesuń z powrotem, aby anulować</translation>
+    </message>
+</context>
+</TS>
