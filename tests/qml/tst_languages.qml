@@ -99,20 +99,8 @@ TestCase {
         return texts
     }
 
-    // True when some shown text is `expected`, or (with `leading`) begins with it.
-    function shows(texts, expected, leading) {
-        if (texts[expected] === true)
-            return true
-        if (leading) {
-            for (var text in texts)
-                if (text.indexOf(expected) === 0)
-                    return true
-        }
-        return false
-    }
-
-    // For every language: switch, then find each case's translation (with its %1 filled in and
-    // its suffix) among the shown texts; `leading` cases only begin a text (a value follows).
+    // For every language: switch, then find each case's translation (with its %1 filled in) among
+    // the shown texts; `alsoCheck(code)`, when given, runs after each switch.
     function checkEveryLanguage(cases, alsoCheck) {
         var unit = (touchProbe.window || toolSetting.window).unitOfMeasurement
         for (var language = 0; language < codes.length; ++language) {
@@ -126,8 +114,7 @@ TestCase {
                 var expected = found.text
                 if (one.source.indexOf("%1") >= 0)
                     expected = expected.arg(unit)
-                expected += one.suffix || ""
-                verify(shows(texts, expected, one.leading === true),
+                verify(texts[expected] === true,
                        where + ": \"" + one.source + "\" shows not as \"" + expected + "\"")
             }
             if (alsoCheck)
@@ -227,17 +214,20 @@ TestCase {
         var app = touchProbe.app
         app.open(app.window.indexSettings)
         checkEveryLanguage([
-            { context: "SettingsPage", source: "Settings" },
-            { context: "SettingsPage", source: "Unit of measurement", suffix: ": ",
-              leading: true }
+            { context: "SettingsPage", source: "General" },
+            { context: "SettingsPage", source: "Unit of measurement" },
+            { context: "SettingsPage", source: "Set default control" },
+            { context: "SettingsPage", source: "Touch Probes" },
+            { context: "SettingsPage", source: "Set relative dimension" },
+            { context: "SettingsPage", source: "Selected language" }
         ])
         app.open(app.window.indexFavorites)
         checkEveryLanguage([
-            { context: "Favorites", source: "Favorites" }
+            { context: "FavoritesPage", source: "My Favorites" }
         ])
         app.open(app.window.indexMachines)
         checkEveryLanguage([
-            { context: "Machines", source: "Machines" }
+            { context: "MachinesPage", source: "My Machines" }
         ])
     }
 }

@@ -19,7 +19,7 @@
         <source>
 Measurement: %1</source>
         <translation>
-Misurazione: %1</translation>
+Misura: %1</translation>
     </message>
     <message>
         <source>Control: %1</source>

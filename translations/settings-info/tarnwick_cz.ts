@@ -5,7 +5,7 @@
     <name>AboutPage</name>
     <message>
         <source>About this App</source>
-        <translation>O této aplikaci</translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Developer &amp; contact:</source>

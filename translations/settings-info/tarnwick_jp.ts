@@ -275,7 +275,7 @@ Please write to %1</source>
     </message>
     <message>
         <source>The third step is to select the kind of measurement to be carried out: workoffset or measurement in production process.</source>
-        <translation>3 番目のステップは、実行する測定の種類を選択することです: ワーク座標設定または生産工程での測定。</translation>
+        <translation>3 番目のステップは、実行する測定の種類を選択することです: ワーク原点または生産工程での測定。</translation>
     </message>
     <message>
         <source>Tool Setting Probe products</source>

@@ -5,7 +5,7 @@
     <name>AboutPage</name>
     <message>
         <source>About this App</source>
-        <translation>이 앱 정보</translation>
+        <translation>앱 정보</translation>
     </message>
     <message>
         <source>Developer &amp; contact:</source>
@@ -161,7 +161,7 @@ Please write to %1</source>
     </message>
     <message>
         <source>Contact</source>
-        <translation>연락처</translation>
+        <translation>문의</translation>
     </message>
     <message>
         <source>Your request*: </source>
@@ -275,7 +275,7 @@ Please write to %1</source>
     </message>
     <message>
         <source>The third step is to select the kind of measurement to be carried out: workoffset or measurement in production process.</source>
-        <translation>세 번째 단계는 수행할 측정의 종류를 선택하는 것입니다: 공작물 좌표 설정 또는 생산 공정 중 측정.</translation>
+        <translation>세 번째 단계는 수행할 측정의 종류를 선택하는 것입니다: 공작물 원점 또는 생산 공정 중 측정.</translation>
     </message>
     <message>
         <source>Tool Setting Probe products</source>

@@ -5,7 +5,7 @@
     <name>AboutPage</name>
     <message>
         <source>About this App</source>
-        <translation>O tej aplikacji</translation>
+        <translation>O aplikacji</translation>
     </message>
     <message>
         <source>Developer &amp; contact:</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation>Warunki użytkowania</translation>
+        <translation>Warunki korzystania</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -388,7 +388,7 @@ Napisz na adres %1</translation>
     <name>TermsOfUsePage</name>
     <message>
         <source>Terms of Use</source>
-        <translation>Warunki użytkowania</translation>
+        <translation>Warunki korzystania</translation>
     </message>
     <message>
         <source>The general terms and conditions of sale and delivery of Vandrel for machines, systems and components can be found &lt;a href=&quot;terms&quot;&gt;here&lt;/a&gt;.</source>

@@ -5,7 +5,7 @@
     <name>AboutPage</name>
     <message>
         <source>About this App</source>
-        <translation>Despre această aplicație</translation>
+        <translation>Despre aplicație</translation>
     </message>
     <message>
         <source>Developer &amp; contact:</source>

@@ -349,7 +349,7 @@ Please write to %1</source>
     </message>
     <message>
         <source>Touch Probes</source>
-        <translation>Измерительные щупы</translation>
+        <translation>Щупы</translation>
     </message>
     <message>
         <source>Set absolute dimension</source>

@@ -5,7 +5,7 @@
     <name>AboutPage</name>
     <message>
         <source>About this App</source>
-        <translation>O tejto aplikácii</translation>
+        <translation>O aplikácii</translation>
     </message>
     <message>
         <source>Developer &amp; contact:</source>

@@ -275,7 +275,7 @@ Please write to %1</source>
     </message>
     <message>
         <source>The third step is to select the kind of measurement to be carried out: workoffset or measurement in production process.</source>
-        <translation>第三步是选择要执行的测量类型: 工件坐标设定或生产过程中的测量。</translation>
+        <translation>第三步是选择要执行的测量类型: 工件零点或生产过程中的测量。</translation>
     </message>
     <message>
         <source>Tool Setting Probe products</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation>Podmínky použití</translation>
+        <translation>Podmínky používání</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Contact</source>
-        <translation>Contatto</translation>
+        <translation>Contatti</translation>
     </message>
     <message>
         <source>Help</source>
