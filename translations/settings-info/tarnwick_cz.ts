@@ -279,7 +279,7 @@ Napište prosím na %1</translation>
     </message>
     <message>
         <source>Tool Setting Probe products</source>
-        <translation>Produkty nástrojových sond</translation>
+        <translation>Produkty sond pro nastavení nástrojů</translation>
     </message>
     <message>
         <source>The second step is to select the kind of tool setting probe used: Ostrel/Ferrin or Halvik/Dunmore series.</source>

@@ -279,7 +279,7 @@ Scriva a %1</translation>
     </message>
     <message>
         <source>Tool Setting Probe products</source>
-        <translation>Prodotti presetting utensili</translation>
+        <translation>Prodotti tastatori utensile</translation>
     </message>
     <message>
         <source>The second step is to select the kind of tool setting probe used: Ostrel/Ferrin or Halvik/Dunmore series.</source>

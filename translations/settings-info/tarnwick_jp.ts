@@ -279,11 +279,11 @@ Please write to %1</source>
     </message>
     <message>
         <source>Tool Setting Probe products</source>
-        <translation>ツールセッティングプローブ製品</translation>
+        <translation>工具測定プローブ製品</translation>
     </message>
     <message>
         <source>The second step is to select the kind of tool setting probe used: Ostrel/Ferrin or Halvik/Dunmore series.</source>
-        <translation>2 番目のステップは、使用するツールセッティングプローブの種類を選択することです: Ostrel/Ferrin シリーズまたは Halvik/Dunmore シリーズ。</translation>
+        <translation>2 番目のステップは、使用する工具測定プローブの種類を選択することです: Ostrel/Ferrin シリーズまたは Halvik/Dunmore シリーズ。</translation>
     </message>
     <message>
         <source>The third step is to select the target tool to be measured. You can choose it from a predefined list.</source>

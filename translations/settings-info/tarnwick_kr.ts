@@ -279,11 +279,11 @@ Please write to %1</source>
     </message>
     <message>
         <source>Tool Setting Probe products</source>
-        <translation>공구 세팅 프로브 제품</translation>
+        <translation>공구 측정 프로브 제품</translation>
     </message>
     <message>
         <source>The second step is to select the kind of tool setting probe used: Ostrel/Ferrin or Halvik/Dunmore series.</source>
-        <translation>두 번째 단계는 사용하는 공구 세팅 프로브의 종류를 선택하는 것입니다: Ostrel/Ferrin 또는 Halvik/Dunmore 시리즈.</translation>
+        <translation>두 번째 단계는 사용하는 공구 측정 프로브의 종류를 선택하는 것입니다: Ostrel/Ferrin 또는 Halvik/Dunmore 시리즈.</translation>
     </message>
     <message>
         <source>The third step is to select the target tool to be measured. You can choose it from a predefined list.</source>

@@ -279,7 +279,7 @@ Napisz na adres %1</translation>
     </message>
     <message>
         <source>Tool Setting Probe products</source>
-        <translation>Produkty sond narzędziowych</translation>
+        <translation>Produkty sond do pomiaru narzędzi</translation>
     </message>
     <message>
         <source>The second step is to select the kind of tool setting probe used: Ostrel/Ferrin or Halvik/Dunmore series.</source>

@@ -267,7 +267,7 @@ Please write to %1</source>
     </message>
     <message>
         <source>Touch Probe products</source>
-        <translation>Продукты измерительных щупов</translation>
+        <translation>Продукты щупов</translation>
     </message>
     <message>
         <source>The second step is to select the task to be executed. You can choose it from a list of measurement tasks as well as from a list of calibration and auxiliary functions.</source>
@@ -279,11 +279,11 @@ Please write to %1</source>
     </message>
     <message>
         <source>Tool Setting Probe products</source>
-        <translation>Продукты щупов для наладки инструмента</translation>
+        <translation>Продукты щупов для инструмента</translation>
     </message>
     <message>
         <source>The second step is to select the kind of tool setting probe used: Ostrel/Ferrin or Halvik/Dunmore series.</source>
-        <translation>Второй шаг — выбрать используемый щуп для наладки инструмента: серия Ostrel/Ferrin или Halvik/Dunmore.</translation>
+        <translation>Второй шаг — выбрать используемый щуп для инструмента: серия Ostrel/Ferrin или Halvik/Dunmore.</translation>
     </message>
     <message>
         <source>The third step is to select the target tool to be measured. You can choose it from a predefined list.</source>

@@ -279,7 +279,7 @@ Napíšte na %1</translation>
     </message>
     <message>
         <source>Tool Setting Probe products</source>
-        <translation>Produkty nástrojových sond</translation>
+        <translation>Produkty sond na meranie nástrojov</translation>
     </message>
     <message>
         <source>The second step is to select the kind of tool setting probe used: Ostrel/Ferrin or Halvik/Dunmore series.</source>
