@@ -5,7 +5,7 @@ import QtTest 1.2
 // Favorites of the tool-setting probes (one- and three-dimensional series) and of the touch probe,
 // stored with the star of their cycle page and reopened from the favorites list: the call built
 // again equals the stored one, the tool-offset entry follows the stored H and D, and back frees
-// the page. A product whose cycle page is not part of the program is skipped.
+// the page.
 TestCase {
     id: testCase
     name: "FavoritesProducts"
@@ -27,12 +27,6 @@ TestCase {
         stored.clear()
         toolZProbe.setDefaults()
         workpieceMeasurement.setDefaults()
-    }
-
-    function requirePage(file) {
-        var component = Qt.createComponent("qrc:/qml/" + file)
-        if (component.status !== Component.Ready)
-            skip(file + " is not part of the program")
     }
 
     function fillTool(tool) {
@@ -67,9 +61,9 @@ TestCase {
                         tcTolerance: 0.01, axialPosRadius: 1 }
         var rows = []
         var series = [
-            { series: "1D", page: "ZProbeCyclePage.qml", hostLoader: "loaderZProbeCyclePage",
+            { series: "1D", hostLoader: "loaderZProbeCyclePage",
               favoriteLoader: "loaderFavoriteZProbeCyclePage" },
-            { series: "3D", page: "ZProbe3DCyclePage.qml", hostLoader: "loaderZProbe3DCyclePage",
+            { series: "3D", hostLoader: "loaderZProbe3DCyclePage",
               favoriteLoader: "loaderFavoriteZProbe3DCyclePage" }
         ]
         var cases = [
@@ -81,17 +75,20 @@ TestCase {
             { tag: "Mitsubishi without H and D", control: 5, measurementNr: 13, hd: false, noOptional: false },
             { tag: "Fanuc with D only", control: 2, measurementNr: 13, dCode: 6, hd: false, noOptional: false }
         ]
+        // The one-dimensional series measures an end mill as a whole (10, 20), the three-dimensional
+        // one length and radius (13, 23).
         series.forEach(function (s) {
             cases.forEach(function (c) {
+                var measurementNr = s.series === "1D" ? c.measurementNr - 3 : c.measurementNr
                 rows.push(Object.assign({}, s, c, { tag: s.series + " " + c.tag,
-                                                    tool: Object.assign({}, endMill, c) }))
+                                                    tool: Object.assign({}, endMill, c,
+                                                                        { measurementNr: measurementNr }) }))
             })
         })
         return rows
     }
 
     function test_toolSettingFavorite(data) {
-        requirePage(data.page)
         app.start(true)
         fillTool(data.tool)
         var row = road.store(indexToolSettingProbe, data.hostLoader, data.tag)
@@ -126,7 +123,6 @@ TestCase {
     }
 
     function test_touchProbeFavorite(data) {
-        requirePage("TouchProbeCyclePage.qml")
         app.start(true)
         workpieceMeasurement.setDefaults()
         workpieceMeasurement.setControlIndex(data.control)
