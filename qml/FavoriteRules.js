@@ -77,8 +77,11 @@ function fillLoader(loader, fields, model, row) {
 // entry (okumaIndex -1: the product has none) and builds the call.
 function openPage(loader, fields, okumaIndex) {
     var page = loader.item
-    for (var i = 0; i < fields.length; ++i)
+    for (var i = 0; i < fields.length; ++i) {
+        if (!(fields[i][1] in page))
+            console.warn("Favorite page " + page.pageName + " has no property " + fields[i][1])
         page[fields[i][1]] = loader[fields[i][0]]
+    }
     if (okumaIndex !== noOffsets) {
         var flags = offsetFlags(loader.hCode, loader.dCode, loader.controlIndex, okumaIndex)
         page.hdAvailable = flags.hdAvailable

@@ -14,6 +14,7 @@ TestCase {
 
     AppFixture { id: app; testCase: testCase }
     FavoriteRows { id: stored; test: testCase }
+    FavoriteRoad { id: road; test: testCase; app: app }
 
     readonly property int fanuc: 1
     readonly property int heidenhain: 2
@@ -35,25 +36,12 @@ TestCase {
         toolLaser.setDefaults()
     }
 
-    function waitShown(item) {
-        tryVerify(function () { return item.StackView.status === StackView.Active && !item.StackView.view.busy },
-                  3000, "the page comes to rest on its stack")
-    }
-
     function findIn(root, name) {
-        var saved = app.window
-        var found = null
-        // AppFixture searches from the window; search from `root` the same way.
-        app.window = root
-        try { found = app.find(name) } finally { app.window = saved }
-        verify(found, name + " exists")
-        return found
+        return road.findIn(root, name)
     }
 
-    // Stores a laser favorite as a user does: the laser host opens its cycle page for the tool,
-    // the star asks for a name, Ok stores it; back leaves the laser stack as it was.
+    // Stores a laser favorite with the star of the laser cycle page, opened for `tool`.
     function storeLaserFavorite(control, tool, name) {
-        var host = app.open(app.window.indexRaylance)
         toolLaser.setControlIndex(control)
         toolLaser.setNr(tool.nr)
         toolLaser.setMeasurementNr(tool.measurementNr)
@@ -67,48 +55,7 @@ TestCase {
         toolLaser.setWearToleranceR(tool.wearToleranceR || 0)
         toolLaser.setHCode(tool.hCode || 0)
         toolLaser.setDCode(tool.dCode || 0)
-        var loader = app.find("loaderLaserCyclePage")
-        loader.active = true
-        var page = loader.item
-        waitShown(page)
-        var popup = findIn(page, "popupInsertFavorite")
-        mouseClick(findIn(page, "buttonAddFavorites"))
-        tryVerify(function () { return popup.opened }, 2000, "the name popup opens")
-        popup.nameField.text = name
-        mouseClick(popup.confirmButton)
-        tryVerify(function () { return !popup.visible })
-        host.goBack()
-        tryCompare(loader, "active", false)
-        return rowNamed(name)
-    }
-
-    function rowNamed(name) {
-        for (var i = 0; i < favoritesModel.rowCount(); ++i)
-            if (favoritesModel.getFavoriteName(i) === name)
-                return i
-        fail("no favorite " + name)
-    }
-
-    function openFavorites() {
-        var favorites = app.open(app.window.indexFavorites)
-        verify(favorites)
-        return favorites
-    }
-
-    // Taps the favorite's row in the list and answers the cycle page it opens.
-    function reopen(favorites, row, loaderName) {
-        var stack = app.find("favoritesNavPane")
-        tryVerify(function () { return !stack.busy && stack.depth === 1 }, 3000, "the list is shown")
-        var view = app.find("favoritesListView")
-        view.positionViewAtIndex(row, ListView.Contain)
-        var item = null
-        tryVerify(function () { item = view.itemAtIndex(row); return item !== null })
-        mouseClick(item, item.width / 2, 20)
-        tryCompare(favorites, "depth", 2)
-        var page = app.find(loaderName).item
-        verify(page, "the favorite's cycle page")
-        waitShown(page)
-        return page
+        return road.store(app.window.indexRaylance, "loaderLaserCyclePage", name)
     }
 
     // The rows of a Heidenhain pane, top to bottom.
@@ -156,8 +103,8 @@ TestCase {
         toolLaser.setDefaults()
         toolLaser.setRadius(9)
 
-        var favorites = openFavorites()
-        var page = reopen(favorites, rowNamed(data.tag), "loaderFavoriteLaserCyclePage")
+        var favorites = road.openFavorites()
+        var page = road.reopen(favorites, road.rowNamed(data.tag), "loaderFavoriteLaserCyclePage")
         compare(page.isFavorite, true)
         compare(page.controlIndex, data.control)
         compare(page.toolID, tool.nr + tool.measurementNr)
@@ -176,8 +123,8 @@ TestCase {
         var row = storeLaserFavorite(fanuc, Object.assign({ hCode: 12, dCode: 32 }, endMill), "Mill")
         toolLaser.setDefaults()
         toolLaser.setRadius(9)
-        var favorites = openFavorites()
-        var page = reopen(favorites, row, "loaderFavoriteLaserCyclePage")
+        var favorites = road.openFavorites()
+        var page = road.reopen(favorites, row, "loaderFavoriteLaserCyclePage")
         compare(rebuiltCall(page), "G65 P9603 H12. D32. B3. Z1. X4. C4. Q0.1")
 
         findIn(page, "controlComboBox").currentIndex = okuma
@@ -188,10 +135,10 @@ TestCase {
         tryCompare(favorites, "depth", 3)
         compare(callLoader.item.text, "CALL O9603 PH=12. PD=32. PB=3. PZ=1. PX=4. PC=4. PQ=0.1")
         compare(app.window.hideBottomBar, true)
-        waitShown(callLoader.item)
+        road.waitShown(callLoader.item)
 
         app.open(0)
-        compare(openFavorites(), favorites)
+        compare(road.openFavorites(), favorites)
         compare(favorites.depth, 3, "the open pages are kept")
 
         app.back()
@@ -209,7 +156,7 @@ TestCase {
         compare(toolLaser.getRadius(), 9, "closing a favorite leaves the tool object alone")
 
         // Opened again, the favorite gets a new page from the stored values.
-        var again = reopen(favorites, row, "loaderFavoriteLaserCyclePage")
+        var again = road.reopen(favorites, row, "loaderFavoriteLaserCyclePage")
         verify(again !== page)
         compare(rebuiltCall(again), "G65 P9603 H12. D32. B3. Z1. X4. C4. Q0.1")
     }
@@ -256,7 +203,7 @@ TestCase {
 
     function test_loaderTakesTheStoredRow(data) {
         data.store()
-        openFavorites()
+        road.openFavorites()
         var loader = app.find(data.loader)
         FavoriteRules.fillLoader(loader, data.fields, favoritesModel, 0)
         compare(data.fields.length, Object.keys(data.expect).length)

@@ -1,0 +1,76 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Stores favorites as a user does and reopens them from the favorites list, on the real main
+// window of an AppFixture: FavoriteRoad { test: testCase; app: fixture }.
+QtObject {
+    property var test: null
+    property var app: null
+
+    function waitShown(item) {
+        test.tryVerify(function () {
+            return item.StackView.status === StackView.Active && !item.StackView.view.busy
+        }, 3000, "the page comes to rest on its stack")
+    }
+
+    // An object of `root` by objectName, searched as the fixture searches the window.
+    function findIn(root, name) {
+        var saved = app.window
+        var found = null
+        app.window = root
+        try { found = app.find(name) } finally { app.window = saved }
+        test.verify(found, name + " exists")
+        return found
+    }
+
+    // With the product's value object filled, the host of navigation row `hostRow` opens its
+    // cycle page (loader `loaderName`); the star asks for a name, Ok stores the favorite; back
+    // leaves the host's stack as it was. Answers the favorite's row.
+    function store(hostRow, loaderName, name) {
+        var host = app.open(hostRow)
+        var loader = app.find(loaderName)
+        loader.active = true
+        var page = loader.item
+        test.verify(page, loaderName + " made its page")
+        waitShown(page)
+        test.verify(page.callWritten, "the page shows a call")
+        var popup = findIn(page, "popupInsertFavorite")
+        test.mouseClick(findIn(page, "buttonAddFavorites"))
+        test.tryVerify(function () { return popup.opened }, 2000, "the name popup opens")
+        popup.nameField.text = name
+        test.mouseClick(popup.confirmButton)
+        test.tryVerify(function () { return !popup.visible })
+        host.goBack()
+        test.tryCompare(loader, "active", false)
+        return rowNamed(name)
+    }
+
+    function rowNamed(name) {
+        for (var i = 0; i < favoritesModel.rowCount(); ++i)
+            if (favoritesModel.getFavoriteName(i) === name)
+                return i
+        test.fail("no favorite " + name)
+    }
+
+    function openFavorites() {
+        var favorites = app.open(app.window.indexFavorites)
+        test.verify(favorites)
+        return favorites
+    }
+
+    // Taps the favorite's row in the list and answers the cycle page it opens.
+    function reopen(favorites, row, loaderName) {
+        var stack = app.find("favoritesNavPane")
+        test.tryVerify(function () { return !stack.busy && stack.depth === 1 }, 3000, "the list is shown")
+        var view = app.find("favoritesListView")
+        view.positionViewAtIndex(row, ListView.Contain)
+        var item = null
+        test.tryVerify(function () { item = view.itemAtIndex(row); return item !== null })
+        test.mouseClick(item, item.width / 2, 20)
+        test.tryCompare(favorites, "depth", 2)
+        var page = app.find(loaderName).item
+        test.verify(page, "the favorite's cycle page")
+        waitShown(page)
+        return page
+    }
+}
