@@ -108,6 +108,22 @@ InfoPageFrame {
             textRole: "name"
             currentIndex: -1
             displayText: currentIndex < 0 ? qsTr("Please select...") + myApp.translation : currentText
+            popupMinimumWidth: 240
+            // A long request wraps to a second line instead of being cut at the box's edge.
+            contentItem: Text {
+                objectName: "comboBoxRequestText"
+                leftPadding: 12
+                rightPadding: comboBoxRequest.indicator.width + comboBoxRequest.spacing
+                topPadding: 4
+                bottomPadding: 4
+                text: comboBoxRequest.displayText
+                font: comboBoxRequest.font
+                color: comboBoxRequest.Material.foreground
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
             onCurrentIndexChanged: page.chooseRequest(currentIndex)
         }
     }

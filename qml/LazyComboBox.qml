@@ -10,6 +10,9 @@ ComboBox {
 
     // Distance the open list keeps from the window's top and bottom edges.
     property real popupMargins: 12
+    // The open list may be wider than the box (it then grows to the left, the box's right edge
+    // staying where it is), so that long entries show whole.
+    property real popupMinimumWidth: 0
 
     Material.background: "white"
 
@@ -17,7 +20,8 @@ ComboBox {
         id: listPopup
         objectName: "comboPopup"
         y: 0
-        width: control.width
+        width: Math.max(control.width, control.popupMinimumWidth)
+        x: control.width - width
         height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding,
                          control.Window.height - topMargin - bottomMargin)
         transformOrigin: Item.Top

@@ -78,6 +78,27 @@ TestCase {
         return parts(urls[0])
     }
 
+    // On the narrowest phone every request shows whole in the box (two lines at most), in the
+    // languages with the longest words too.
+    function test_requestShowsWhole_data() {
+        return [{ tag: "en", language: 0 }, { tag: "de", language: 1 }, { tag: "ru", language: 9 },
+                { tag: "hu", language: 5 }]
+    }
+
+    function test_requestShowsWhole(data) {
+        openContact()
+        app.window.width = 360
+        myApp.changeLanguage(data.language)
+        var box = field("comboBoxRequest")
+        var text = field("comboBoxRequestText")
+        for (var i = -1; i < 4; ++i) {
+            box.currentIndex = i
+            tryVerify(function () { return text.text === box.displayText })
+            verify(!text.truncated, "request " + i + " shows whole: " + text.text)
+        }
+        app.window.width = 410
+    }
+
     function test_emailPattern_data() {
         return [
             { tag: "ab@c.de", text: "ab@c.de", valid: true },
