@@ -30,6 +30,8 @@ Item {
 
         Image {
             id: contentImage
+            // drawn from a picture four times the shown size
+            mipmap: true
             objectName: "contentImage"
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
