@@ -19,9 +19,16 @@ Page {
         if (Qt.platform.os === "ios")
             usable = appWindow.height - (Screen.height - Screen.desktopAvailableHeight)
         var reserve = (Qt.platform.os === "ios" && Screen.height === 812) ? 260 : 240
+        // In landscape the three tiles would shrink to strips: there they keep the pictures'
+        // own ratio and the page scrolls.
+        if (appWindow.width > appWindow.height)
+            return buttonWidth * pictureHeight / pictureWidth
         return (usable - reserve) / 3
     }
     property int buttonWidth: appWindow.width - 40
+    // Size of the product pictures.
+    readonly property int pictureWidth: 1440
+    readonly property int pictureHeight: 565
 
     focus: true
     Material.background: backgroundColor
