@@ -1,0 +1,328 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+import QtGraphicalEffects 1.15
+import Vandrel.Settings 1.0
+
+// Common frame of every cycle page, whatever the product: the header, the control box, the
+// call in a white box that opens full screen on a tap, the panes a product adds below it, and
+// the share and star buttons with the two favorite popups.
+//
+// A product page builds on it and supplies, as functions of its own: setValues() (rebuild the
+// call for controlIndex), favoriteInit(), checkDatabase() (true when an equal favorite is
+// stored; it lights the star), insertIntoDatabase() (ends with finishInsert(stored)),
+// shareText() (the text to share, "" to refuse after saying why), resetFocus() and cleanup().
+Page {
+    id: page
+    focus: true
+    Material.background: backgroundColor
+
+    property SettingsData settings: dataManager.settingsData()
+    property string pageName: "CyclePage"
+    property string titleName: qsTr("Macro call") + myApp.translation
+    // The product's control list and the chosen position in it (-1: none).
+    property var controlModel
+    property int controlIndex: -1
+    property bool isFavorite: false
+    // True while the page shows a call of the current control (not the initial warning).
+    property bool callWritten: false
+    readonly property string noControlText: "You haven't select a default control in settings!"
+    property string headerText
+    // False where the product shows its call in other panes (the Heidenhain rows).
+    property bool callBoxVisible: true
+    // The loader of the full-screen view on the product's own stack.
+    property var callPageLoader
+    // Refusal for a control without a call for the chosen tool or task.
+    property string noCallMessage: qsTr("There is no macro call for this tool.") + myApp.translation
+
+    property alias cycleText: cycleText
+    property alias controlComboBox: controlComboBox
+    property alias buttonShare: buttonShare
+    property alias buttonAddFavorites: buttonAddFavorites
+    property alias popupInsertFavorite: popupInsertFavorite
+    property alias popupRemoveFavorite: popupRemoveFavorite
+    property alias flickable: flickable
+    default property alias content: productContent.data
+
+    function setValues() { }
+    function favoriteInit() { }
+    function checkDatabase() { return false }
+    function insertIntoDatabase() { }
+    function shareText() { return cycleText.text }
+    function resetFocus() { }
+
+    function cleanup() {
+        console.log("Cleanup done from " + pageName)
+    }
+
+    // The name the insert popup stores: what the user typed, else the offered default.
+    function favoriteName() {
+        var nameField = popupInsertFavorite.nameField
+        popupInsertFavorite.favoriteName = nameField.text !== "" ? nameField.text : nameField.placeholderText
+        return popupInsertFavorite.favoriteName
+    }
+
+    // Last step of every insert: the star is lit only when the row was really stored.
+    function finishInsert(stored) {
+        if (stored) {
+            appWindow.showSuccessful(qsTr("Favorite saved") + myApp.translation)
+            favoritesModel.updateModel()
+            buttonAddFavorites.favorite = true
+        } else {
+            appWindow.showError("DataBase insert error")
+        }
+        popupInsertFavorite.close()
+    }
+
+    function removeFromDatabase() {
+        if (database.removeFavoriteRecord(database.getFavoriteID())) {
+            appWindow.showSuccessful(qsTr("Favorite removed") + myApp.translation)
+            favoritesModel.updateModel()
+            buttonAddFavorites.favorite = false
+        } else {
+            appWindow.showError("DataBase remove error")
+        }
+    }
+
+    // Share and favorite need a call: with no control chosen the page shows only its warning.
+    function refuseWithoutCall() {
+        if (callWritten)
+            return false
+        appWindow.showToast(controlIndex < 0 ? qsTr("Please select a control first!") + myApp.translation
+                                             : noCallMessage)
+        return true
+    }
+
+    function share() {
+        if (refuseWithoutCall())
+            return
+        var text = shareText()
+        if (text === "")
+            return
+        shareUtil.share("", text)
+        // the desktop share puts the text on the clipboard
+        if (Qt.platform.os === "windows" || Qt.platform.os === "osx" || Qt.platform.os === "linux")
+            appWindow.showToast(qsTr("Copied to clipboard") + myApp.translation)
+    }
+
+    function toggleFavorite() {
+        if (refuseWithoutCall())
+            return
+        if (checkDatabase())
+            popupRemoveFavorite.open()
+        else
+            popupInsertFavorite.open()
+    }
+
+    function showFullScreen() {
+        resetFocus()
+        appWindow.hideBottomBar = true
+        var loader = isFavorite ? loaderFavoriteCycleCallPage : callPageLoader
+        loader.active = true
+        loader.item.text = cycleText.text
+    }
+
+    Flickable {
+        id: flickable
+        anchors.fill: parent
+        contentHeight: root.implicitHeight
+        boundsBehavior: Flickable.OvershootBounds
+        bottomMargin: 80
+        ScrollIndicator.vertical: ScrollIndicator { }
+
+        Pane {
+            id: root
+            padding: 0
+            width: flickable.width
+
+            Column {
+                id: columnRoot
+                spacing: 0
+                width: parent.width
+
+                LabelBody {
+                    id: headerLabel
+                    objectName: "headerLabel"
+                    width: parent.width
+                    font.weight: Font.Bold
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    topPadding: 10
+                    bottomPadding: 10
+                    text: page.headerText
+                }
+
+                HorizontalDivider { }
+
+                Pane {
+                    id: pane
+                    padding: 0
+                    width: parent.width
+
+                    ColumnLayout {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+
+                        ComboBox {
+                            id: controlComboBox
+                            objectName: "controlComboBox"
+                            Layout.fillWidth: true
+                            model: page.controlModel
+                            textRole: "name"
+                            currentIndex: page.controlIndex
+                            contentItem: Text {
+                                text: controlComboBox.displayText
+                                font.pixelSize: 20
+                                font.family: primaryFont.name
+                                font.weight: Font.Light
+                                color: primaryColor
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                                leftPadding: 20
+                                rightPadding: 20
+                                topPadding: 10
+                                bottomPadding: 10
+                            }
+                            background: Rectangle { color: backgroundColor }
+                            onCurrentIndexChanged: {
+                                if (page.controlIndex !== currentIndex) {
+                                    page.controlIndex = currentIndex
+                                    if (page.isFavorite)
+                                        page.favoriteInit()
+                                    else
+                                        page.setValues()
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Pane {
+                    id: cyclePane
+                    objectName: "cyclePane"
+                    padding: 0
+                    width: parent.width
+                    visible: page.callBoxVisible
+
+                    ColumnLayout {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+
+                        Rectangle {
+                            id: cycleRect
+                            objectName: "cycleRect"
+                            Layout.fillWidth: true
+                            implicitHeight: cycleText.implicitHeight + 35
+                            color: "white"
+
+                            Item {
+                                width: 24
+                                height: 24
+                                anchors.right: parent.right
+                                anchors.bottom: parent.bottom
+                                anchors.margins: 3
+
+                                Image {
+                                    id: imageAspectRatio
+                                    anchors.fill: parent
+                                    source: "qrc:/images/aspect_ratio.png"
+                                    fillMode: Image.PreserveAspectFit
+                                    visible: false
+                                }
+                                ColorOverlay {
+                                    anchors.fill: imageAspectRatio
+                                    source: imageAspectRatio
+                                    color: primaryColor
+                                }
+                            }
+
+                            TextEdit {
+                                id: cycleText
+                                objectName: "cycleText"
+                                width: parent.width
+                                anchors.centerIn: parent
+                                readOnly: true
+                                text: page.noControlText
+                                font.pixelSize: 18
+                                font.family: primaryFont.name
+                                font.weight: Font.Light
+                                color: page.controlIndex === -1 ? warningColor : primaryColor
+                                horizontalAlignment: TextEdit.AlignHCenter
+                                verticalAlignment: TextEdit.AlignVCenter
+                                wrapMode: TextEdit.WordWrap
+                                leftPadding: 20
+                                rightPadding: 20
+                                topPadding: 10
+                                bottomPadding: 10
+                            }
+
+                            MouseArea {
+                                id: cycleMouseArea
+                                anchors.fill: parent
+                                onClicked: page.showFullScreen()
+                            }
+                        }
+                    }
+                }
+
+                // The product's own panes (notes, tool-offset entry, Heidenhain rows, results).
+                Column {
+                    id: productContent
+                    width: parent.width
+                    spacing: 0
+                }
+            }
+        }
+    }
+
+    FloatingActionButton {
+        id: buttonShare
+        objectName: "buttonShare"
+        imageSource: "qrc:/images/share.png"
+        backgroundColor: vandrelMagenta
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        onClicked: page.share()
+    }
+
+    ButtonFavorite {
+        id: buttonAddFavorites
+        objectName: "buttonAddFavorites"
+        imageSource: "qrc:/images/star.png"
+        backgroundColor: favorite ? marketingGreen : primaryColor
+        visible: !page.isFavorite
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        onClicked: page.toggleFavorite()
+    }
+
+    FavoritePopup {
+        id: popupInsertFavorite
+        objectName: "popupInsertFavorite"
+        property string favoriteName: ""
+        title: qsTr("Enter a name:") + myApp.translation
+        nameFieldVisible: true
+        // the number goes in before translation: the default name stays in English
+        nameField.placeholderText: qsTr("Favorite %1".arg(favoritesModel.rowCount() + 1)) + myApp.translation
+        confirmText: qsTr("Ok") + myApp.translation
+        confirmColor: marketingGreen
+        onConfirmed: page.insertIntoDatabase()
+    }
+
+    FavoritePopup {
+        id: popupRemoveFavorite
+        objectName: "popupRemoveFavorite"
+        title: qsTr("Entry found in database.") + myApp.translation
+        confirmText: qsTr("Delete") + myApp.translation
+        confirmColor: primaryColor
+        onConfirmed: {
+            page.removeFromDatabase()
+            popupRemoveFavorite.close()
+        }
+    }
+
+    Component.onDestruction: page.cleanup()
+}

@@ -1,0 +1,224 @@
+// The fourteen translation catalogues against the texts the program really shows, and the glyphs
+// the window needs to show the Japanese, Korean and Chinese ones.
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
+#include <QProcess>
+#include <QRawFont>
+#include <QTemporaryDir>
+#include <QTextLayout>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+const QStringList kLanguages = {"cz", "de", "en", "es", "hu", "it", "jp", "kr", "pl", "pt", "ro", "ru", "sk", "zh"};
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type;   // "unfinished", "obsolete", "vanished" or empty
+    QString file;
+};
+
+// Every message of one .ts file.
+QList<Message> readCatalogue(const QString &path, QString *error)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("context")) {
+            context.clear();
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            current = Message();
+            current.context = context;
+            current.file = path;
+        } else if (name == QLatin1String("source")) {
+            current.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            current.type = xml.attributes().value(QLatin1String("type")).toString();
+            current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages.append(current);
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1: %2 (line %3)").arg(path, xml.errorString()).arg(xml.lineNumber());
+    return messages;
+}
+
+QString key(const Message &m)
+{
+    return m.context + QChar(0x1f) + m.source;
+}
+
+bool isStale(const Message &m)
+{
+    return m.type == QLatin1String("obsolete") || m.type == QLatin1String("vanished");
+}
+
+} // namespace
+
+class TestCatalogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyShownTextIsTranslated_data();
+    void everyShownTextIsTranslated();
+    void noCatalogueHoldsUnfinishedMessages_data();
+    void noCatalogueHoldsUnfinishedMessages();
+    void windowFontFallsBackToCjkGlyphs_data();
+    void windowFontFallsBackToCjkGlyphs();
+
+private:
+    QList<Message> catalogue(const QString &language);
+
+    QTemporaryDir m_tmp;
+    QList<Message> m_shown;   // what lupdate finds in the sources
+};
+
+void TestCatalogues::initTestCase()
+{
+    QVERIFY(m_tmp.isValid());
+    const QString extracted = m_tmp.filePath(QStringLiteral("shown.ts"));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(TARNWICK_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-extensions"), QStringLiteral("qml,js,cpp,h"),
+                   QStringLiteral(TARNWICK_SOURCE_DIR "/qml"), QStringLiteral(TARNWICK_SOURCE_DIR "/app"),
+                   QStringLiteral("-ts"), extracted});
+    QVERIFY2(lupdate.waitForFinished(120000), "lupdate finishes");
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+    QString error;
+    m_shown = readCatalogue(extracted, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(m_shown.size() > 100, "lupdate finds the texts of the pages");
+}
+
+// All messages of one language, merged from the catalogue files of every area.
+QList<Message> TestCatalogues::catalogue(const QString &language)
+{
+    QList<Message> all;
+    const QString fileName = QStringLiteral("tarnwick_%1.ts").arg(language);
+    QDirIterator it(QStringLiteral(TARNWICK_SOURCE_DIR "/translations"), {fileName}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QString error;
+        all += readCatalogue(it.next(), &error);
+        if (!error.isEmpty())
+            qWarning("%s", qPrintable(error));
+    }
+    return all;
+}
+
+void TestCatalogues::everyShownTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// A text a page shows without its translation in one language fails here, with the context and
+// the source named.
+void TestCatalogues::everyShownTextIsTranslated()
+{
+    QFETCH(QString, language);
+    QHash<QString, Message> translated;
+    for (const Message &m : catalogue(language))
+        if (!isStale(m) && m.type != QLatin1String("unfinished") && !m.translation.isEmpty())
+            translated.insert(key(m), m);
+
+    QStringList missing;
+    for (const Message &m : qAsConst(m_shown))
+        if (!m.source.isEmpty() && !translated.contains(key(m)))
+            missing << QStringLiteral("  tarnwick_%1.ts: context %2: \"%3\"").arg(language, m.context, m.source);
+    for (const QString &line : qAsConst(missing))
+        qWarning("without a translation:%s", qPrintable(line));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 texts without a translation (listed above)")
+                                           .arg(missing.size())));
+}
+
+void TestCatalogues::noCatalogueHoldsUnfinishedMessages_data()
+{
+    everyShownTextIsTranslated_data();
+}
+
+void TestCatalogues::noCatalogueHoldsUnfinishedMessages()
+{
+    QFETCH(QString, language);
+    const QList<Message> messages = catalogue(language);
+    QVERIFY2(!messages.isEmpty(), qPrintable(language));
+    QStringList open;
+    for (const Message &m : messages)
+        if (!isStale(m) && (m.type == QLatin1String("unfinished") || m.translation.isEmpty()))
+            open << QStringLiteral("  %1: context %2: \"%3\"").arg(m.file, m.context, m.source);
+    for (const QString &line : qAsConst(open))
+        qWarning("unfinished or empty:%s", qPrintable(line));
+    QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("%1 unfinished or empty messages (listed above)")
+                                        .arg(open.size())));
+}
+
+void TestCatalogues::windowFontFallsBackToCjkGlyphs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("writingSystem");
+    QTest::newRow("Japanese") << QStringLiteral("日本語 ツールの測定") << int(QFontDatabase::Japanese);
+    QTest::newRow("Korean") << QStringLiteral("한국어 공구 측정") << int(QFontDatabase::Korean);
+    QTest::newRow("Chinese") << QStringLiteral("中文 刀具测量") << int(QFontDatabase::SimplifiedChinese);
+}
+
+// The window's own font has no CJK glyphs: every character must come from a fallback font of the
+// system, never as an empty box (glyph 0).
+void TestCatalogues::windowFontFallsBackToCjkGlyphs()
+{
+    QFETCH(QString, text);
+    QFETCH(int, writingSystem);
+    QVERIFY2(!QFontDatabase().families(QFontDatabase::WritingSystem(writingSystem)).isEmpty(),
+             qPrintable(QStringLiteral("no installed font family covers %1").arg(QTest::currentDataTag())));
+
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Light.ttf"));
+    QVERIFY(id >= 0);
+    QFont font(QFontDatabase::applicationFontFamilies(id).value(0));
+    font.setWeight(QFont::Light);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        for (quint32 index : run.glyphIndexes()) {
+            QVERIFY2(index != 0, qPrintable(QStringLiteral("a box in \"%1\" (font %2)")
+                                            .arg(text, run.rawFont().familyName())));
+            ++glyphs;
+        }
+    }
+    QVERIFY(glyphs >= text.size() - 1);
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    TestCatalogues test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_catalogues.moc"
