@@ -1,22 +1,110 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
+import QtQuick.Controls.Material 2.2
 import "InputRules.js" as InputRules
 
 // Number field of the input forms: fills its row's pane, checks typed text against its pattern
 // and, when it has a default, shows that default in grey while it is empty.
+//
+// A key the pattern refuses leaves the text as it was and sets `refusal` to the reason (the row
+// shows it under the field until the next accepted key); a leading "." or "," becomes "0." or
+// "0,". While the form's Done is dimmed, a field that holds it back (`holdsDoneBack`) shows a red
+// underline once the user has left it or tapped Done.
 TextField {
     id: field
 
     property var validatorPattern: InputRules.decimalPattern
     property real defaultValue: 0
     property bool showsDefault: false
+    // The form's Done rule needs a number here (set by the form while that holds).
+    property bool mandatory: false
+    // Done of the form is dimmed (bound by the form frame).
+    property bool doneDimmed: false
+    // The user has left the field once, or tapped the dimmed Done.
+    property bool touched: false
+    // Why the last key was refused; empty once a key is accepted.
+    property string refusal: ""
+    // Done cannot go on with this field's text (empty or an unfinished number such as "5.").
+    readonly property bool holdsDoneBack: visible && mandatory && !validatorPattern.test(text)
+    readonly property bool showsError: doneDimmed && touched && holdsDoneBack
+    readonly property color errorColor: Material.color(Material.Red, Material.Shade800)
 
+    // The widest number the field can hold and its default fit in whole.
+    readonly property real neededWidth: Math.ceil(Math.max(widest.advanceWidth, defaultMetrics.advanceWidth))
+                                        + leftPadding + rightPadding + 4
+
+    // Text kept so far: a refused key returns to it.
+    property string keptText: ""
+    property bool checking: false
+
+    implicitWidth: neededWidth
     width: parent ? parent.width : implicitWidth
     font.family: primaryFont.name
     font.pixelSize: 16
     font.weight: Font.Light
     placeholderText: showsDefault ? InputRules.numberText(defaultValue) : ""
-    validator: RegExpValidator { regExp: field.validatorPattern }
+    // The three number patterns are checked as the text changes (so that the field can say why
+    // it refuses a key); any other pattern by the validator alone.
+    validator: InputRules.checkEntry(validatorPattern, "") === null ? patternValidator : null
     inputMethodHints: Qt.platform.os === "ios" ? Qt.ImhPreferNumbers : Qt.ImhNone
     onEditingFinished: focus = false
+    onActiveFocusChanged: {
+        if (!activeFocus) {
+            touched = true
+            refusal = ""
+        }
+    }
+
+    onTextChanged: {
+        if (checking)
+            return
+        var result = InputRules.checkEntry(validatorPattern, text)
+        if (result === null) {
+            keptText = text
+            return
+        }
+        checking = true
+        if (result.text === null) {
+            // Back to the kept text, with the cursor where it stood before the key.
+            var cursor = Math.max(0, cursorPosition - (text.length - keptText.length))
+            text = keptText
+            cursorPosition = Math.min(cursor, text.length)
+            refusal = result.reason
+        } else {
+            if (result.text !== text) {
+                var moved = cursorPosition + result.text.length - text.length
+                text = result.text
+                cursorPosition = Math.min(moved, text.length)
+            }
+            keptText = text
+            refusal = ""
+        }
+        checking = false
+    }
+
+    RegExpValidator {
+        id: patternValidator
+        regExp: field.validatorPattern
+    }
+
+    TextMetrics {
+        id: widest
+        font: field.font
+        text: InputRules.widestText(field.validatorPattern)
+    }
+    TextMetrics {
+        id: defaultMetrics
+        font: field.font
+        text: field.placeholderText
+    }
+
+    background: Rectangle {
+        y: field.height - height - field.bottomPadding + 8
+        implicitWidth: 120
+        height: field.activeFocus || field.hovered || field.showsError ? 2 : 1
+        color: field.showsError ? field.errorColor
+                                : field.activeFocus ? field.Material.accentColor
+                                                    : (field.hovered ? field.Material.primaryTextColor
+                                                                     : field.Material.hintTextColor)
+    }
 }

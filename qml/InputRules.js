@@ -69,3 +69,65 @@ function offsetsSatisfied(controlIndex, heidenhainIndex, okumaIndex, siemensInde
     return controlIndex === heidenhainIndex || controlIndex === okumaIndex
             || controlIndex === siemensIndex || isWholeNumber(hText) || isWholeNumber(dText)
 }
+
+// What a number field does with a text the user has just typed or pasted. A text that can still
+// become a match of the field's pattern is kept; a leading decimal separator gets its zero ("0.",
+// "-0,"); any other text is refused with the reason, one of:
+//   "positive"      a minus sign in a field without sign
+//   "signStart"     a minus sign anywhere but at the start
+//   "digits"        a character that is no digit, sign or separator (decimal fields)
+//   "onePoint"      a second separator
+//   "fourBefore"    more than 4 digits before the separator
+//   "nineAfter"     more than 9 digits after it
+//   "whole"         a separator in a whole-number field
+//   "wholeDigits"   a character that is no digit (whole-number fields)
+//   "range"         a leading zero in a whole-number field (1 to 9999)
+//   "fourDigits"    more than 4 digits in a whole-number field
+// Returns { text, reason }: the text to keep (null when refused) and the reason ("" when kept).
+// A pattern other than the three above gets null: the field then checks with its validator.
+function checkEntry(pattern, text) {
+    if (pattern === wholeNumberPattern)
+        return checkWholeEntry(text)
+    if (pattern !== decimalPattern && pattern !== signedDecimalPattern)
+        return null
+    var signed = pattern === signedDecimalPattern
+    var t = text.replace(/^(-?)([,.])/, "$10$2")
+    if (/^-?[0-9]{0,4}([,.][0-9]{0,9})?$/.test(t) && (signed || t.charAt(0) !== "-"))
+        return { text: t, reason: "" }
+    var reason
+    if (t.indexOf("-") >= 0 && !signed)
+        reason = "positive"
+    else if (t.lastIndexOf("-") > 0)
+        reason = "signStart"
+    else if (/[^0-9,.\-]/.test(t))
+        reason = "digits"
+    else if (/[,.].*[,.]/.test(t))
+        reason = "onePoint"
+    else if (/^-?[0-9]{5,}/.test(t))
+        reason = "fourBefore"
+    else
+        reason = "nineAfter"
+    return { text: null, reason: reason }
+}
+
+function checkWholeEntry(text) {
+    if (/^([1-9][0-9]{0,3})?$/.test(text))
+        return { text: text, reason: "" }
+    var reason
+    if (text.indexOf("-") >= 0)
+        reason = "positive"
+    else if (/[,.]/.test(text))
+        reason = "whole"
+    else if (/[^0-9]/.test(text))
+        reason = "wholeDigits"
+    else if (text.charAt(0) === "0")
+        reason = "range"
+    else
+        reason = "fourDigits"
+    return { text: null, reason: reason }
+}
+
+// The widest text a field of this pattern can hold, for the field's width.
+function widestText(pattern) {
+    return pattern === signedDecimalPattern ? "-8888.888888888" : "8888.888888888"
+}
