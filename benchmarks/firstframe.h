@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
 #include <QQuickWindow>
 #include <QTimer>
@@ -11,8 +12,22 @@
 // Watches the program's first Qt Quick window and reports its first frame: writes "frame" to
 // stdout, which the benchmark runner times, and ends the process. With STARTUP_PROBE_LINGER_MS
 // set, the process stays that long after the frame, so that the shader and QML caches written in
-// the background are complete (the runner's warm-up starts). Install it with
+// the background are complete (the runner's warm-up starts), and what the program makes after
+// its first frame is made. Just before it ends it writes "peak-rss N", the largest resident set
+// of its life in KiB. Install it with
 // Q_COREAPP_STARTUP_FUNCTION(installFirstFrameProbe), so that the program itself stays unchanged.
+// VmHWM of /proc/self/status: the peak resident set size in KiB (0 where there is none).
+inline long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
 class FirstFrameProbe : public QObject
 {
 public:
@@ -41,7 +56,11 @@ private:
         std::fflush(stdout);
         const int linger = qEnvironmentVariableIntValue("STARTUP_PROBE_LINGER_MS");
         QMetaObject::invokeMethod(QCoreApplication::instance(), [linger] {
-            QTimer::singleShot(linger, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(linger, QCoreApplication::instance(), [] {
+                std::fprintf(stdout, "peak-rss %ld\n", peakResidentKiB());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }, Qt::QueuedConnection);
     }
 
