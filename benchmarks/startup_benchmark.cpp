@@ -1,4 +1,5 @@
-// Start-up benchmark: time from process start to the first frame, and the peak resident set of
+// Start-up benchmark: time from process start to the first frame (on the clock and as processor
+// time, which a busy machine disturbs less), and the peak resident set of
 // the process up to a second after that frame (when what the window makes after its first frame
 // is made), for tarnwick (home page, the disclaimer already accepted) and for a bare Material
 // window with one label, measured in the same run, alternately, each in a fresh process. Prints
@@ -37,6 +38,7 @@ struct Sample
 {
     double frameMs = -1;   // from the start to the "frame" line; negative when there was none
     double peakMiB = 0;    // from the "peak-rss" line
+    double cpuMs = -1;     // from the "cpu-ms" line
 };
 
 // Starts `program` and reads its "frame" and "peak-rss" lines.
@@ -61,9 +63,12 @@ Sample runProbe(const QString &program, const QProcessEnvironment &env)
         process.waitForFinished();
     }
     output += process.readAll();
-    const int at = output.indexOf("peak-rss ");
-    if (at >= 0)
-        sample.peakMiB = output.mid(at + 9).split('\n').value(0).trimmed().toLong() / 1024.0;
+    const auto number = [&output](const char *key) {
+        const int at = output.indexOf(key);
+        return at < 0 ? -1.0 : output.mid(at + qstrlen(key)).split('\n').value(0).trimmed().toDouble();
+    };
+    sample.peakMiB = number("peak-rss ") / 1024.0;
+    sample.cpuMs = number("cpu-ms ");
     return sample;
 }
 
@@ -120,7 +125,7 @@ int main(int argc, char *argv[])
     // Measured starts stay a second after their first frame: the peak resident set then holds
     // what the window makes right after it (drawer, bars, popups).
     env.insert(QStringLiteral("STARTUP_PROBE_LINGER_MS"), QStringLiteral("1000"));
-    QVector<double> appTimes, bareTimes, appPeaks, barePeaks;
+    QVector<double> appTimes, bareTimes, appPeaks, barePeaks, appCpu, bareCpu;
     for (int i = 0; i < runs; ++i) {
         const Sample a = runProbe(appProbe, env);
         const Sample b = runProbe(bareProbe, env);
@@ -132,6 +137,8 @@ int main(int argc, char *argv[])
         bareTimes << b.frameMs;
         appPeaks << a.peakMiB;
         barePeaks << b.peakMiB;
+        appCpu << a.cpuMs;
+        bareCpu << b.cpuMs;
     }
 
     const double appMedian = median(appTimes);
@@ -145,6 +152,10 @@ int main(int argc, char *argv[])
     row(QStringLiteral("tarnwick, home page"), appMedian, 1);
     row(QStringLiteral("bare Material window"), bareMedian, 1);
     row(QStringLiteral("ratio"), appMedian / bareMedian, 2, QStringLiteral("   (target 1.30 or less)"));
+    out << "Processor time to the first frame (all threads), median of " << runs << " runs (ms)\n";
+    row(QStringLiteral("tarnwick, home page"), median(appCpu), 1);
+    row(QStringLiteral("bare Material window"), median(bareCpu), 1);
+    row(QStringLiteral("ratio"), median(appCpu) / median(bareCpu), 2);
     out << "Peak resident set up to 1 s after the first frame, median of " << runs << " runs (MiB)\n";
     row(QStringLiteral("tarnwick, home page"), appPeak, 1);
     row(QStringLiteral("bare Material window"), barePeak, 1);

@@ -144,9 +144,9 @@ Page {
 
                     ListModel {
                         id: socialMediaModel
-                        ListElement { url: ""; imageSource: "qrc:/images/web.png" }
-                        ListElement { url: ""; imageSource: "qrc:/images/facebook.png" }
-                        ListElement { url: ""; imageSource: "qrc:/images/youtube.png" }
+                        ListElement { url: ""; imageSource: "qrc:/images/web.png"; pictureSource: "qrc:/images/link_web.png" }
+                        ListElement { url: ""; imageSource: "qrc:/images/facebook.png"; pictureSource: "qrc:/images/link_facebook.png" }
+                        ListElement { url: ""; imageSource: "qrc:/images/youtube.png"; pictureSource: "qrc:/images/link_youtube.png" }
                         Component.onCompleted: {
                             setProperty(0, "url", MakerLinks.webSite)
                             setProperty(1, "url", MakerLinks.facebookPage)
@@ -172,6 +172,8 @@ Page {
                             delegate: FloatingActionMiniButton {
                                 objectName: "linkButton" + index
                                 imageSource: model.imageSource
+                                // circle, shadow and tint drawn at build time: no effects at start
+                                pictureSource: model.pictureSource
                                 onClicked: Qt.openUrlExternally(model.url)
                             }
                         }
