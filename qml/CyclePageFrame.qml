@@ -94,8 +94,21 @@ Page {
         return true
     }
 
+    // Time of the last share or star tap that was taken (ms since the epoch).
+    property double lastActionTap: 0
+
+    // False for a tap that follows the last taken one within a double tap's time: a fast
+    // double tap acts once.
+    function takesActionTap() {
+        var now = Date.now()
+        if (now - lastActionTap < Qt.styleHints.mouseDoubleClickInterval)
+            return false
+        lastActionTap = now
+        return true
+    }
+
     function share() {
-        if (refuseWithoutCall())
+        if (!takesActionTap() || refuseWithoutCall())
             return
         var text = shareText()
         if (text === "")
@@ -107,7 +120,7 @@ Page {
     }
 
     function toggleFavorite() {
-        if (refuseWithoutCall())
+        if (!takesActionTap() || refuseWithoutCall())
             return
         if (checkDatabase())
             popupRemoveFavorite.open()

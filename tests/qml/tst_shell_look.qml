@@ -10,6 +10,8 @@ TestCase {
 
     LaserWorkflow { id: flow; test: testCase }
 
+    readonly property int fanuc: 1
+
     function initTestCase() {
         flow.start()
         // Phones give the window the whole screen, whatever its usual minimum.
@@ -174,5 +176,37 @@ TestCase {
         verify(flick.clip || footer.z > flick.z, "what scrolls past the footer is not drawn over it")
         flow.host.goBack()
         flow.waitStack()
+    }
+
+    // A fast double tap on the star opens the name popup once and leaves it open; on share it
+    // shares once. A later tap acts again.
+    function test_doubleTapOnStarAndShare() {
+        flow.openRoad(fanuc, 0, 10100, "initial")
+        var cycle = flow.cyclePage()
+        verify(cycle, "cycle page")
+        var star = findChild(cycle, "buttonAddFavorites")
+        var popup = findChild(cycle, "popupInsertFavorite")
+        mouseClick(star)
+        mouseClick(star)
+        tryVerify(function () { return popup.opened }, 2000, "the popup opens")
+        tryVerify(function () { return !popup.opening }, 2000)
+        verify(popup.visible, "the second tap did not close it")
+        // once open, a press outside closes it as before
+        mouseClick(flow.window.contentItem, 5, 5)
+        tryVerify(function () { return !popup.visible }, 2000)
+
+        var share = findChild(cycle, "buttonShare")
+        var toast = flow.find("popupToast")
+        tryVerify(function () { return Date.now() - cycle.lastActionTap > Qt.styleHints.mouseDoubleClickInterval }, 2000)
+        mouseClick(share)
+        tryVerify(function () { return toast.visible }, 2000)
+        toast.close()
+        tryVerify(function () { return !toast.visible }, 2000)
+        mouseClick(share)
+        verify(!toast.visible, "the second tap of a double tap shares nothing")
+        tryVerify(function () { return Date.now() - cycle.lastActionTap > Qt.styleHints.mouseDoubleClickInterval }, 2000)
+        mouseClick(share)
+        tryVerify(function () { return toast.visible }, 2000, "a later tap shares again")
+        flow.reset()
     }
 }
