@@ -7,4 +7,4 @@ build=${BUILD_DIR:-$root/build}
 bash "$root/scripts/build.sh"
 source "$root/scripts/xvfb.sh"
 "$build/benchmarks/startup_benchmark" "$@"
-"$build/benchmarks/page_push_benchmark" "$@" 2>/dev/null
+"$build/benchmarks/page_push_benchmark" "$@"
