@@ -82,6 +82,13 @@ function pointText(v) {
     return text.indexOf(".") < 0 ? text + "." : text;
 }
 
+// Real value of a word that keeps every digit and must carry a decimal point: joinText() with a
+// "." added when the text has none ("50.", "12.3456789", "0.0000001").
+function pointJoinText(v) {
+    var text = joinText(v);
+    return text.indexOf(".") < 0 ? text + "." : text;
+}
+
 // Fills the place markers "%1" ... "%99" of a template with the texts of `args` (args[0] for
 // "%1"). Every marker is replaced in one pass, so an argument never fills a later marker; an
 // empty argument simply removes its marker.

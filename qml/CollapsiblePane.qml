@@ -7,6 +7,8 @@ Pane {
     id: pane
 
     property bool expanded: false
+    // Milliseconds of the slide.
+    property int duration: 500
 
     padding: 0
     clip: true
@@ -15,6 +17,6 @@ Pane {
     visible: height > 0
 
     Behavior on height {
-        SmoothedAnimation { duration: 500 }
+        SmoothedAnimation { duration: pane.duration }
     }
 }

@@ -9,6 +9,11 @@ var decimalPattern = /^[0-9]{1,4}([,.][0-9]{1,9})?$/
 // touch-probe forms).
 var signedDecimalPattern = /^-?[0-9]{1,4}([,.][0-9]{1,9})?$/
 
+// Target positions and traverse paths of the touch-probe auxiliary functions, absolute and
+// relative alike: an optional minus sign, 1 to 4 digits, optionally a "," or "." and 1 to 12
+// further digits.
+var targetPositionPattern = /^-?[0-9]{1,4}([,.][0-9]{1,12})?$/
+
 // A whole number from 1 to 9999 without leading zero.
 var wholeNumberPattern = /^[1-9]{1}[0-9]{0,3}$/
 

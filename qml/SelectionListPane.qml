@@ -3,7 +3,7 @@ import QtQuick.Layouts 1.3
 import QtQuick.Controls 2.2
 
 // The list of one accordion group of a selection page: a row per entry with its name and, when
-// `pictureRole` is set, its 48-px picture; a tap reports the row's entry.
+// `pictureRole` is set, its picture (`pictureSize` square, 48 unless set); a tap reports the row's entry.
 CollapsiblePane {
     id: pane
 
@@ -12,6 +12,8 @@ CollapsiblePane {
     property string textRole
     property string pictureRole
     property string rowNamePrefix: "row"
+    property int pictureSize: 48
+    property int textPixelSize: fontSizeListButton
 
     signal entryClicked(var entry, int row)
 
@@ -58,10 +60,10 @@ CollapsiblePane {
                         Layout.bottomMargin: 3
                         Layout.fillWidth: true
                         Item {
-                            width: pane.pictureRole.length > 0 ? 48 : 0
-                            height: 48
+                            width: pane.pictureRole.length > 0 ? pane.pictureSize : 0
+                            height: pane.pictureSize
                             Layout.preferredWidth: width
-                            Layout.preferredHeight: 48
+                            Layout.preferredHeight: pane.pictureSize
                             Image {
                                 anchors.fill: parent
                                 fillMode: Image.PreserveAspectFit
@@ -70,6 +72,7 @@ CollapsiblePane {
                         }
                         LabelListButton {
                             text: modelData[pane.textRole]
+                            font.pixelSize: pane.textPixelSize
                             wrapMode: Label.WordWrap
                             Layout.fillWidth: true
                         }

@@ -1,0 +1,85 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// Touch-probe task chooser: three tabs (workpiece measurements, calibrations, auxiliary
+// functions) over a swipe view of their task lists. The page title follows the tab shown.
+Page {
+    id: page
+
+    property string pageName: "TouchProbeViews"
+    property string titleName: ""
+
+    property var viewModel: [
+        { name: qsTr("Task") + myApp.translation, title: qsTr("Task selection") + myApp.translation },
+        { name: qsTr("Calibration") + myApp.translation, title: qsTr("Spindle probe calibration") + myApp.translation },
+        { name: qsTr("Auxilary") + myApp.translation, title: qsTr("Auxilary functions selection") + myApp.translation }
+    ]
+
+    Material.background: backgroundColor
+
+    function init() {
+        console.log("Init done from " + pageName)
+    }
+
+    function cleanup() {
+        console.log("Cleanup done from " + pageName)
+    }
+
+    header: TabBar {
+        id: tabBar
+        objectName: "tabBar"
+        currentIndex: swipeView.currentIndex
+        Material.background: "white"
+        Material.accent: primaryColor
+
+        Repeater {
+            model: page.viewModel
+            TabButton {
+                objectName: "tabButton" + index
+                text: modelData.name
+                width: Math.max(implicitWidth, tabBar.width / 3)
+            }
+        }
+    }
+
+    SwipeView {
+        id: swipeView
+        objectName: "swipeView"
+        anchors.fill: parent
+        currentIndex: tabBar.currentIndex
+
+        // The title is set here and when the first list exists, not bound: after a language
+        // change it follows at the next change of tab.
+        onCurrentItemChanged: {
+            if (currentIndex !== -1)
+                page.titleName = page.viewModel[currentIndex].title
+        }
+
+        Loader {
+            id: loaderWorkpieceMeasurementSelectionPage
+            objectName: "loaderWorkpieceMeasurementSelectionPage"
+            source: "TouchProbeWorkpieceMeasurementSelectionPage.qml"
+            onLoaded: {
+                item.init()
+                page.titleName = item.titleName
+            }
+        }
+
+        Loader {
+            id: loaderCalibrationSelectionPage
+            objectName: "loaderCalibrationSelectionPage"
+            source: "TouchProbeCalibrationSelectionPage.qml"
+            onLoaded: item.init()
+        }
+
+        Loader {
+            id: loaderAuxilaryFunctionsSelectionPage
+            objectName: "loaderAuxilaryFunctionsSelectionPage"
+            source: "TouchProbeAuxilaryFunctionsSelectionPage.qml"
+            onLoaded: item.init()
+        }
+    }
+
+    Component.onDestruction: cleanup()
+}

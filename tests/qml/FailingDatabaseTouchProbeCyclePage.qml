@@ -1,0 +1,31 @@
+import QtQuick 2.15
+import "qrc:/qml"
+
+// The touch-probe cycle page in front of a database that finds every task stored and whose
+// insert and delete statements fail; it counts the statements the page runs.
+TouchProbeCyclePage {
+    property int insertCalls: 0
+    property int removeCalls: 0
+
+    QtObject {
+        id: database
+
+        function searchTouchProbeContent() {
+            return true
+        }
+
+        function insertTouchProbeIntoFavoriteTable() {
+            ++insertCalls
+            return false
+        }
+
+        function getFavoriteID() {
+            return 1
+        }
+
+        function removeFavoriteRecord() {
+            ++removeCalls
+            return false
+        }
+    }
+}

@@ -1,0 +1,161 @@
+import QtQuick 2.15
+
+// Drives the real main window and one product host for the workflow page tests: start, control
+// choice, the host's loaders and stack, taps on list rows, typing into form fields. The product
+// drivers (LaserWorkflow, TouchProbeWorkflow) build their roads on it.
+Item {
+    id: flow
+
+    property var test            // the TestCase that owns the flow
+    property alias window: app.window
+    property var host: null      // the product's host page
+    readonly property var settings: dataManager.settingsData()
+
+    // Set by the product driver: its navigation row, the loader of its control selection page and
+    // the loader of the page that is the first one while a default control is switched on.
+    property int hostRow: -1
+    property string selectionLoader
+    property string defaultFirstLoader
+
+    AppFixture { id: app; testCase: flow.test }
+
+    // Starts the main window with the disclaimer accepted and opens the product destination.
+    function start() {
+        app.start(true)
+        host = app.open(hostRow)
+        test.verify(host, "product host")
+        test.tryCompare(host, "depth", 1)
+    }
+
+    function stop() {
+        host = null
+        app.stop()
+    }
+
+    // An object of the main window by objectName (also inside popups).
+    function find(objectName) {
+        return app.find(objectName)
+    }
+
+    // Closes the error popup at once (it would take the next tap while it shows).
+    function closeError() {
+        var popup = find("popupError")
+        popup.close()
+        test.tryCompare(popup, "visible", false)
+    }
+
+    function loader(name) {
+        var l = test.findChild(host, name)
+        test.verify(l, name)
+        return l
+    }
+
+    function page(loaderName) {
+        var l = loader(loaderName)
+        return l.active ? l.item : null
+    }
+
+    // Back to the first page of the product stack and the settings of a fresh start.
+    function reset() {
+        while (host.depth > 1)
+            host.goBack()
+        settings.enableDefaultControl = false
+        settings.enableDefaultMachine = false
+        settings.defaultControl = -1
+        settings.indexOfMeasurement = 0
+        settings.absoluteDimension = false
+        settings.relativeDimension = false
+        test.tryCompare(host, "depth", 1)
+        waitStack()
+    }
+
+    // The control choice of the selection page (index of the product's list) with the unit of
+    // the settings.
+    function chooseControl(controlIndex, unit) {
+        settings.indexOfMeasurement = unit === undefined ? 0 : unit
+        var selection = page(selectionLoader)
+        test.verify(selection, "control selection page")
+        selection.chooseControl(controlIndex)
+        test.tryCompare(host, "depth", 2)
+        waitStack()
+    }
+
+    // With a default control (index of the full control list) the selection page is left out.
+    function useDefaultControl(fullListIndex, unit) {
+        settings.indexOfMeasurement = unit === undefined ? 0 : unit
+        settings.defaultControl = fullListIndex
+        settings.enableDefaultControl = true
+        test.tryVerify(function () { return host.depth === 1 && page(defaultFirstLoader) !== null }, 3000,
+                       "depth " + host.depth + " top " + (topPage() ? topPage().pageName : "none"))
+        waitStack()
+    }
+
+    function stack() {
+        var kids = host.contentItem.children
+        for (var i = 0; i < kids.length; ++i)
+            if ("busy" in kids[i] && "depth" in kids[i])
+                return kids[i]
+        return null
+    }
+
+    // Waits until the product stack and the main window's stack have ended their transitions
+    // (a stack view takes no input while it moves).
+    function waitStack() {
+        test.tryVerify(function () { return !stack().busy && !app.rootPane.busy }, 3000)
+        // a new page takes input once the window has shown it
+        test.waitForRendering(window.contentItem)
+    }
+
+    function topPage() {
+        var s = stack()
+        return s.get(s.depth - 1)
+    }
+
+    // Opens a group header (when closed) and waits for its list to slide open.
+    function openGroup(pageItem, headerName, paneName) {
+        var header = test.findChild(pageItem, headerName)
+        test.verify(header, headerName)
+        if (!header.isActive)
+            test.mouseClick(header)
+        var pane = test.findChild(pageItem, paneName)
+        test.tryVerify(function () { return pane.height > 0 && pane.height === pane.implicitHeight }, 3000)
+        return pane
+    }
+
+    function tapRow(pane, row) {
+        var item = test.findChild(pane, "row" + row)
+        test.verify(item, "row " + row)
+        test.mouseClick(item)
+        waitStack()
+    }
+
+    // The form on top, by its loader.
+    function form(loaderName) {
+        var f = page(loaderName)
+        test.verify(f, loaderName)
+        return f
+    }
+
+    function field(formItem, name) {
+        var f = test.findChild(formItem, name)
+        test.verify(f, name)
+        return f
+    }
+
+    // Types `text` character by character at the end of the field; the validator refuses
+    // what cannot become a match, as it does for keystrokes.
+    function type(formItem, name, text) {
+        var f = field(formItem, name)
+        f.clear()
+        for (var i = 0; i < text.length; ++i)
+            f.insert(f.length, text.charAt(i))
+        return f.text
+    }
+
+    function done(formItem) {
+        var button = field(formItem, "buttonDone")
+        test.verify(button.enabled, "Done enabled")
+        test.mouseClick(button)
+        waitStack()
+    }
+}

@@ -1,0 +1,216 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// Touch-probe task chooser and measurement selection through the real main window and host:
+// what a task tap stores and opens, the step counts of the three roads, the tab titles, the
+// measurement kinds and the page texts after a language switch.
+TestCase {
+    id: testCase
+    name: "TouchProbeTasks"
+    when: windowShown
+
+    TouchProbeWorkflow { id: flow; test: testCase }
+
+    readonly property int fanuc: 2
+
+    function initTestCase() {
+        flow.start()
+    }
+
+    function cleanupTestCase() {
+        flow.stop()
+    }
+
+    function init() {
+        flow.reset()
+    }
+
+    // Every task: the number and name it stores, the page it opens and the step count, without
+    // and with a default control (the control choice is then left out).
+    function test_task_roads_data() {
+        var measurement = "loaderTouchProbeMeasurementSelectionPage"
+        var calibration = "loaderTouchProbeInputCalibrationPage"
+        var auxiliary = "loaderTouchProbeInputAuxilaryFunctionsPage"
+        return [
+            { tag: "50100", nr: 50100, name: "Single point", to: measurement, steps: [5, 4] },
+            { tag: "50200", nr: 50200, name: "Corner in 2 axes", to: measurement, steps: [5, 4] },
+            { tag: "50300", nr: 50300, name: "Corner in 3 axes", to: measurement, steps: [5, 4] },
+            { tag: "50400", nr: 50400, name: "Inside diameter", to: measurement, steps: [5, 4] },
+            { tag: "50500", nr: 50500, name: "Inside diameter 3 measuring points", to: measurement, steps: [5, 4] },
+            { tag: "50600", nr: 50600, name: "Inside diameter with obstacle", to: measurement, steps: [5, 4] },
+            { tag: "50700", nr: 50700, name: "Outside diameter", to: measurement, steps: [5, 4] },
+            { tag: "50800", nr: 50800, name: "Outside diameter 3 measuring points", to: measurement, steps: [5, 4] },
+            { tag: "50900", nr: 50900, name: "Inside width", to: measurement, steps: [5, 4] },
+            { tag: "51000", nr: 51000, name: "Inside width with obstacle", to: measurement, steps: [5, 4] },
+            { tag: "51100", nr: 51100, name: "Outside width", to: measurement, steps: [5, 4] },
+            { tag: "51200", nr: 51200, name: "Calibration in axes X and Y", to: calibration, steps: [4, 3] },
+            { tag: "51300", nr: 51300, name: "Calibration in Z-axis", to: calibration, steps: [4, 3] },
+            { tag: "51400", nr: 51400, name: "Protected move", to: auxiliary, steps: [4, 3] },
+            { tag: "51500", nr: 51500, name: "Check of availability of components", to: auxiliary, steps: [4, 3] }
+        ]
+    }
+
+    function test_task_roads(data) {
+        for (var withDefault = 0; withDefault < 2; ++withDefault) {
+            flow.reset()
+            workpieceMeasurement.setNr(0)
+            workpieceMeasurement.setName("")
+            if (withDefault)
+                flow.useDefaultControl(7)      // Siemens in the full control list
+            else
+                flow.chooseControl(fanuc)
+            var chooserDepth = flow.host.depth
+            testSupport.clearLog()
+            flow.tapTask(data.nr)
+            compare(workpieceMeasurement.getNr(), data.nr)
+            compare(workpieceMeasurement.getName(), data.name)
+            verify(flow.page(data.to), data.to)
+            compare(flow.topPage(), flow.page(data.to))
+            compare(flow.host.depth, chooserDepth + 1)
+            compare(myApp.maxStepNr, data.steps[withDefault])
+            compare(myApp.currentStepNr, flow.host.depth)
+            compare(testSupport.logContains("setMaxDepth called with max-param"), data.to !== "loaderTouchProbeMeasurementSelectionPage")
+
+            // Going back to the chooser gives the host's full road back.
+            flow.host.goBack()
+            flow.waitStack()
+            compare(flow.topPage(), flow.views())
+            compare(myApp.maxStepNr, withDefault ? 4 : 5)
+            verify(!flow.page(data.to), "the page is unloaded")
+            compare(workpieceMeasurement.getNr(), data.nr, "the task stays chosen")
+        }
+    }
+
+    // The short roads fill the step indicator: the form is the last step but one.
+    function test_short_road_steps_data() {
+        return [
+            { tag: "control choice", fullIndex: -1, form: 3, steps: 4 },
+            { tag: "default control", fullIndex: 0, form: 2, steps: 3 }
+        ]
+    }
+
+    function test_short_road_steps(data) {
+        if (data.fullIndex < 0)
+            flow.chooseControl(fanuc)
+        else
+            flow.useDefaultControl(data.fullIndex)
+        compare(myApp.currentStepNr, data.form - 1)
+        flow.tapTask(51400)
+        compare(myApp.currentStepNr, data.form)
+        compare(myApp.maxStepNr, data.steps)
+        compare(myApp.currentStepNr + 1, myApp.maxStepNr, "the call page will be the last step")
+    }
+
+    // The chooser's title follows the tab shown, by tap and by swipe; the host shows it.
+    function test_tab_titles() {
+        flow.chooseControl(fanuc)
+        var chooser = flow.views()
+        compare(chooser.titleName, "Task selection")
+        var titles = ["Task selection", "Spindle probe calibration", "Auxilary functions selection"]
+        var texts = ["Task", "Calibration", "Auxilary"]
+        for (var tab = 0; tab < 3; ++tab)
+            compare(findChild(chooser, "tabButton" + tab).text, texts[tab])
+        var order = [2, 0, 1]
+        for (var i = 0; i < order.length; ++i) {
+            flow.showTab(order[i])
+            compare(chooser.titleName, titles[order[i]])
+            compare(flow.host.getTitleName(), titles[order[i]])
+        }
+
+        // A swipe to the left moves the tab bar along.
+        var swipe = findChild(chooser, "swipeView")
+        mouseDrag(swipe, swipe.width * 0.8, swipe.height / 2, -swipe.width * 0.6, 0)
+        tryCompare(findChild(chooser, "tabBar"), "currentIndex", 2)
+        tryCompare(chooser, "titleName", "Auxilary functions selection")
+        compare(flow.listPage(2).promptText, "Please select a auxilary function")
+        compare(flow.listPage(1).promptText, "Please select your calibration")
+        compare(flow.listPage(0).promptText, "Please select your task")
+    }
+
+    // The chooser and its three lists report their making and unmaking.
+    function test_init_cleanup_logs() {
+        testSupport.clearLog()
+        flow.chooseControl(fanuc)
+        var names = ["TouchProbeViews", "TouchProbeWorkpieceMeasrementSelectionPage",
+                     "TouchProbeCalibrationSelectionPage", "TouchProbeAuxilaryFunctionsSelectionPage"]
+        names.forEach(function (n) { compare(testSupport.logCount("Init done from " + n), 1, n) })
+        flow.host.goBack()
+        flow.waitStack()
+        verify(!flow.views())
+        names.forEach(function (n) { compare(testSupport.logCount("Cleanup done from " + n), 1, n) })
+    }
+
+    // The measurement selection: heading, the two kinds and the forms they open, the foldable group.
+    function test_measurement_selection_data() {
+        return [
+            { tag: "workoffset", kind: "workoffset", opens: "loaderTouchProbeInputReferencingPage" },
+            { tag: "measurement", kind: "measurement", opens: "loaderTouchProbeInputMeasuringPage" }
+        ]
+    }
+
+    function test_measurement_selection(data) {
+        flow.chooseControl(fanuc)
+        flow.tapTask(50400)
+        var pageItem = flow.measurementPage()
+        compare(findChild(pageItem, "taskLine").text, "Task: Inside diameter")
+        compare(pageItem.titleName, "Measurement selection")
+        compare(myApp.currentStepNr, 3)
+        flow.tapMeasurementKind(data.kind)
+        verify(flow.loader(data.opens).active, data.opens)
+        compare(workpieceMeasurement.getNr(), 50400)
+        compare(myApp.maxStepNr, 5)
+        if (flow.topPage() !== pageItem) {
+            flow.host.goBack()
+            flow.waitStack()
+        } else {
+            flow.loader(data.opens).active = false
+        }
+        compare(flow.topPage(), pageItem)
+        testSupport.clearLog()
+        flow.host.goBack()
+        flow.waitStack()
+        verify(testSupport.logContains("Cleanup done from TouchProbeMeasurementSelectionPage"))
+        compare(flow.topPage(), flow.views())
+    }
+
+    function test_measurement_group_folds() {
+        flow.chooseControl(fanuc)
+        flow.tapTask(51100)
+        var pageItem = flow.measurementPage()
+        var header = findChild(pageItem, "buttonListMeasurements")
+        var pane = findChild(pageItem, "paneMeasurementsList")
+        verify(header.isActive && pane.visible)
+        compare(findChild(pageItem, "borderBottom").visible, false)
+        mouseClick(header)
+        tryVerify(function () { return pane.height === 0 && !pane.visible }, 2000)
+        compare(findChild(pageItem, "borderBottom").visible, true)
+        mouseClick(header)
+        tryVerify(function () { return pane.height > 0 && pane.height === pane.implicitHeight }, 2000)
+    }
+
+    // A language switch translates tabs, prompts and lists at once; the title follows at the
+    // next change of tab; a task name stored before keeps its language.
+    function test_language_switch() {
+        flow.chooseControl(fanuc)
+        flow.tapTask(50400)
+        var selection = flow.measurementPage()
+        var chooser = flow.views()
+        myApp.changeLanguage(1)
+        try {
+            compare(findChild(chooser, "tabButton0").text, "Aufgabe")
+            compare(flow.listPage(0).workpieceMeasurementModel[3].name, "Innendurchmesser")
+            compare(flow.listPage(1).promptText, "Bitte wählen Sie Ihre Kalibrierung")
+            compare(selection.titleName, "Messungsauswahl")
+            compare(findChild(selection, "taskLine").text, "Aufgabe: Inside diameter")
+            compare(selection.measurementModel[0].name, "Nullpunkt")
+            compare(chooser.titleName, "Task selection")
+            flow.host.goBack()
+            flow.waitStack()
+            flow.showTab(1)
+            compare(chooser.titleName, "Kalibrierung Spindeltaster")
+            compare(workpieceMeasurement.getName(), "Inside diameter")
+        } finally {
+            myApp.changeLanguage(0)
+        }
+    }
+}
