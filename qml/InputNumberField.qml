@@ -22,8 +22,14 @@ TextField {
     property bool doneDimmed: false
     // The user has left the field once, or tapped the dimmed Done.
     property bool touched: false
-    // Why the last key was refused; empty once a key is accepted.
+    // Why the last key was refused (a reason of InputRules.checkEntry); empty once a key is
+    // accepted. `refusalMessage` says it in the user's language.
     property string refusal: ""
+    property int digitsAfterPoint: 9
+    readonly property string refusalMessage: refusal === "" ? "" : messageFor(refusal) + myApp.translation
+    // Whether the field shows the message itself, under it; a row of its own shows it under
+    // the whole row instead.
+    property bool showsRefusal: true
     // Done cannot go on with this field's text (empty or an unfinished number such as "5.").
     readonly property bool holdsDoneBack: visible && mandatory && !validatorPattern.test(text)
     readonly property bool showsError: doneDimmed && touched && holdsDoneBack
@@ -69,6 +75,7 @@ TextField {
             var cursor = Math.max(0, cursorPosition - (text.length - keptText.length))
             text = keptText
             cursorPosition = Math.min(cursor, text.length)
+            digitsAfterPoint = result.after
             refusal = result.reason
         } else {
             if (result.text !== text) {
@@ -80,6 +87,33 @@ TextField {
             refusal = ""
         }
         checking = false
+    }
+
+    function messageFor(reason) {
+        switch (reason) {
+        case "positive": return qsTr("Only positive numbers")
+        case "signStart": return qsTr("The minus sign only at the start")
+        case "digits": return qsTr("Only digits and one decimal point")
+        case "onePoint": return qsTr("Only one decimal point")
+        case "fourBefore": return qsTr("At most 4 digits before the point")
+        case "manyAfter": return qsTr("At most %1 digits after the point").arg(digitsAfterPoint)
+        case "whole": return qsTr("Only whole numbers")
+        case "wholeDigits": return qsTr("Only digits")
+        case "range": return qsTr("Only numbers from 1 to 9999")
+        case "fourDigits": return qsTr("At most 4 digits")
+        }
+        return ""
+    }
+
+    ToolTip {
+        objectName: "refusalTip"
+        parent: field
+        x: field.width - width
+        y: field.height - field.bottomPadding + 10
+        visible: field.showsRefusal && field.refusal !== ""
+        text: field.refusalMessage
+        delay: 0
+        timeout: -1
     }
 
     RegExpValidator {

@@ -13,7 +13,16 @@ ColumnLayout {
     default property alias field: fieldPane.contentData
     // The number field of the row (the first item declared in it).
     readonly property Item numberField: fieldPane.contentChildren.length > 0 ? fieldPane.contentChildren[0] : null
-    readonly property string refusal: numberField && numberField.refusal !== undefined ? numberField.refusal : ""
+    readonly property string refusal: numberField && numberField.refusalMessage !== undefined
+                                      ? numberField.refusalMessage : ""
+
+    // The row shows the field's refusal under itself, across its whole width.
+    Binding {
+        target: row.numberField
+        property: "showsRefusal"
+        value: false
+        when: row.numberField !== null && row.numberField.showsRefusal !== undefined
+    }
 
     spacing: 0
 
@@ -42,7 +51,7 @@ ColumnLayout {
         objectName: "refusalLabel"
         Layout.fillWidth: true
         visible: text.length > 0
-        text: row.refusalText(row.refusal) + myApp.translation
+        text: row.refusal
         font.pixelSize: 12
         color: Material.color(Material.Red, Material.Shade800)
         horizontalAlignment: Text.AlignRight
@@ -50,22 +59,5 @@ ColumnLayout {
         leftPadding: 20
         rightPadding: 20
         bottomPadding: 4
-    }
-
-    // The message for a reason of the field's refusal.
-    function refusalText(reason) {
-        switch (reason) {
-        case "positive": return qsTr("Only positive numbers")
-        case "signStart": return qsTr("The minus sign only at the start")
-        case "digits": return qsTr("Only digits and one decimal point")
-        case "onePoint": return qsTr("Only one decimal point")
-        case "fourBefore": return qsTr("At most 4 digits before the point")
-        case "nineAfter": return qsTr("At most 9 digits after the point")
-        case "whole": return qsTr("Only whole numbers")
-        case "wholeDigits": return qsTr("Only digits")
-        case "range": return qsTr("Only numbers from 1 to 9999")
-        case "fourDigits": return qsTr("At most 4 digits")
-        }
-        return ""
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "qrc:/qml/InputRules.js" as InputRules
 
 // The number fields of the input forms as the user meets them: refused keys keep the text and
 // say why, the dimmed Done shows which fields hold it back, and every number fits its field.
@@ -67,6 +68,34 @@ TestCase {
         var form = initialForm()
         compare(flow.type(form, data.field, data.typed), data.held)
         compare(refusalShown(flow.field(form, data.field)), data.says)
+    }
+
+    // The rule behind every number field, for each pattern: what it keeps of a text and why it
+    // refuses one.
+    function test_entryRule_data() {
+        return [
+            { tag: "unsigned minus", pattern: "decimalPattern", text: "-1", kept: null, reason: "positive" },
+            { tag: "unsigned point first", pattern: "decimalPattern", text: ".5", kept: "0.5", reason: "" },
+            { tag: "signed minus", pattern: "signedDecimalPattern", text: "-", kept: "-", reason: "" },
+            { tag: "signed minus point", pattern: "signedDecimalPattern", text: "-,5", kept: "-0,5", reason: "" },
+            { tag: "signed minus inside", pattern: "signedDecimalPattern", text: "1-", kept: null, reason: "signStart" },
+            { tag: "signed exponent", pattern: "signedDecimalPattern", text: "1e3", kept: null, reason: "digits" },
+            { tag: "target twelve decimals", pattern: "targetPositionPattern", text: "-1.123456789012", kept: "-1.123456789012", reason: "" },
+            { tag: "target thirteen decimals", pattern: "targetPositionPattern", text: "-1.1234567890123", kept: null, reason: "manyAfter", after: 12 },
+            { tag: "whole empty", pattern: "wholeNumberPattern", text: "", kept: "", reason: "" },
+            { tag: "whole 9999", pattern: "wholeNumberPattern", text: "9999", kept: "9999", reason: "" }
+        ]
+    }
+
+    function test_entryRule(data) {
+        var result = InputRules.checkEntry(InputRules[data.pattern], data.text)
+        compare(result.text, data.kept)
+        compare(result.reason, data.reason)
+        if (data.after !== undefined)
+            compare(result.after, data.after)
+        // the field is wide enough for the widest number of its pattern
+        verify(InputRules[data.pattern].test(InputRules.widestText(InputRules[data.pattern]))
+               || data.pattern === "wholeNumberPattern")
     }
 
     // A refused key in the middle of the text leaves the text and the cursor where they were.

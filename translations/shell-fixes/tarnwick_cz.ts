@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>Pouze kladná čísla</translation>
@@ -24,8 +24,8 @@
         <translation>Nejvýše 4 číslice před desetinnou čárkou</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>Nejvýše 9 číslic za desetinnou čárkou</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>Nejvýše %1 číslic za desetinnou čárkou</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>Nur positive Zahlen</translation>
@@ -24,8 +24,8 @@
         <translation>Höchstens 4 Stellen vor dem Komma</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>Höchstens 9 Stellen nach dem Komma</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>Höchstens %1 Stellen nach dem Komma</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

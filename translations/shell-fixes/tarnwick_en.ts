@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>Only positive numbers</translation>
@@ -24,8 +24,8 @@
         <translation>At most 4 digits before the point</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>At most 9 digits after the point</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>At most %1 digits after the point</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

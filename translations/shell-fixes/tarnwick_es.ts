@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>Solo números positivos</translation>
@@ -24,8 +24,8 @@
         <translation>Como máximo 4 dígitos antes del separador</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>Como máximo 9 dígitos después del separador</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>Como máximo %1 dígitos después del separador</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

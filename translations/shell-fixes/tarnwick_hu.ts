@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>Csak pozitív számok</translation>
@@ -24,8 +24,8 @@
         <translation>Legfeljebb 4 számjegy a tizedesjel előtt</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>Legfeljebb 9 számjegy a tizedesjel után</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>Legfeljebb %1 számjegy a tizedesjel után</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>Solo numeri positivi</translation>
@@ -24,8 +24,8 @@
         <translation>Al massimo 4 cifre prima del separatore</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>Al massimo 9 cifre dopo il separatore</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>Al massimo %1 cifre dopo il separatore</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

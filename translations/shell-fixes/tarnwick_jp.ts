@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>正の数のみ入力できます</translation>
@@ -24,8 +24,8 @@
         <translation>小数点の前は最大4桁です</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>小数点の後は最大9桁です</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>小数点の後は最大%1桁です</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>양수만 입력할 수 있습니다</translation>
@@ -24,8 +24,8 @@
         <translation>소수점 앞은 최대 4자리입니다</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>소수점 뒤는 최대 9자리입니다</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>소수점 뒤는 최대 %1자리입니다</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

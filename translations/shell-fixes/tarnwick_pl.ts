@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>Tylko liczby dodatnie</translation>
@@ -24,8 +24,8 @@
         <translation>Najwyżej 4 cyfry przed przecinkiem</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>Najwyżej 9 cyfr po przecinku</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>Najwyżej %1 cyfr po przecinku</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

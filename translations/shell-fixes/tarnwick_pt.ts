@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>Apenas números positivos</translation>
@@ -24,8 +24,8 @@
         <translation>No máximo 4 dígitos antes do separador</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>No máximo 9 dígitos depois do separador</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>No máximo %1 dígitos depois do separador</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro_RO">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>Doar numere pozitive</translation>
@@ -24,8 +24,8 @@
         <translation>Cel mult 4 cifre înainte de separator</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>Cel mult 9 cifre după separator</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>Cel mult %1 cifre după separator</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>Только положительные числа</translation>
@@ -24,8 +24,8 @@
         <translation>Не более 4 цифр до запятой</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>Не более 9 цифр после запятой</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>Не более %1 цифр после запятой</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>Iba kladné čísla</translation>
@@ -24,8 +24,8 @@
         <translation>Najviac 4 číslice pred desatinnou čiarkou</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>Najviac 9 číslic za desatinnou čiarkou</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>Najviac %1 číslic za desatinnou čiarkou</translation>
     </message>
     <message>
         <source>Only whole numbers</source>

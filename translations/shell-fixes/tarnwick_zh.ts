@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>InputNumberRow</name>
+    <name>InputNumberField</name>
     <message>
         <source>Only positive numbers</source>
         <translation>只能输入正数</translation>
@@ -24,8 +24,8 @@
         <translation>小数点前最多4位</translation>
     </message>
     <message>
-        <source>At most 9 digits after the point</source>
-        <translation>小数点后最多9位</translation>
+        <source>At most %1 digits after the point</source>
+        <translation>小数点后最多%1位</translation>
     </message>
     <message>
         <source>Only whole numbers</source>
