@@ -105,15 +105,19 @@ TextField {
         return ""
     }
 
-    ToolTip {
-        objectName: "refusalTip"
-        parent: field
-        x: field.width - width
-        y: field.height - field.bottomPadding + 10
-        visible: field.showsRefusal && field.refusal !== ""
-        text: field.refusalMessage
-        delay: 0
-        timeout: -1
+    // Made only while there is something to say: most fields never refuse a key.
+    Loader {
+        active: field.showsRefusal && field.refusal !== ""
+        sourceComponent: ToolTip {
+            objectName: "refusalTip"
+            parent: field
+            x: field.width - width
+            y: field.height - field.bottomPadding + 10
+            visible: true
+            text: field.refusalMessage
+            delay: 0
+            timeout: -1
+        }
     }
 
     RegExpValidator {
