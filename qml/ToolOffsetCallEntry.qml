@@ -20,8 +20,8 @@ Column {
     property bool hdAvailable: false
     property bool noOptionalHDParams: false
     property bool isFavorite: false
-    // The cycle page's range of tool-offset numbers.
-    readonly property var pattern: /^[1-9]{1}[0-9]{0,3}$/
+    // The cycle page's range of tool-offset numbers (1 to 9999 unless the page sets its own).
+    property var pattern: /^[1-9]{1}[0-9]{0,3}$/
 
     property alias textFieldH: textFieldH
     property alias textFieldD: textFieldD

@@ -40,10 +40,18 @@ Column {
 
     // Stores the numbers in `tool` (an empty field takes the other one's number) and returns
     // true when an Okuma call goes without tool-offset numbers. For Heidenhain and Siemens the
-    // tool keeps the codes it holds.
+    // tool keeps the codes it holds. For Okuma the numbers count only while the optional entry
+    // is ticked: numbers typed into the closed entry are not what the user sees, so they are
+    // not stored.
     function apply(tool) {
         if (offsetsHidden)
             return false
+        if (offsetsOptional && !checkBoxHD.checked) {
+            console.log("No H-D-Params are set")
+            tool.setHCode(0)
+            tool.setDCode(0)
+            return true
+        }
         var hLength = textFieldH.text.length
         var dLength = textFieldD.text.length
         var withoutOffsets = offsetsOptional && (hLength === 0 || dLength === 0)

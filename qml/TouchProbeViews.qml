@@ -33,13 +33,21 @@ Page {
         Material.background: "white"
         Material.accent: primaryColor
 
-        Repeater {
-            model: page.viewModel
-            TabButton {
-                objectName: "tabButton" + index
-                text: modelData.name
-                width: Math.max(implicitWidth, tabBar.width / 3)
-            }
+        // Three fixed buttons: a rebuilt model (language switch) would make them anew and lose the tab.
+        TabButton {
+            objectName: "tabButton0"
+            text: page.viewModel[0].name
+            width: Math.max(implicitWidth, tabBar.width / 3)
+        }
+        TabButton {
+            objectName: "tabButton1"
+            text: page.viewModel[1].name
+            width: Math.max(implicitWidth, tabBar.width / 3)
+        }
+        TabButton {
+            objectName: "tabButton2"
+            text: page.viewModel[2].name
+            width: Math.max(implicitWidth, tabBar.width / 3)
         }
     }
 

@@ -32,8 +32,9 @@ import QtQuick 2.15
 //   openDrawer()      opens the drawer and waits until it is fully open; returns the drawer.
 //   clickDrawerEntry(row)  opens the drawer, clicks the entry of `row` and waits until the drawer
 //                     is closed and the navigation has ended.
-//   find(objectName)  an object of the window by objectName (pages, loaders, popups and their labels,
-//                     drawer entries "drawerButton<row>", tiles, ...); null when there is none.
+//   find(objectName, root)  an object of the window by objectName (pages, loaders, popups and their
+//                     labels, drawer entries "drawerButton<row>", tiles, ...); with `root` only inside
+//                     that object; null when there is none.
 //   waitIdle()        waits until no page transition and no drawer movement runs.
 //   stop()            destroys the window and puts the settings touched by start() back to their
 //                     defaults. Safe to call when nothing was started (use it in cleanup()).
@@ -171,12 +172,13 @@ Item {
         waitIdle()
     }
 
-    // Searches the window, its bars, popups and loaded pages (shown or not) for `objectName`.
-    function find(objectName) {
-        if (!window)
+    // Searches the window, its bars, popups and loaded pages (shown or not) for `objectName`;
+    // with `root`, only `root` and what it holds.
+    function find(objectName, root) {
+        if (!window && !root)
             return null
         var visited = []
-        var pending = [window, window.contentItem ? window.contentItem.parent : null, window.overlay]
+        var pending = root ? [root] : [window, window.contentItem ? window.contentItem.parent : null, window.overlay]
         while (pending.length > 0) {
             var obj = pending.shift()
             if (!obj || visited.indexOf(obj) !== -1)

@@ -8,6 +8,7 @@ Item {
 
     property var test            // the TestCase that owns the flow
     property alias window: app.window
+    property alias app: app
     property var host: null      // the product's host page
     readonly property var settings: dataManager.settingsData()
 
@@ -19,9 +20,10 @@ Item {
 
     AppFixture { id: app; testCase: flow.test }
 
-    // Starts the main window with the disclaimer accepted and opens the product destination.
-    function start() {
-        app.start(true)
+    // Starts the main window with the disclaimer accepted (and the settings of `settingsValues`,
+    // optional, as AppFixture.start takes them) and opens the product destination.
+    function start(settingsValues) {
+        app.start(true, settingsValues)
         host = app.open(hostRow)
         test.verify(host, "product host")
         test.tryCompare(host, "depth", 1)
@@ -32,9 +34,9 @@ Item {
         app.stop()
     }
 
-    // An object of the main window by objectName (also inside popups).
-    function find(objectName) {
-        return app.find(objectName)
+    // An object of the main window by objectName (also inside popups); with `root` only inside it.
+    function find(objectName, root) {
+        return app.find(objectName, root)
     }
 
     // Closes the error popup at once (it would take the next tap while it shows).
@@ -122,9 +124,28 @@ Item {
         return pane
     }
 
+    // True while no folding group of `root` is still sliding open or shut.
+    function groupsAtRest(root) {
+        var pending = [root]
+        while (pending.length > 0) {
+            var item = pending.pop()
+            if (item.expanded !== undefined && item.implicitHeight !== undefined
+                    && item.height !== (item.expanded ? item.implicitHeight : 0))
+                return false
+            for (var i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i])
+        }
+        return true
+    }
+
+    // Taps a row once its page has come to rest: a group closing above it would move the row
+    // away from under the tap while the machine is busy.
     function tapRow(pane, row) {
         var item = test.findChild(pane, "row" + row)
         test.verify(item, "row " + row)
+        var pageItem = topPage()
+        test.tryVerify(function () { return groupsAtRest(pageItem) }, 5000, "the page's groups come to rest")
+        test.waitForRendering(window.contentItem)
         test.mouseClick(item)
         waitStack()
     }

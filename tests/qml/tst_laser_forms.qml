@@ -273,7 +273,7 @@ TestCase {
             { tag: "Okuma unticked", control: 5, shown: false, box: true, h: "", d: "", done: true, codes: [0, 0], flag: true },
             { tag: "Okuma H only", control: 5, shown: true, box: true, tick: true, h: "5", d: "", done: true, codes: [5, 5], flag: true },
             { tag: "Okuma both", control: 5, shown: true, box: true, tick: true, h: "5", d: "6", done: true, codes: [5, 6], flag: false },
-            { tag: "Okuma typed then unticked", control: 5, shown: false, box: true, tick: true, untick: true, h: "5", d: "6", done: true, codes: [5, 6], flag: false },
+            { tag: "Okuma typed then unticked: the closed entry does not count", control: 5, shown: false, box: true, tick: true, untick: true, h: "5", d: "6", done: true, codes: [0, 0], flag: true },
             { tag: "default Okuma", defaultControl: 6, shown: false, box: true, h: "", d: "", done: true, codes: [0, 0], flag: true },
             { tag: "default Siemens", defaultControl: 7, shown: false, box: false, h: "", d: "", done: true, codes: [55, 66], flag: false },
             { tag: "default Fanuc", defaultControl: 2, shown: true, box: false, h: "", d: "", done: false },

@@ -46,12 +46,21 @@ ControlsStandIn {
                 { tag: "Mazak", control: 4, shown: true, box: false, satisfied: false },
                 { tag: "Okuma", control: 6, shown: false, box: true, satisfied: true, codes: [0, 0], flag: true },
                 { tag: "Siemens", control: 7, shown: false, box: false, satisfied: true, codes: [55, 66], flag: false },
-                { tag: "Fanuc with D", control: 2, d: "4", shown: true, box: false, satisfied: true, codes: [4, 4], flag: false }
+                { tag: "Fanuc with D", control: 2, d: "4", shown: true, box: false, satisfied: true, codes: [4, 4], flag: false },
+                { tag: "Okuma ticked, H only", control: 6, tick: true, h: "5", shown: true, box: true, satisfied: true,
+                  codes: [5, 5], flag: true },
+                { tag: "Okuma ticked, both", control: 6, tick: true, h: "5", d: "6", shown: true, box: true, satisfied: true,
+                  codes: [5, 6], flag: false },
+                { tag: "Okuma, numbers in the closed entry", control: 6, h: "5", d: "6", shown: false, box: true,
+                  satisfied: true, codes: [0, 0], flag: true }
             ]
         }
 
         function test_controls(data) {
             block.controlIndex = data.control
+            block.checkBoxHD.checked = data.tick === true
+            if (data.h)
+                block.textFieldH.insert(0, data.h)
             if (data.d)
                 block.textFieldD.insert(0, data.d)
             tryCompare(block.inputHDPane, "visible", data.shown)

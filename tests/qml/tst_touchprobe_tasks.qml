@@ -188,27 +188,31 @@ TestCase {
         tryVerify(function () { return pane.height > 0 && pane.height === pane.implicitHeight }, 2000)
     }
 
-    // A language switch translates tabs, prompts and lists at once; the title follows at the
-    // next change of tab; a task name stored before keeps its language.
+    // A language switch translates tabs, prompts and lists at once and keeps the tab shown; the
+    // title follows at the next change of tab; a task name stored before keeps its language.
     function test_language_switch() {
         flow.chooseControl(fanuc)
         flow.tapTask(50400)
-        var selection = flow.measurementPage()
+        flow.host.goBack()
+        flow.waitStack()
         var chooser = flow.views()
+        flow.showTab(2)
         myApp.changeLanguage(1)
         try {
             compare(findChild(chooser, "tabButton0").text, "Aufgabe")
+            compare(findChild(chooser, "swipeView").currentIndex, 2, "the tab shown stays")
+            compare(chooser.titleName, "Auxilary functions selection")
             compare(flow.listPage(0).workpieceMeasurementModel[3].name, "Innendurchmesser")
             compare(flow.listPage(1).promptText, "Bitte wählen Sie Ihre Kalibrierung")
+            flow.showTab(0)
+            compare(chooser.titleName, "Aufgabenauswahl")
+            compare(workpieceMeasurement.getName(), "Inside diameter")
+            flow.loader("loaderTouchProbeMeasurementSelectionPage").active = true
+            flow.waitStack()
+            var selection = flow.measurementPage()
             compare(selection.titleName, "Messungsauswahl")
             compare(findChild(selection, "taskLine").text, "Aufgabe: Inside diameter")
             compare(selection.measurementModel[0].name, "Nullpunkt")
-            compare(chooser.titleName, "Task selection")
-            flow.host.goBack()
-            flow.waitStack()
-            flow.showTab(1)
-            compare(chooser.titleName, "Kalibrierung Spindeltaster")
-            compare(workpieceMeasurement.getName(), "Inside diameter")
         } finally {
             myApp.changeLanguage(0)
         }

@@ -1,0 +1,20 @@
+import QtQuick 2.15
+import "qrc:/qml"
+
+// The three-dimensional cycle page in front of a database whose favorite statements all fail.
+ZProbe3DCyclePage {
+    property int insertCalls: 0
+
+    QtObject {
+        id: database
+
+        function searchContent() {
+            return false
+        }
+
+        function insertIntoFavoriteTable() {
+            ++insertCalls
+            return false
+        }
+    }
+}

@@ -1,0 +1,444 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.2
+
+// The three-dimensional tool-setting cycle page in the real main window: opened by the
+// tool-setting host as the workflow does, or on the favorites stack as a stored favorite is
+// reopened.
+TestCase {
+    id: testCase
+    name: "ToolSetting3DCyclePage"
+    when: windowShown
+
+    AppFixture { id: app; testCase: testCase }
+
+    readonly property int brother: 0
+    readonly property int fanuc: 2
+    readonly property int heidenhain: 3
+    readonly property int mitsubishi: 5
+    readonly property int okuma: 6
+    readonly property int siemens: 7
+
+    // End mill, wear measurement of length and radius.
+    readonly property var endMill: ({ nr: 20100, measurementNr: 23, name: "End mill", radius: 5, cornerRadius: 0.5,
+                                      wearToleranceL: 0.02, wearToleranceR: 0.02, hCode: 12, dCode: 32 })
+
+    property var page: null
+
+    function init() {
+        testSupport.setClipboardText("")
+    }
+
+    function cleanup() {
+        page = null
+        app.stop()
+        toolZProbe.setNr(0)
+        toolZProbe.setMeasurementNr(0)
+        toolZProbe.setDefaults()
+    }
+
+    // Fills the tool object as the forms do and lets the host open the cycle page.
+    function openFromWorkflow(control, tool, settingsValues, noOptionalHDParams) {
+        app.start(true, settingsValues)
+        app.open(app.window.indexToolSettingProbe)
+        toolZProbe.setControlIndex(control)
+        toolZProbe.setNr(tool.nr)
+        toolZProbe.setMeasurementNr(tool.measurementNr || 0)
+        toolZProbe.setName(tool.name)
+        toolZProbe.setDefaults()
+        toolZProbe.setRadius(tool.radius || 0)
+        toolZProbe.setCornerRadius(tool.cornerRadius || 0)
+        toolZProbe.setWearToleranceL(tool.wearToleranceL || 0)
+        toolZProbe.setWearToleranceR(tool.wearToleranceR || 0)
+        toolZProbe.setBreakageToleranceL(tool.breakageToleranceL || 0)
+        toolZProbe.setBreakageToleranceR(tool.breakageToleranceR || 0)
+        toolZProbe.setTCTolerance(tool.tcTolerance || 0)
+        toolZProbe.setAxialPosRadius(tool.axialPosRadius || 0)
+        toolZProbe.setHCode(tool.hCode || 0)
+        toolZProbe.setDCode(tool.dCode || 0)
+        var loader = app.find("loaderZProbe3DCyclePage")
+        loader.noOptionalHDParams = noOptionalHDParams === true
+        loader.active = true
+        waitShown(loader.item)
+        compare(app.currentPage().getTitleName(), "Macro call", "the host shows the cycle page")
+        page = loader.item
+        return page
+    }
+
+    // Opens the page on the favorites stack and hands it a stored row as the favorites list does.
+    function openFromFavorite(row) {
+        app.start(true)
+        app.open(app.window.indexFavorites)
+        var stack = app.find("favoritesNavPane")
+        page = stack.push("qrc:/qml/ZProbe3DCyclePage.qml")
+        waitShown(page)
+        var keys = ["controlIndex", "isFavorite", "toolID", "radius", "cornerRadius", "wearToleranceL",
+                    "wearToleranceR", "breakageToleranceL", "breakageToleranceR", "tcTolerance",
+                    "axialPosRadius", "hCode", "dCode"]
+        row.isFavorite = true
+        for (var i = 0; i < keys.length; ++i)
+            page[keys[i]] = row[keys[i]] === undefined ? 0 : row[keys[i]]
+        if (page.hCode === 0 && page.dCode === 0) {
+            page.hdAvailable = false
+            if (page.controlIndex === okuma)
+                page.noOptionalHDParams = true
+        } else {
+            page.hdAvailable = true
+        }
+        page.favoriteInit()
+        return page
+    }
+
+    function waitShown(item) {
+        tryVerify(function () { return item.StackView.status === StackView.Active && !item.StackView.view.busy },
+                  3000, "the page comes to rest on its stack")
+    }
+
+    function child(name) {
+        var item = findChild(page, name)
+        if (!item) {
+            // popups live in the page's data, not among its children
+            var pending = [page]
+            while (pending.length > 0 && !item) {
+                var obj = pending.shift()
+                if (obj.objectName === name)
+                    item = obj
+                var kids = obj.data || []
+                for (var i = 0; i < kids.length; ++i)
+                    pending.push(kids[i])
+            }
+        }
+        verify(item, name + " exists")
+        return item
+    }
+
+    function callText() {
+        return child("cycleText").text
+    }
+
+    function toastText() {
+        return app.find("toastLabel").text
+    }
+
+    function favoriteRow(name) {
+        for (var i = 0; i < favoritesModel.rowCount(); ++i)
+            if (favoritesModel.getFavoriteName(i) === name)
+                return i
+        return -1
+    }
+
+    function clickAndWaitOpened(button, popup) {
+        mouseClick(button)
+        tryVerify(function () { return popup.opened }, 2000, popup.objectName + " opens")
+    }
+
+    // ---- workflow mode -------------------------------------------------------------------
+
+    function test_callOfTheToolObject_data() {
+        return [
+            { tag: "Fanuc", control: fanuc, text: "G65 P9913 H12. D32. B1. Z0.5 R4.5 Q0.02 W0.02" },
+            { tag: "Brother", control: brother, text: "G65 P8913 H12. D32. B1. Z0.5 R4.5 Q0.02 W0.02" },
+            { tag: "Okuma", control: okuma, text: "CALL O9913 PH=12. PD=32. PB=1. PZ=0.5 PR=4.5 PQ=0.02 PW=0.02" },
+            { tag: "Siemens", control: siemens, text: "VZ9913(1, 0.02, 0.02, 0.5, 4.5)" }
+        ]
+    }
+    function test_callOfTheToolObject(data) {
+        openFromWorkflow(data.control, endMill)
+        compare(callText(), data.text)
+        compare(child("headerLabel").text, "Macro call for \nWear measurement L+R, End mill")
+        verify(!child("paneInfo").visible, "no tool-offset entry while H and D came with the tool")
+        compare(page.cycleNrHeidenhain, 563)
+        mouseClick(child("buttonShare"))
+        compare(testSupport.clipboardText(), data.text)
+        compare(toastText(), "Copied to clipboard")
+    }
+
+    // Heidenhain shares and stores both lists; it needs no H.
+    function test_heidenhainListsShareAndStore() {
+        openFromWorkflow(heidenhain, Object.assign({}, endMill, { hCode: 0, dCode: 0 }))
+        verify(!child("paneInfo").visible, "no tool-offset entry for Heidenhain")
+        verify(!child("cyclePane").visible)
+        verify(child("paneHeidenhain").visible)
+        compare(page.modelHeidenhain.count, 5)
+        compare(page.modelToolTable.get(1).text, "ROFFS=4.5")
+        mouseClick(child("buttonShare"))
+        compare(testSupport.clipboardText(), "TCH PROBE 563 ~\nQ350=1 ~\nQ351=0 ~\nQ361=3 ~\nQ362=0.01\n\n"
+                + "TOOL T. ~\nROFFS=4.5 ~\nLOFFS=0.5 ~\nRTOL=0.02 ~\nLTOL=0.02")
+
+        var insert = child("popupInsertFavorite")
+        clickAndWaitOpened(child("buttonAddFavorites"), insert)
+        insert.nameField.text = "3D wear end mill"
+        mouseClick(insert.confirmButton)
+        tryVerify(function () { return !insert.visible })
+        var row = favoriteRow("3D wear end mill")
+        verify(row >= 0)
+        compare(favoritesModel.getControl(row), "Heidenhain")
+        compare(favoritesModel.getCycleCall(row),
+                "G563 Q350=1 Q351=0 Q361=3 Q362=0.01\nTOOL T. ROFFS=4.5 LOFFS=0.5 RTOL=0.02 LTOL=0.02")
+        verify(database.searchContent(2, 20123, 5, 0.5, 0.02, 0.02, 0, 0, 0, 0, 0, 0, 0, 0))
+        verify(database.removeFavoriteRecord(database.getFavoriteID()))
+        favoritesModel.updateModel()
+    }
+
+    // Star, stored row, lit star under another control, removal.
+    function test_favoriteStoredAndRemoved() {
+        var tool = { nr: 40600, name: "TC-Compare measurement", tcTolerance: 0.1, axialPosRadius: 12.5,
+                     hCode: 4, dCode: 4 }
+        openFromWorkflow(fanuc, tool)
+        compare(callText(), "G65 P9911 H4. D4. B2. U0.1 Z12.5")
+        compare(child("headerLabel").text, "Macro call for \nTC-Compare measurement")
+        var star = child("buttonAddFavorites")
+        verify(star.visible)
+        verify(!star.favorite)
+
+        var rowsBefore = favoritesModel.rowCount()
+        var insert = child("popupInsertFavorite")
+        clickAndWaitOpened(star, insert)
+        var defaultName = "Favorite " + (rowsBefore + 1)
+        compare(insert.nameField.placeholderText, defaultName)
+        mouseClick(insert.confirmButton)
+        tryVerify(function () { return !insert.visible }, 2000, "the name popup closes")
+        compare(favoritesModel.rowCount(), rowsBefore + 1, "the favorites model was refreshed")
+        var row = favoriteRow(defaultName)
+        verify(row >= 0, "the row is stored under the default name")
+        compare(favoritesModel.getProductID(row), 2)
+        compare(favoritesModel.getProduct(row), "Halvik/Dunmore")
+        compare(favoritesModel.getContentID(row), 40600)
+        compare(favoritesModel.getContentName(row), "TC-Compare measurement")
+        compare(favoritesModel.getControl(row), "Fanuc")
+        compare(favoritesModel.getControlIndex(row), fanuc)
+        compare(favoritesModel.getTCTolerance(row), 0.1)
+        compare(favoritesModel.getAxialPosRadius(row), 12.5)
+        compare(favoritesModel.getHCode(row), 4)
+        compare(favoritesModel.getDCode(row), 4)
+        compare(favoritesModel.getCycleCall(row), "G65 P9911 H4. D4. B2. U0.1 Z12.5")
+        verify(star.favorite, "the star is lit after storing")
+
+        // Leaving the page clears the tool's values and keeps what identifies the tool.
+        app.page(app.window.indexToolSettingProbe).goBack()
+        tryVerify(function () { return toolZProbe.getTCTolerance() === 0 }, 3000, "the page's cleanup ran")
+        compare(toolZProbe.getHCode(), 0)
+        compare(toolZProbe.getNr(), 40600)
+
+        // The same values under another control light the star; Delete removes the row.
+        app.stop()
+        openFromWorkflow(siemens, tool)
+        compare(callText(), "VZ9911(2, 0.1, 12.5)")
+        star = child("buttonAddFavorites")
+        verify(star.favorite, "an equal favorite lights the star whatever its control")
+        var remove = child("popupRemoveFavorite")
+        clickAndWaitOpened(star, remove)
+        mouseClick(remove.confirmButton)
+        tryVerify(function () { return !remove.visible }, 2000, "the remove popup closes")
+        compare(favoriteRow(defaultName), -1, "the row is gone")
+        verify(!star.favorite)
+        compare(app.find("popupSuccessful").messageLabel.text, "Favorite removed")
+    }
+
+    // A failed insert says so and leaves the star off: the next tap offers the insert again.
+    function test_failedInsertLeavesTheStarOff() {
+        openFromWorkflow(fanuc, endMill)
+        var stack = findChild(app.page(app.window.indexToolSettingProbe), "navPane")
+        page = stack.push(Qt.resolvedUrl("FailingDatabase3DCyclePage.qml"))
+        waitShown(page)
+        page.init()
+        var insert = child("popupInsertFavorite")
+        clickAndWaitOpened(child("buttonAddFavorites"), insert)
+        mouseClick(insert.confirmButton)
+        tryVerify(function () { return !insert.visible })
+        compare(page.insertCalls, 1)
+        compare(app.find("errorLabel").text, "DataBase insert error")
+        verify(!child("buttonAddFavorites").favorite)
+        clickAndWaitOpened(child("buttonAddFavorites"), insert)
+    }
+
+    function test_shareRefusals_data() {
+        return [
+            { tag: "Fanuc with H*", control: fanuc, hCode: 0,
+              toast: "Please enter a correct value into the 'tool offset number length' field" },
+            { tag: "no control", control: -1, hCode: 12, toast: "Please select a control first!" }
+        ]
+    }
+    function test_shareRefusals(data) {
+        var tool = { nr: 10100, measurementNr: 10, name: "Drill", hCode: data.hCode, dCode: data.hCode }
+        openFromWorkflow(data.control, tool)
+        testSupport.setClipboardText("untouched")
+        mouseClick(child("buttonShare"))
+        compare(testSupport.clipboardText(), "untouched")
+        compare(toastText(), data.toast)
+    }
+
+    // The short roads arrive without numbers: they are typed on the page (1 to 999); H fills D
+    // only while D is empty.
+    function test_toolOffsetEntry() {
+        openFromWorkflow(mitsubishi, { nr: 10100, measurementNr: 10, name: "Drill" })
+        compare(callText(), "G65 P9912 H* D*  B0.")
+        verify(child("paneInputHD").visible)
+        verify(child("warnIcon").visible)
+        compare(child("labelInfo").text, "Please enter your tool offset numbers:")
+        var h = child("textFieldH")
+        var d = child("textFieldD")
+        app.window.requestActivate()
+        tryVerify(function () { return app.window.active })
+        mouseClick(h)
+        verify(h.activeFocus)
+        keyClick(Qt.Key_0)   // no leading zero
+        keyClick(Qt.Key_1)
+        keyClick(Qt.Key_2)
+        keyClick(Qt.Key_3)
+        keyClick(Qt.Key_4)   // no fourth digit
+        compare(h.text, "123")
+        compare(callText(), "G65 P9912 H123. D123.  B0.")
+        compare(d.placeholderText, "123")
+        verify(!child("warnIcon").visible)
+        d.text = "5"
+        h.text = "7"
+        compare(callText(), "G65 P9912 H7. D5.  B0.", "a typed D stays when H changes")
+        h.text = ""
+        compare(callText(), "G65 P9912 H* D5.  B0.")
+        // the D* of a call with H is shared as written
+        h.text = "7"
+        d.text = ""
+        compare(callText(), "G65 P9912 H7. D7.  B0.")
+    }
+
+    function test_okumaOffsets_data() {
+        return [
+            { tag: "left out on the form", flag: true, rows: false },
+            { tag: "not decided", flag: false, rows: true }
+        ]
+    }
+    function test_okumaOffsets(data) {
+        openFromWorkflow(okuma, { nr: 20800, measurementNr: 10, name: "Engraving mill" }, undefined, data.flag)
+        compare(page.noOptionalHDParams, data.flag)
+        compare(callText(), "CALL O9912 PB=0.")
+        verify(child("paneInfo").visible)
+        compare(child("rowInfo").visible, data.rows)
+        verify(!child("warnIcon").visible)
+        compare(child("labelInfo").text, "Optional, you can enter your tool offset numbers:")
+        mouseClick(child("buttonShare"))
+        compare(testSupport.clipboardText(), "CALL O9912 PB=0.")
+    }
+
+    function test_noControl() {
+        openFromWorkflow(-1, endMill)
+        compare(callText(), "You haven't select a default control in settings!")
+        compare(child("cycleText").color, app.window.warningColor)
+        mouseClick(child("buttonAddFavorites"))
+        compare(toastText(), "Please select a control first!")
+        verify(!child("popupInsertFavorite").visible)
+        child("controlComboBox").currentIndex = fanuc
+        compare(callText(), "G65 P9913 H12. D32. B1. Z0.5 R4.5 Q0.02 W0.02")
+        compare(page.cycleNr, 9)
+    }
+
+    // The default control indexes the full list, as this page does: no shift; a default machine
+    // alone is enough.
+    function test_defaultControl_data() {
+        return [
+            { tag: "default control Siemens", values: { enableDefaultControl: true, defaultControl: 7 },
+              controlIndex: 7, text: "VZ9913(1, 0.02, 0.02, 0.5, 4.5)" },
+            { tag: "default machine on Fagor", values: { enableDefaultMachine: true, defaultControl: 1 },
+              controlIndex: 1, text: "#PCALL 19913.nc H12. D32. B1. Z0.5 R4.5 Q0.02 W0.02" }
+        ]
+    }
+    function test_defaultControl(data) {
+        openFromWorkflow(fanuc, endMill, data.values)
+        compare(page.controlIndex, data.controlIndex)
+        compare(callText(), data.text)
+    }
+
+    function test_initLogsAndFullScreen() {
+        testSupport.clearLog()
+        openFromWorkflow(fanuc, { nr: 40500, name: "TC-Reference measurement", axialPosRadius: 25, hCode: 3,
+                                  dCode: 3 })
+        verify(testSupport.logContains("Init done from ZProbe3DCyclePage"))
+        verify(testSupport.logContains("Tool ID: 40500"))
+        verify(testSupport.logContains("Control: 2"))
+        verify(testSupport.logContains("AxialPosRadius: 25"))
+        compare(callText(), "G65 P9911 H3. D3. B1. Z25. ")
+        mouseClick(child("cycleRect"))
+        var loader = app.find("loaderZProbeCycleCallPage")
+        verify(loader.active)
+        waitShown(loader.item)
+        compare(loader.item.text, "G65 P9911 H3. D3. B1. Z25. ")
+        verify(app.window.hideBottomBar)
+        mouseClick(loader.item)
+        tryVerify(function () { return !loader.active }, 3000, "a tap closes the full-screen view")
+        verify(!app.window.hideBottomBar)
+    }
+
+    // The page's texts follow a language switch; the call itself is never translated.
+    function test_textsFollowTheLanguage() {
+        openFromWorkflow(fanuc, Object.assign({}, endMill, { hCode: 0, dCode: 0 }))
+        myApp.changeLanguage(1)
+        compare(page.titleName, "Makroaufruf")
+        compare(child("headerLabel").text, "Makroaufruf für \nVerschleißmessung L+R, Schaftfräser")
+        mouseClick(child("buttonShare"))
+        compare(toastText(), "Bitte geben Sie einen gültigen Wert in das Feld 'Korrekturnummer Länge' ein")
+        compare(callText(), "G65 P9913 H* D* B1. Z0.5 R4.5 Q0.02 W0.02")
+        myApp.changeLanguage(0)
+        compare(page.titleName, "Macro call")
+    }
+
+    // ---- favorite mode -------------------------------------------------------------------
+
+    function test_favoriteMode() {
+        toolZProbe.setDefaults()
+        toolZProbe.setRadius(9)
+        testSupport.clearLog()
+        openFromFavorite({ controlIndex: okuma, toolID: 20134, radius: 5, cornerRadius: 2, breakageToleranceL: 0.5,
+                           breakageToleranceR: 0.1 })
+        compare(callText(), "CALL O9913 PB=2. PZ=2. PR=3. PQ=0.5 PW=0.1")
+        verify(!page.hdAvailable)
+        verify(page.noOptionalHDParams, "an Okuma favorite without numbers offers no entry rows")
+        verify(!child("rowInfo").visible)
+        verify(!child("buttonAddFavorites").visible, "no star on a favorite")
+        verify(testSupport.logContains("ZProbe3D Favorite init"))
+        verify(!testSupport.logContains("Init done from ZProbe3DCyclePage"))
+        compare(child("textFieldH").placeholderText, "*")
+
+        // A control change regenerates through favoriteInit().
+        testSupport.clearLog()
+        child("controlComboBox").currentIndex = fanuc
+        compare(callText(), "G65 P9913 H* D* B2. Z2. R3. Q0.5 W0.1")
+        verify(testSupport.logContains("ZProbe3D Favorite init"))
+        child("controlComboBox").currentIndex = heidenhain
+        compare(page.modelHeidenhain.get(0).text, "TCH PROBE 563")
+        compare(page.modelToolTable.get(3).text, "RBREAK=0.1")
+
+        // The full-screen view opens on the favorites stack.
+        child("controlComboBox").currentIndex = siemens
+        mouseClick(child("cycleRect"))
+        var callPage = app.find("loaderFavoriteCycleCallPage").item
+        compare(callPage.text, "VZ9913(2, 0.5, 0.1, 2, 3)")
+        waitShown(callPage)
+        mouseClick(callPage)
+        waitShown(page)
+
+        // Leaving a favorite leaves the tool object alone.
+        app.find("favoritesNavPane").pop()
+        tryVerify(function () { return testSupport.logContains("Cleanup done from ZProbe3DCyclePage") }, 3000,
+                  "the page is destroyed")
+        compare(toolZProbe.getRadius(), 9)
+    }
+
+    function test_favoriteWithOneNumber() {
+        openFromFavorite({ controlIndex: fanuc, toolID: 20211, radius: 4, hCode: 3 })
+        verify(page.hdAvailable)
+        verify(!child("paneInfo").visible)
+        compare(callText(), "G65 P9912 H3. D* B0. R0.")
+        mouseClick(child("buttonShare"))
+        compare(testSupport.clipboardText(), "G65 P9912 H3. D* B0. R0.")
+    }
+
+    // An identifier without a macro writes no call, and the warning left on the page is not shared.
+    function test_identifierWithoutMacro() {
+        openFromFavorite({ controlIndex: fanuc, toolID: 20131, radius: 5, hCode: 3, dCode: 3 })
+        compare(callText(), "You haven't select a default control in settings!")
+        testSupport.setClipboardText("untouched")
+        mouseClick(child("buttonShare"))
+        compare(testSupport.clipboardText(), "untouched")
+        compare(toastText(), "There is no macro call for this tool.")
+    }
+}
