@@ -94,21 +94,22 @@ Page {
         return true
     }
 
-    // Time of the last share or star tap that was taken (ms since the epoch).
-    property double lastActionTap: 0
+    // Time of the last taken tap per action ("share", "star"; ms since the epoch).
+    property var lastActionTaps: ({})
 
-    // False for a tap that follows the last taken one within a double tap's time: a fast
-    // double tap acts once.
-    function takesActionTap() {
+    // False for a tap on the same action within a double tap's time of the last taken one: a
+    // fast double tap acts once.
+    function takesActionTap(action) {
         var now = Date.now()
-        if (now - lastActionTap < Qt.styleHints.mouseDoubleClickInterval)
+        var last = lastActionTaps[action]
+        if (last !== undefined && now - last < Qt.styleHints.mouseDoubleClickInterval)
             return false
-        lastActionTap = now
+        lastActionTaps[action] = now
         return true
     }
 
     function share() {
-        if (!takesActionTap() || refuseWithoutCall())
+        if (!takesActionTap("share") || refuseWithoutCall())
             return
         var text = shareText()
         if (text === "")
@@ -120,7 +121,7 @@ Page {
     }
 
     function toggleFavorite() {
-        if (!takesActionTap() || refuseWithoutCall())
+        if (!takesActionTap("star") || refuseWithoutCall())
             return
         if (checkDatabase())
             popupRemoveFavorite.open()

@@ -67,9 +67,17 @@ Page {
             if (!first && field.holdsDoneBack)
                 first = field
         }
-        if (first) {
-            first.forceActiveFocus()
-            flickable.ensureVisible(first)
+        var target = first
+        // A form that marks no field as needed: at least the first field without a whole
+        // number gets the focus.
+        for (var j = 0; !target && j < focusOrder.length; ++j) {
+            var other = focusOrder[j]
+            if (other && other.visible && other.validatorPattern !== undefined && !other.validatorPattern.test(other.text))
+                target = other
+        }
+        if (target) {
+            target.forceActiveFocus()
+            flickable.ensureVisible(target)
         }
         return first
     }

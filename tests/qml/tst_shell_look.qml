@@ -195,16 +195,31 @@ TestCase {
         mouseClick(flow.window.contentItem, 5, 5)
         tryVerify(function () { return !popup.visible }, 2000)
 
+        // a tap on the star right after share is no double tap: the popup opens
         var share = findChild(cycle, "buttonShare")
         var toast = flow.find("popupToast")
-        tryVerify(function () { return Date.now() - cycle.lastActionTap > Qt.styleHints.mouseDoubleClickInterval }, 2000)
+        mouseClick(share)
+        tryVerify(function () { return toast.visible }, 2000)
+        mouseClick(star)
+        tryVerify(function () { return popup.opened }, 2000, "the star right after share opens its popup")
+        tryVerify(function () { return !popup.opening }, 2000)
+        mouseClick(flow.window.contentItem, 5, 5)
+        tryVerify(function () { return !popup.visible }, 2000)
+
+        // a double tap on share shares once; a later tap shares again
+        var shareRested = function () {
+            return Date.now() - cycle.lastActionTaps["share"] > Qt.styleHints.mouseDoubleClickInterval
+        }
+        tryVerify(shareRested, 2000)
+        toast.close()
+        tryVerify(function () { return !toast.visible }, 2000)
         mouseClick(share)
         tryVerify(function () { return toast.visible }, 2000)
         toast.close()
         tryVerify(function () { return !toast.visible }, 2000)
         mouseClick(share)
         verify(!toast.visible, "the second tap of a double tap shares nothing")
-        tryVerify(function () { return Date.now() - cycle.lastActionTap > Qt.styleHints.mouseDoubleClickInterval }, 2000)
+        tryVerify(shareRested, 2000)
         mouseClick(share)
         tryVerify(function () { return toast.visible }, 2000, "a later tap shares again")
         flow.reset()
