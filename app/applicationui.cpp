@@ -140,6 +140,7 @@ ApplicationUI::ApplicationUI(QObject *parent) : QObject(parent)
     mShareUtility = new ShareUtility();
     mFavoritesModel = new FavoritesModel(this);
     mMachineModel = new MachineModel(this);
+    mDataBase->endStartUp();
     mToolLaser = new Tool(this);
     mToolZProbe = new Tool(this);
     mWorkpieceMeasurement = new WorkpieceMeasurement(this);

@@ -30,6 +30,17 @@ const char kCreateFavoriteTable[] =
     "MeasuringDirection VARCHAR(255), ValueComponentAvailable INTEGER, Referencing BOOL, "
     "CycleCall VARCHAR(255) )";
 
+// How long a statement waits for a lock that another program holds on the file (the SQLite
+// driver's own default), and how long the check at start waits.
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kStartBusyTimeoutMs = 100;
+
+// Result codes of SQLite that tell a locked file from a damaged one.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADataBase = 26;
+
 // How a value of a list form is bound: the column's type decides the conversion.
 enum class Kind { Int, Text, Real, Bool };
 
@@ -142,15 +153,92 @@ bool DataBase::connectToDataBase()
         return restoreDataBase();
     if (!openDataBase())
         return false;
+    // The one statement at start that may wait for a lock held by another program, and only
+    // briefly: a longer wait would only keep the window from showing.
+    setBusyTimeout(kStartBusyTimeoutMs);
+    QSqlQuery query;
+    const bool read = query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    setBusyTimeout(kBusyTimeoutMs);
+    if (!read) {
+        if (logFailure(query.lastError()) != Failure::Locked)
+            return false;
+        // Held by another program, the file counts as existing. Nothing waits for the lock again
+        // until the start is over; the lists are read again by their next updateModel().
+        setBusyTimeout(0);
+        return true;
+    }
+    QStringList tables;
+    while (query.next())
+        tables << query.value(0).toString();
     // A file without its tables (zero bytes, or cut short between opening and creating) gets the
     // missing ones; an intact file is left as it is.
-    const QStringList tables = mDataBase.tables();
     bool ok = true;
     if (!tables.contains(QLatin1String(kMachineTable)))
         ok = createMachineTable() && ok;
     if (!tables.contains(QLatin1String(kFavoriteTable)))
         ok = createFavoriteTable() && ok;
     return ok;
+}
+
+void DataBase::checkIntegrity()
+{
+    if (!mDataBase.isOpen())
+        return;
+    // Never waits: a file held by another program is checked at the next start.
+    setBusyTimeout(0);
+    QSqlQuery query;
+    const bool checked = query.exec(QStringLiteral("PRAGMA quick_check"));
+    QStringList problems;
+    while (checked && query.next())
+        problems << query.value(0).toString();
+    setBusyTimeout(kBusyTimeoutMs);
+    if (!checked) {
+        if (logFailure(query.lastError()) == Failure::Damaged)
+            setDamaged(true);
+        return;
+    }
+    if (problems == QStringList{QStringLiteral("ok")})
+        return;
+    qWarning() << "The database is damaged:" << dataBasePath() << problems.value(0);
+    setDamaged(true);
+}
+
+DataBase::Failure DataBase::logFailure(const QSqlError &error) const
+{
+    switch (error.nativeErrorCode().toInt()) {
+    case kSqliteBusy:
+    case kSqliteLocked:
+        qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
+        return Failure::Locked;
+    case kSqliteCorrupt:
+    case kSqliteNotADataBase:
+        qWarning() << "The database is damaged:" << dataBasePath() << error.text();
+        return Failure::Damaged;
+    default:
+        qWarning() << "Couldn't read the database:" << dataBasePath() << error.text();
+        return Failure::Other;
+    }
+}
+
+void DataBase::setBusyTimeout(int milliseconds)
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(milliseconds)))
+        qWarning() << "Couldn't set the busy timeout of the database:" << query.lastError().text();
+}
+
+void DataBase::endStartUp()
+{
+    if (mDataBase.isOpen())
+        setBusyTimeout(kBusyTimeoutMs);
+}
+
+void DataBase::setDamaged(bool damaged)
+{
+    if (mDamaged == damaged)
+        return;
+    mDamaged = damaged;
+    emit damagedChanged();
 }
 
 bool DataBase::openDataBase()

@@ -4,10 +4,15 @@
 #include <QSqlDatabase>
 #include <QVariantList>
 
+class QSqlError;
+
 // The SQLite database of the user's machines and favorites on the default connection.
 class DataBase : public QObject
 {
     Q_OBJECT
+    // True once the file has failed SQLite's integrity check. The start never creates tables in a
+    // file it cannot read, and nothing replaces such a file.
+    Q_PROPERTY(bool damaged READ isDamaged NOTIFY damagedChanged)
 public:
     explicit DataBase(QObject *parent = nullptr);
     ~DataBase() override;
@@ -18,6 +23,14 @@ public:
     bool createMachineTable();
     bool createFavoriteTable();
     void closeDataBase();
+    // After the lists were first read: statements wait for a lock of another program again.
+    void endStartUp();
+    // Runs SQLite's quick integrity check of the whole file and logs what it found; sets `damaged`
+    // when the file fails it. The entry point runs it once the window shows: on a large file it
+    // takes a while.
+    void checkIntegrity();
+
+    bool isDamaged() const { return mDamaged; }
 
     // The path of the database file in the application-data folder.
     static QString dataBasePath();
@@ -68,7 +81,17 @@ public:
                                              int valueComponentAvailable, bool referencing);
     Q_INVOKABLE int getFavoriteID() const;
 
+signals:
+    void damagedChanged();
+
 private:
+    enum class Failure { Locked, Damaged, Other };
+    // Logs why the file could not be read and tells a lock of another program from damage.
+    Failure logFailure(const QSqlError &error) const;
+    void setBusyTimeout(int milliseconds);
+    void setDamaged(bool damaged);
+
     QSqlDatabase mDataBase;
     int favoriteID = -1;
+    bool mDamaged = false;
 };

@@ -29,10 +29,17 @@ public:
     QString dataRoot() const { return mDataRoot; }
     QString dataPath() const { return mDataPath; }
     QString settingsFilePath() const { return mSettingsFilePath; }
+    // Where a settings file that could not be read is kept when the first save replaces it.
+    QString unreadableFilePath() const;
 
 private:
+    void removeLeftoverTemporaryFiles();
+    // Moves the unreadable settings file aside, replacing an older one; false when it stays.
+    bool keepUnreadableFile();
+
     QString mDataRoot;
     QString mDataPath;
     QString mSettingsFilePath;
     SettingsData *mSettingsData = nullptr;
+    bool mKeepUnreadableFile = false;
 };

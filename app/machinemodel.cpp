@@ -1,9 +1,19 @@
 #include "machinemodel.h"
 
 MachineModel::MachineModel(QObject *parent)
-    : SqlRowModel(QStringLiteral("SELECT id, Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location "
+    : SqlRowModel("MachineTable",
+                  QStringLiteral("SELECT id, Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location "
                                  "FROM MachineTable"),
-                  {"id", "nr", "name", "manufacturer", "type", "unit", "control", "controlIndex", "location"}, parent)
+                  {{"id", "id"},
+                   {"nr", "Nr"},
+                   {"name", "Name"},
+                   {"manufacturer", "Manufacturer"},
+                   {"type", "Type"},
+                   {"unit", "Unit"},
+                   {"control", "Control"},
+                   {"controlIndex", "ControlIndex"},
+                   {"location", "Location"}},
+                  parent)
 {
     updateModel();
 }

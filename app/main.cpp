@@ -1,8 +1,13 @@
 #include "applicationui.h"
+#include "database.h"
+#include "quitsignals.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +17,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     // The data folder follows this name, not the executable's file name.
     QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
+    // Ended by the system, the program still quits through aboutToQuit and saves.
+    quitOnTerminationSignals(&app);
 
     ApplicationUI appui;
 
@@ -27,5 +34,16 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty())
         return -1;
+    // The database file is checked once the window shows: on a large file the check takes a while.
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
+        DataBase *dataBase = appui.dataBase();
+        auto checked = std::make_shared<bool>(false);
+        QObject::connect(window, &QQuickWindow::frameSwapped, dataBase, [dataBase, checked] {
+            if (*checked)
+                return;
+            *checked = true;
+            dataBase->checkIntegrity();
+        }, Qt::QueuedConnection);
+    }
     return app.exec();
 }

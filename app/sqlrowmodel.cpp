@@ -1,19 +1,28 @@
 #include "sqlrowmodel.h"
 
+#include <QDebug>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
-SqlRowModel::SqlRowModel(const QString &queryText, const QList<QByteArray> &roleNames, QObject *parent)
-    : QSqlQueryModel(parent), mQueryText(queryText)
+SqlRowModel::SqlRowModel(const char *table, const QString &queryText, std::initializer_list<RoleColumn> roles,
+                         QObject *parent)
+    : QSqlQueryModel(parent), mTable(QLatin1String(table)), mQueryText(queryText)
 {
-    for (int c = 0; c < roleNames.size(); ++c)
-        mRoleNames.insert(FirstRole + c, roleNames.at(c));
+    int c = 0;
+    for (const RoleColumn &entry : roles) {
+        mRoleNames.insert(FirstRole + c++, entry.role);
+        mColumnNames << QLatin1String(entry.column);
+    }
+    mColumnOfRole.fill(-1, mColumnNames.size());
 }
 
 QVariant SqlRowModel::data(const QModelIndex &index, int role) const
 {
-    if (!mRoleNames.contains(role))
+    const int c = role - FirstRole;
+    if (c < 0 || c >= mColumnOfRole.size() || mColumnOfRole.at(c) < 0)
         return {};
-    const QModelIndex cell = QSqlQueryModel::index(index.row(), role - FirstRole);
+    const QModelIndex cell = QSqlQueryModel::index(index.row(), mColumnOfRole.at(c));
     return QSqlQueryModel::data(cell, Qt::DisplayRole);
 }
 
@@ -24,9 +33,22 @@ QHash<int, QByteArray> SqlRowModel::roleNames() const
 
 void SqlRowModel::updateModel()
 {
+    // One reset around the query, the fetching and the column lookup: views read the rows once,
+    // and only with the columns of the new result.
+    beginResetModel();
     setQuery(mQueryText);
     while (canFetchMore())
         fetchMore();
+    const QSqlRecord columns = record();
+    for (int c = 0; c < mColumnNames.size(); ++c)
+        mColumnOfRole[c] = columns.indexOf(mColumnNames.at(c));
+    endResetModel();
+    // A failure to run the query shows in the model's error, one while fetching rows in the query's.
+    QSqlError error = lastError();
+    if (!error.isValid())
+        error = query().lastError();
+    if (error.isValid())
+        qWarning() << "Couldn't read" << qUtf8Printable(mTable) << error.text();
 }
 
 QVariant SqlRowModel::valueAt(int row, int role) const

@@ -102,35 +102,22 @@ CyclePageFrame {
             cycleText.text = text
     }
 
-    function appendRows(model, rows) {
-        for (var i = 0; i < rows.length; ++i)
-            model.append({ "text": rows[i] })
-    }
-
-    function modelRows(model) {
-        var rows = []
-        for (var i = 0; i < model.count; ++i)
-            rows.push(model.get(i).text)
-        return rows
-    }
-
     function fillListHeidenhain() {
-        appendRows(modelHeidenhain, LaserCalls.heidenhainProbeRows(callParameters()))
+        heidenhainRows.setRows(modelHeidenhain, LaserCalls.heidenhainProbeRows(callParameters()))
     }
 
     function fillListToolTable() {
-        modelToolTable.clear()
-        appendRows(modelToolTable, LaserCalls.heidenhainToolTableRows(callParameters()))
+        heidenhainRows.setRows(modelToolTable, LaserCalls.heidenhainToolTableRows(callParameters()))
     }
 
     // The rows of one model joined for sharing.
     function modelToHeidenhainString(model) {
-        return CallText.heidenhainShareBlock(modelRows(model))
+        return CallText.heidenhainShareBlock(heidenhainRows.modelRows(model))
     }
 
     // The text stored with a Heidenhain favorite.
     function convertModelToString(model, modelT) {
-        return CallText.heidenhainStoredText(modelRows(model), modelRows(modelT))
+        return CallText.heidenhainStoredText(heidenhainRows.modelRows(model), heidenhainRows.modelRows(modelT))
     }
 
     function checkDatabase() {
@@ -200,6 +187,7 @@ CyclePageFrame {
     }
 
     HeidenhainCallRows {
+        id: heidenhainRows
         width: parent.width
         visible: page.controlIndex === LaserCalls.heidenhain
         probeModel: modelHeidenhain

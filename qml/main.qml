@@ -166,6 +166,11 @@ ApplicationWindow {
         function onEnableDefaultMachineChanged() { appWindow.clearStackViews() }
     }
 
+    Connections {
+        target: database
+        function onDamagedChanged() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
+    }
+
     FontLoader {
         id: primaryFont
         source: Qt.platform.os === "ios" ? "" : "qrc:/fonts/Roboto-Light.ttf"

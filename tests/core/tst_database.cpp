@@ -1,12 +1,16 @@
 // The database file, its schema and the machine and favorite statements, read back through the
 // two list models.
+#include "datafolder.h"
 #include "database.h"
 #include "favoritesmodel.h"
 #include "machinemodel.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
@@ -69,6 +73,28 @@ bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"
                                                 kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven, kNotGiven, 2.0,
                                                 QStringLiteral("X"), 0, false, QStringLiteral("G65 P9811 X10.5"),
                                                 QStringLiteral("Probe"), true);
+}
+
+// Every role of every row, as the pages read them.
+QVariantList allValues(const FavoritesModel &model)
+{
+    QVariantList values;
+    const QList<int> roles = model.roleNames().keys();
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int role : roles)
+            values << model.data(model.index(row, 0), role);
+    return values;
+}
+
+// The column definitions of the favorite table, without the statement around them.
+QStringList favoriteColumns()
+{
+    const int open = kFavoriteSchema.indexOf(QLatin1Char('('));
+    const int close = kFavoriteSchema.lastIndexOf(QLatin1Char(')'));
+    QStringList columns = kFavoriteSchema.mid(open + 1, close - open - 1).split(QStringLiteral(", "));
+    for (QString &column : columns)
+        column = column.trimmed();
+    return columns;
 }
 
 bool searchProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
@@ -521,6 +547,176 @@ private slots:
         QCOMPARE(sum, 299.0 * 300.0 / 2.0);
         favorites.updateModel();
         QCOMPARE(favorites.rowCount(), 300);
+    }
+
+    void damagedFileIsReportedAndLeftAsItIs_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("page header overwritten") << "header";
+        QTest::newRow("cell offsets overwritten") << "cells";
+        QTest::newRow("not a database") << "text";
+    }
+
+    void damagedFileIsReportedAndLeftAsItIs()
+    {
+        QFETCH(QString, damage);
+        {
+            DataBase db;
+            QVERIFY(db.connectToDataBase());
+            QSqlDatabase::database().transaction();
+            for (int i = 0; i < 303; ++i)
+                QVERIFY(insertLaserFavorite(db, i));
+            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+            QSqlDatabase::database().commit();
+            db.closeDataBase();
+        }
+        // One page of favorites damaged: the last one of the file, where the newest rows lie.
+        QFile file(DataBase::dataBasePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 lastPage = file.size() - 4096;
+        QVERIFY(lastPage > 4096 * 4);
+        if (damage == QLatin1String("header")) {
+            QVERIFY(file.seek(lastPage) && file.write(QByteArray(8, '\xff')) == 8);
+        } else if (damage == QLatin1String("cells")) {
+            QVERIFY(file.seek(lastPage + 8) && file.write(QByteArray(32, '\xff')) == 32);
+        } else {
+            QVERIFY(file.resize(0) && file.write("machines and favorites") > 0);
+        }
+        file.close();
+        const QByteArray damaged = readFile(DataBase::dataBasePath());
+
+        // Opening it reads only the list of tables; that fails when the file is no database at all.
+        if (damage == QLatin1String("text"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: .*file is not a database"));
+        DataBase db;
+        QSignalSpy damagedChanged(&db, &DataBase::damagedChanged);
+        QCOMPARE(db.connectToDataBase(), damage != QLatin1String("text"));
+        QVERIFY(!db.isDamaged());
+
+        // The check of the whole file finds every kind of damage.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: \".*tarnwickDataBase.db\" \"\\S"));
+        db.checkIntegrity();
+        QVERIFY(db.isDamaged());
+        QCOMPARE(damagedChanged.count(), 1);
+        QCOMPARE(db.property("damaged").toBool(), true);
+
+        // The lists say why they stay empty. (Cell offsets out of range are found by the check; a
+        // plain read may take them for rows of nothing.)
+        if (damage != QLatin1String("cells")) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read FavoriteTable \"(database disk image "
+                                                                 "is malformed|file is not a database)"));
+            FavoritesModel favorites;
+            QCOMPARE(favorites.rowCount(), 0);
+        }
+        if (damage == QLatin1String("text"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read MachineTable \"file is not a database"));
+        MachineModel machines;
+        QCOMPARE(machines.rowCount(), damage == QLatin1String("text") ? 0 : 1);
+
+        // Nothing was created in it, nothing written over it.
+        db.closeDataBase();
+        QCOMPARE(readFile(DataBase::dataBasePath()), damaged);
+    }
+
+    void lockedFileCountsAsExisting()
+    {
+        {
+            DataBase db;
+            QVERIFY(db.connectToDataBase());
+            QVERIFY(insertLaserFavorite(db));
+            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+            db.closeDataBase();
+        }
+        // Another program holds the file.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+        other.setDatabaseName(DataBase::dataBasePath());
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is locked by another program: .*database is locked"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read FavoriteTable \"database is locked"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read MachineTable \"database is locked"));
+        QElapsedTimer clock;
+        clock.start();
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        FavoritesModel favorites;
+        MachineModel machines;
+        db.endStartUp();
+        // The start does not wait for the lock: each statement would wait five seconds.
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!db.isDamaged());
+        QCOMPARE(favorites.rowCount(), 0);
+        QCOMPARE(machines.rowCount(), 0);
+
+        // After the start, a statement waits for the lock as long as before, then fails with the reason.
+        QCOMPARE(cell(QStringLiteral("PRAGMA busy_timeout")).toInt(), 5000);
+        QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("database is locked"));
+        QVERIFY(!db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""));
+
+        // Once the other program lets go, the lists fill.
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        favorites.updateModel();
+        machines.updateModel();
+        QCOMPARE(favorites.rowCount(), 1);
+        QCOMPARE(machines.rowCount(), 1);
+        QCOMPARE(schemaOf("FavoriteTable"), kFavoriteSchema);
+        lock = QSqlQuery();
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+    }
+
+    void columnsAreReadByName_data()
+    {
+        QTest::addColumn<QStringList>("columns");
+        QStringList extra = favoriteColumns();
+        extra.insert(extra.indexOf(QStringLiteral("FavoriteName VARCHAR(255)")), QStringLiteral("Note VARCHAR(255)"));
+        QTest::newRow("extra column in the middle") << extra;
+        QStringList reversed = favoriteColumns();
+        std::reverse(reversed.begin() + 1, reversed.end());
+        QTest::newRow("columns in another order") << reversed;
+    }
+
+    void columnsAreReadByName()
+    {
+        QFETCH(QStringList, columns);
+        const auto storeFavorites = [](DataBase &db) {
+            QVERIFY(insertLaserFavorite(db, 5.0, QStringLiteral("G65 P9603 H1. D2.")));
+            QVERIFY(insertProbeFavorite(db));
+            QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement", "Heidenhain", 3,
+                                               0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 7, "call", "3D", true));
+        };
+        QVariantList expected;
+        {
+            DataBase db;
+            QVERIFY(db.connectToDataBase());
+            storeFavorites(db);
+            FavoritesModel favorites;
+            expected = allValues(favorites);
+            QCOMPARE(favorites.getFavoriteName(0), QStringLiteral("Favorite 1"));
+            db.closeDataBase();
+            QVERIFY(QFile::remove(DataBase::dataBasePath()));
+        }
+
+        // A file made by another version of the program, with its own table of favorites.
+        DataBase db;
+        QVERIFY(db.openDataBase());
+        QVERIFY(db.createMachineTable());
+        QSqlQuery create;
+        QVERIFY2(create.exec(QStringLiteral("CREATE TABLE FavoriteTable (%1 )").arg(columns.join(QStringLiteral(", ")))),
+                 qPrintable(create.lastError().text()));
+        QVERIFY(db.connectToDataBase());
+        storeFavorites(db);
+        FavoritesModel favorites;
+        QCOMPARE(favorites.rowCount(), 3);
+        QCOMPARE(favorites.getFavoriteName(0), QStringLiteral("Favorite 1"));
+        QCOMPARE(favorites.getDCode(0), 2);
+        QCOMPARE(favorites.getCycleCall(0), QStringLiteral("G65 P9603 H1. D2."));
+        QCOMPARE(favorites.getNumberWCS(2), QStringLiteral("G54"));
+        QCOMPARE(allValues(favorites), expected);
     }
 
     void machineModelRoles()

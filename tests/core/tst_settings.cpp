@@ -1,5 +1,6 @@
 // The settings record and its JSON file: defaults, round trip, damaged and hand-edited files,
 // the change signals, the files of the older layout and a data folder that cannot be made.
+#include "datafolder.h"
 #include "datamanager.h"
 #include "settingsdata.h"
 
@@ -11,31 +12,31 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 const char kChildVariable[] = "TARNWICK_START_DATAMANAGER";
+const char kFullDiskChildVariable[] = "TARNWICK_SAVE_ON_FULL_DISK";
 
-QString dataRoot()
+// The names in the data root beside the settings file that start with its name.
+QStringList settingsFileNames()
 {
-    return QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).first();
+    return QDir(dataRoot()).entryList({QStringLiteral("tarnwickSettingsData.json*")}, QDir::Files | QDir::Hidden,
+                                      QDir::Name);
 }
 
-QString settingsFile()
+// Runs this program again with `variable` set; answers what it wrote to stdout and stderr.
+QString runChild(const char *variable, bool *normalExit)
 {
-    return dataRoot() + QStringLiteral("/tarnwickSettingsData.json");
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(variable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    const bool finished = child.waitForFinished(30000);
+    *normalExit = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
 }
 } // namespace
 
@@ -110,6 +111,7 @@ private slots:
             manager.saveData();
         }
         DataManager manager;
+        QCOMPARE(settingsFileNames(), QStringList{"tarnwickSettingsData.json"});
         QCOMPARE(manager.settingsData()->toMap(),
                  (QVariantMap{{"language", 9}, {"indexOfMeasurement", 1}, {"disclaimerAccept", true},
                               {"defaultControl", 7}, {"enableDefaultControl", true}, {"defaultMachine", 4},
@@ -130,13 +132,24 @@ private slots:
     void damagedFileKeepsDefaults()
     {
         QFETCH(QByteArray, content);
+        const QString kept = settingsFile() + QStringLiteral(".bad");
+        writeFile(kept, "an older unreadable file");
         writeFile(settingsFile(), content);
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Couldn't create JSON from file:  \"%1\"").arg(settingsFile())));
         DataManager manager;
         QCOMPARE(manager.settingsData()->language(), -1);
         QCOMPARE(manager.settingsData()->minimumConfidence(), 0.5);
+        QCOMPARE(readFile(settingsFile()), content);
+
+        // The first save keeps what the user had beside the new file, in place of the older copy.
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Kept the unreadable settings file as \"%1\"").arg(kept)));
         manager.saveData();
         QVERIFY(QJsonDocument::fromJson(readFile(settingsFile())).isObject());
+        QCOMPARE(readFile(kept), content);
+        manager.settingsData()->setLanguage(4);
+        manager.saveData();
+        QCOMPARE(readFile(kept), content);
+        QCOMPARE(settingsFileNames(), QStringList({"tarnwickSettingsData.json", "tarnwickSettingsData.json.bad"}));
     }
 
     void handEditedValues_data()
@@ -266,6 +279,53 @@ private slots:
         QVERIFY(QFileInfo(settingsFile()).isDir());
     }
 
+    void fullDiskKeepsTheOldFile()
+    {
+        {
+            DataManager manager;
+            manager.settingsData()->setLanguage(2);
+            manager.settingsData()->setDisclaimerAccept(true);
+            manager.saveData();
+        }
+        const QByteArray saved = readFile(settingsFile());
+        QVERIFY(saved.contains("\"language\": 2"));
+
+        // The child may write no byte to any file: its save fails only when the buffered text is
+        // flushed.
+        bool normalExit = false;
+        const QString output = runChild(kFullDiskChildVariable, &normalExit);
+        QVERIFY2(normalExit, qPrintable(output));
+        QCOMPARE(readFile(settingsFile()), saved);
+        QVERIFY2(output.contains(QStringLiteral("Couldn't write file \"%1\" \"").arg(settingsFile())), qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("too large")), qPrintable(output));
+        QVERIFY2(!output.contains(QLatin1String("Bytes of SettingsData written")), qPrintable(output));
+        QCOMPARE(settingsFileNames(), QStringList{"tarnwickSettingsData.json"});
+    }
+
+    void leftoversOfUnfinishedSavesAreRemoved()
+    {
+        writeFile(settingsFile(), "{\"language\": 3}");
+        const QStringList others{"tarnwickSettingsData.json.bad", "tarnwickSettingsData.json.backup1",
+                                 "tarnwickSettingsData.json.backup",
+                                 "tarnwickSettingsData.json.abc123.txt", "other.json.a1B2c3"};
+        for (const QString &name : others)
+            writeFile(dataRoot() + QLatin1Char('/') + name, "kept");
+        // Where the file system has no unnamed temporary files, a save killed before its rename
+        // leaves one under the settings file's name and six letters or digits.
+        const QStringList leftovers{"tarnwickSettingsData.json.a1B2c3", "tarnwickSettingsData.json.ZZZZZZ"};
+        for (const QString &name : leftovers)
+            writeFile(dataRoot() + QLatin1Char('/') + name, "{\"language\"");
+        QCOMPARE(settingsFileNames().size(), 7);
+
+        DataManager manager;
+        QCOMPARE(manager.settingsData()->language(), 3);
+        QStringList expected = others.mid(0, 4);
+        expected << "tarnwickSettingsData.json";
+        expected.sort();
+        QCOMPARE(settingsFileNames(), expected);
+        QVERIFY(QFile::exists(dataRoot() + QStringLiteral("/other.json.a1B2c3")));
+    }
+
     void dataFolderThatCannotBeMadeStopsTheProgram_data()
     {
         QTest::addColumn<QString>("blocked");
@@ -308,6 +368,17 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet(kChildVariable)) {
         // Child run of the folder test: only start the data manager.
         DataManager manager;
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet(kFullDiskChildVariable)) {
+        // Child run of the full-disk test: no file may grow, and the signal of that is ignored, so
+        // each write fails with "File too large".
+        const rlimit noBytes{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &noBytes) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+            return 2;
+        DataManager manager;
+        manager.settingsData()->setLanguage(5);
+        manager.saveData();
         return 0;
     }
     TestSettings test;

@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>ZProbeCyclePage</name>
-    <message>
-        <source>Macro call for 
-%1</source>
-        <translation>Makroaufruf für 
-%1</translation>
-    </message>
-    <message>
-        <source>Macro call for 
-%1, %2</source>
-        <translation>Makroaufruf für 
-%1, %2</translation>
-    </message>
-    <message>
-        <source>Please enter a correct value into the 'tool offset number length' field</source>
-        <translation>Bitte geben Sie einen gültigen Wert in das Feld 'Korrekturnummer Länge' ein</translation>
-    </message>
-</context>
-<context>
     <name>ZProbeInputPage</name>
     <message>
         <source>Input</source>

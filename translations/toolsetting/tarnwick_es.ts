@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>ZProbeCyclePage</name>
-    <message>
-        <source>Macro call for 
-%1</source>
-        <translation>Llamada de macro para 
-%1</translation>
-    </message>
-    <message>
-        <source>Macro call for 
-%1, %2</source>
-        <translation>Llamada de macro para 
-%1, %2</translation>
-    </message>
-    <message>
-        <source>Please enter a correct value into the 'tool offset number length' field</source>
-        <translation>Introduzca un valor correcto en el campo 'número de corrector de longitud'</translation>
-    </message>
-</context>
-<context>
     <name>ZProbeInputPage</name>
     <message>
         <source>Input</source>

@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>ZProbeCyclePage</name>
-    <message>
-        <source>Macro call for 
-%1</source>
-        <translation>매크로 호출: 
-%1</translation>
-    </message>
-    <message>
-        <source>Macro call for 
-%1, %2</source>
-        <translation>매크로 호출: 
-%1, %2</translation>
-    </message>
-    <message>
-        <source>Please enter a correct value into the 'tool offset number length' field</source>
-        <translation>'길이 보정 번호' 필드에 올바른 값을 입력하십시오</translation>
-    </message>
-</context>
-<context>
     <name>ZProbeInputPage</name>
     <message>
         <source>Input</source>

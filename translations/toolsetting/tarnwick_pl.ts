@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
-    <name>ZProbeCyclePage</name>
-    <message>
-        <source>Macro call for 
-%1</source>
-        <translation>Wywołanie makra dla 
-%1</translation>
-    </message>
-    <message>
-        <source>Macro call for 
-%1, %2</source>
-        <translation>Wywołanie makra dla 
-%1, %2</translation>
-    </message>
-    <message>
-        <source>Please enter a correct value into the 'tool offset number length' field</source>
-        <translation>Wprowadź poprawną wartość w polu 'numer korektora długości'</translation>
-    </message>
-</context>
-<context>
     <name>ZProbeInputPage</name>
     <message>
         <source>Input</source>

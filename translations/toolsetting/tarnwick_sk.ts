@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
-    <name>ZProbeCyclePage</name>
-    <message>
-        <source>Macro call for 
-%1</source>
-        <translation>Volanie makra pre 
-%1</translation>
-    </message>
-    <message>
-        <source>Macro call for 
-%1, %2</source>
-        <translation>Volanie makra pre 
-%1, %2</translation>
-    </message>
-    <message>
-        <source>Please enter a correct value into the 'tool offset number length' field</source>
-        <translation>Zadajte, prosím, správnu hodnotu do poľa 'číslo korekcie dĺžky'</translation>
-    </message>
-</context>
-<context>
     <name>ZProbeInputPage</name>
     <message>
         <source>Input</source>
