@@ -11,6 +11,7 @@
 // destination's host and a script, run in the host's context before each push, that puts into
 // the value objects what the page reads at init().
 #include "applicationui.h"
+#include "median.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -58,13 +59,6 @@ const char *kAcceptedSettings = R"({
     "showInferenceTime": false
 }
 )";
-
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // Runs the event loop until `done` or `timeoutMs`; false on timeout.
 bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)

@@ -6,6 +6,8 @@
 // the medians side by side.
 //
 //   startup_benchmark [--runs N]      (N >= 10, default 11; needs a display)
+#include "median.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -70,13 +72,6 @@ Sample runProbe(const QString &program, const QProcessEnvironment &env)
     sample.peakMiB = number("peak-rss ") / 1024.0;
     sample.cpuMs = number("cpu-ms ");
     return sample;
-}
-
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
