@@ -51,7 +51,8 @@ TextField {
     placeholderText: showsDefault ? InputRules.numberText(defaultValue) : ""
     // The three number patterns are checked as the text changes (so that the field can say why
     // it refuses a key); any other pattern by the validator alone.
-    validator: InputRules.checkEntry(validatorPattern, "") === null ? patternValidator : null
+    // A field given a validator of its own (or none) is left to it.
+    validator: InputRules.checkEntry(validatorPattern, "") === null ? patternValidator : typingChecked
     inputMethodHints: Qt.platform.os === "ios" ? Qt.ImhPreferNumbers : Qt.ImhNone
     onEditingFinished: focus = false
     onActiveFocusChanged: {
@@ -64,7 +65,7 @@ TextField {
     onTextChanged: {
         if (checking)
             return
-        var result = InputRules.checkEntry(validatorPattern, text)
+        var result = validator === typingChecked ? InputRules.checkEntry(validatorPattern, text) : null
         if (result === null) {
             keptText = text
             return
@@ -118,6 +119,12 @@ TextField {
             delay: 0
             timeout: -1
         }
+    }
+
+    // Stands for "checked as the text changes": lets every key through to onTextChanged.
+    RegExpValidator {
+        id: typingChecked
+        regExp: /.*/
     }
 
     RegExpValidator {
