@@ -2,17 +2,49 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
 #include <QQuickWindow>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
+#include <unistd.h>
 
 // Watches the program's first Qt Quick window and reports its first frame: writes "frame" to
 // stdout, which the benchmark runner times, and ends the process. With STARTUP_PROBE_LINGER_MS
 // set, the process stays that long after the frame, so that the shader and QML caches written in
-// the background are complete (the runner's warm-up starts). Install it with
+// the background are complete (the runner's warm-up starts), and what the program makes after
+// its first frame is made. Right after "frame" it writes "cpu-ms N", the processor time used up
+// to the frame, and just before it ends "peak-rss N", the largest resident set of its life in KiB. Install it with
 // Q_COREAPP_STARTUP_FUNCTION(installFirstFrameProbe), so that the program itself stays unchanged.
+// VmHWM of /proc/self/status: the peak resident set size in KiB (0 where there is none).
+inline long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Processor time (user and system, all threads) the process has used so far, in ms; -1 where
+// there is no /proc. Unlike the time on the clock it hardly depends on what else the machine runs.
+inline double processorMs()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();
+    return ticks * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
 class FirstFrameProbe : public QObject
 {
 public:
@@ -38,10 +70,15 @@ private:
         if (m_reported.exchange(true))
             return;
         std::fputs("frame\n", stdout);
+        std::fprintf(stdout, "cpu-ms %.0f\n", processorMs());
         std::fflush(stdout);
         const int linger = qEnvironmentVariableIntValue("STARTUP_PROBE_LINGER_MS");
         QMetaObject::invokeMethod(QCoreApplication::instance(), [linger] {
-            QTimer::singleShot(linger, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(linger, QCoreApplication::instance(), [] {
+                std::fprintf(stdout, "peak-rss %ld\n", peakResidentKiB());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }, Qt::QueuedConnection);
     }
 

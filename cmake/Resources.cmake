@@ -3,7 +3,8 @@
 #
 #   qml/*.qml, qml/*.js, qml/qmldir  -> qrc:/qml/...      (compiled ahead of time)
 #   images/**/NAME.EXT.svg           -> qrc:/images/**/NAME.EXT  (EXT png or jpg, rendered at the
-#                                       size the SVG's width/height give; NAME may end in @4x)
+#                                       size the SVG's width/height give, for icons four times the
+#                                       size they are shown at; NAME may end in @4x)
 #   images/**/*.mp4                  -> qrc:/images/**/...
 #   fonts/                           -> qrc:/fonts/Roboto-Light.ttf (from Debian's fonts-roboto)
 #   translations/**/NAME.ts          -> qrc:/translations/NAME.qm (all NAME.ts merged by lrelease)
@@ -44,18 +45,26 @@ foreach(svg ${IMAGE_SOURCES})
     endif()
     set(out ${RES_DIR}/images/${target_rel})
     get_filename_component(out_dir ${out} DIRECTORY)
+    get_filename_component(svg_dir ${svg} DIRECTORY)
+    # Pictures drawn from other SVG files (<image xlink:href="NAME.svg">) follow them.
+    set(svg_deps ${svg})
+    file(STRINGS ${svg} href_lines REGEX "href=\"[^\"#:]+\\.svg\"")
+    foreach(line ${href_lines})
+        string(REGEX MATCH "href=\"([^\"#:]+\\.svg)\"" _ "${line}")
+        list(APPEND svg_deps ${svg_dir}/${CMAKE_MATCH_1})
+    endforeach()
     if(target_rel MATCHES "\\.jpg$")
         add_custom_command(OUTPUT ${out}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
             COMMAND ${RSVG_CONVERT} -f png -o ${out}.png ${svg}
             COMMAND pngtojpg ${out}.png ${out}
-            DEPENDS ${svg} pngtojpg
+            DEPENDS ${svg_deps} pngtojpg
             COMMENT "Rendering images/${target_rel}" VERBATIM)
     else()
         add_custom_command(OUTPUT ${out}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
             COMMAND ${RSVG_CONVERT} -f png -o ${out} ${svg}
-            DEPENDS ${svg}
+            DEPENDS ${svg_deps}
             COMMENT "Rendering images/${target_rel}" VERBATIM)
     endif()
     list(APPEND IMAGE_FILES ${out})

@@ -21,17 +21,24 @@ Pane {
         return Math.max(0, Math.min(1, myApp.currentStepNr / myApp.maxStepNr))
     }
 
+    // Moves the fill from where it stands to the share of this moment. The end value is set here,
+    // not left to a binding: a binding on the same counters may be updated only after this
+    // handler has run, and the fill would then stop one step behind.
+    function moveFill(animation) {
+        progressAnimationCurrent.stop()
+        progressAnimationMax.stop()
+        animation.from = control.position
+        animation.to = stepShare()
+        animation.start()
+    }
+
     Connections {
         target: myApp
-        // Both animations drive the same value: the one restarted last takes over from where the
-        // fill stands, so the two never pull it different ways.
         function onCurrentStepNrChanged() {
-            progressAnimationMax.stop()
-            progressAnimationCurrent.restart()
+            myBar.moveFill(progressAnimationCurrent)
         }
         function onMaxStepNrChanged() {
-            progressAnimationCurrent.stop()
-            progressAnimationMax.restart()
+            myBar.moveFill(progressAnimationMax)
             console.log("maxStepNrChanged to " + myApp.maxStepNr)
         }
     }
@@ -56,16 +63,19 @@ Pane {
                     to: 1
                     Layout.fillWidth: true
 
+                    // Both run once when the bar is made; later moveFill() starts them.
                     NumberAnimation on value {
                         id: progressAnimationCurrent
+                        objectName: "progressAnimationCurrent"
                         duration: 500
-                        from: control.position
+                        from: 0
                         to: myBar.stepShare()
                     }
                     NumberAnimation on value {
                         id: progressAnimationMax
+                        objectName: "progressAnimationMax"
                         duration: 500
-                        from: control.position
+                        from: 0
                         to: myBar.stepShare()
                     }
 

@@ -20,6 +20,8 @@ RoundActionButton {
 
             Image {
                 id: image
+                // drawn from a picture four times the shown size
+                mipmap: true
                 objectName: "image"
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit

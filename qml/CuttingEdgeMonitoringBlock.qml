@@ -73,6 +73,7 @@ Column {
                 InputNumberField {
                     id: textFieldNumberCuttingEdges
                     objectName: "textFieldNumberCuttingEdges"
+                    mandatory: true
                     validatorPattern: InputRules.wholeNumberPattern
                     defaultValue: 0
                 }

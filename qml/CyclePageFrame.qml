@@ -94,8 +94,22 @@ Page {
         return true
     }
 
+    // Time of the last taken tap per action ("share", "star"; ms since the epoch).
+    property var lastActionTaps: ({})
+
+    // False for a tap on the same action within a double tap's time of the last taken one: a
+    // fast double tap acts once.
+    function takesActionTap(action) {
+        var now = Date.now()
+        var last = lastActionTaps[action]
+        if (last !== undefined && now - last < Qt.styleHints.mouseDoubleClickInterval)
+            return false
+        lastActionTaps[action] = now
+        return true
+    }
+
     function share() {
-        if (refuseWithoutCall())
+        if (!takesActionTap("share") || refuseWithoutCall())
             return
         var text = shareText()
         if (text === "")
@@ -107,7 +121,7 @@ Page {
     }
 
     function toggleFavorite() {
-        if (refuseWithoutCall())
+        if (!takesActionTap("star") || refuseWithoutCall())
             return
         if (checkDatabase())
             popupRemoveFavorite.open()

@@ -67,6 +67,8 @@ ItemDelegate {
 
             Image {
                 id: myImage
+                // drawn from a picture four times the shown size
+                mipmap: true
                 width: 24
                 height: 24
                 anchors.left: parent.left

@@ -21,6 +21,20 @@ Popup {
     signal confirmed()
 
     modal: true
+    // While it opens, a press outside does not close it: the second tap of a fast double tap on
+    // the button that opened it would otherwise close it at once.
+    property bool opening: false
+    closePolicy: opening ? Popup.CloseOnEscape : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
+    onAboutToShow: {
+        opening = true
+        openingTimer.restart()
+    }
+
+    Timer {
+        id: openingTimer
+        interval: Qt.styleHints.mouseDoubleClickInterval
+        onTriggered: popup.opening = false
+    }
     padding: 0
     width: parent.width * 0.8
     height: popupPane.implicitHeight

@@ -19,6 +19,8 @@ RoundActionButton {
 
             Image {
                 id: contentImage
+                // drawn from a picture four times the shown size
+                mipmap: true
                 objectName: "contentImage"
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
@@ -34,6 +36,8 @@ RoundActionButton {
 
             Image {
                 id: addImage
+                // drawn from a picture four times the shown size
+                mipmap: true
                 objectName: "addImage"
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit

@@ -17,6 +17,8 @@ RoundActionButton {
 
             Image {
                 id: contentImage
+                // drawn from a picture four times the shown size
+                mipmap: true
                 objectName: "contentImage"
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit

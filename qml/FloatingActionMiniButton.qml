@@ -2,50 +2,84 @@ import QtQuick 2.15
 import QtGraphicalEffects 1.0
 
 // Small grey round button, 30 across, with an 18 x 18 icon drawn in the primary colour.
+// With `pictureSource` the whole button (circle, shadow and tinted icon) is that one picture,
+// drawn when the program is built, 40 across with the circle in its middle: no effect is then
+// made at run time.
 Item {
     id: rootItem
 
-    property alias imageSource: contentImage.source
-    property alias backgroundColor: rect.color
+    property url imageSource
+    property color backgroundColor: "#dadcde"
+    property url pictureSource
 
     signal clicked()
 
     implicitWidth: 30
     implicitHeight: 30
 
-    // The circle follows the implicit size, so it stays 30 across whatever size the user sets.
-    FloatingActionCircle {
-        id: rect
-        objectName: "rect"
+    Loader {
+        id: look
         width: rootItem.implicitWidth
         height: rootItem.implicitHeight
-        color: "#dadcde"
-        pressed: mouseArea.pressed
+        sourceComponent: rootItem.pictureSource.toString() !== "" ? pictureLook : drawnLook
     }
 
-    Item {
-        width: 18
-        height: 18
-        anchors.centerIn: rect
-
-        Image {
-            id: contentImage
-            objectName: "contentImage"
-            anchors.fill: parent
-            fillMode: Image.PreserveAspectFit
+    Component {
+        id: pictureLook
+        Item {
+            Image {
+                objectName: "picture"
+                x: -5
+                y: -5
+                width: 40
+                height: 40
+                source: rootItem.pictureSource
+                mipmap: true
+                opacity: mouseArea.pressed ? 0.75 : 1
+            }
         }
+    }
 
-        ColorOverlay {
-            anchors.fill: contentImage
-            source: contentImage
-            color: primaryColor
+    Component {
+        id: drawnLook
+        Item {
+            // The circle follows the implicit size, so it stays 30 across whatever size the user sets.
+            FloatingActionCircle {
+                id: rect
+                objectName: "rect"
+                anchors.fill: parent
+                color: rootItem.backgroundColor
+                pressed: mouseArea.pressed
+            }
+
+            Item {
+                width: 18
+                height: 18
+                anchors.centerIn: rect
+
+                Image {
+                    id: contentImage
+                    objectName: "contentImage"
+                    // drawn from a picture four times the shown size
+                    mipmap: true
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: rootItem.imageSource
+                }
+
+                ColorOverlay {
+                    anchors.fill: contentImage
+                    source: contentImage
+                    color: primaryColor
+                }
+            }
         }
     }
 
     MouseArea {
         id: mouseArea
         objectName: "mouseArea"
-        anchors.fill: rect
+        anchors.fill: look
         onClicked: rootItem.clicked()
     }
 }

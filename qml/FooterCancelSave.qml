@@ -17,7 +17,8 @@ Pane {
     anchors.right: parent.right
     z: 2
     padding: 0
-    opacity: 0.8
+    // Opaque: the form scrolling under it never shows through.
+    opacity: 1
 
     ColumnLayout {
         anchors.left: parent.left

@@ -19,9 +19,16 @@ Page {
         if (Qt.platform.os === "ios")
             usable = appWindow.height - (Screen.height - Screen.desktopAvailableHeight)
         var reserve = (Qt.platform.os === "ios" && Screen.height === 812) ? 260 : 240
+        // In landscape the three tiles would shrink to strips: there they keep the pictures'
+        // own ratio and the page scrolls.
+        if (appWindow.width > appWindow.height)
+            return buttonWidth * pictureHeight / pictureWidth
         return (usable - reserve) / 3
     }
     property int buttonWidth: appWindow.width - 40
+    // Size of the product pictures.
+    readonly property int pictureWidth: 1440
+    readonly property int pictureHeight: 565
 
     focus: true
     Material.background: backgroundColor
@@ -137,9 +144,9 @@ Page {
 
                     ListModel {
                         id: socialMediaModel
-                        ListElement { url: ""; imageSource: "qrc:/images/web.png" }
-                        ListElement { url: ""; imageSource: "qrc:/images/facebook.png" }
-                        ListElement { url: ""; imageSource: "qrc:/images/youtube.png" }
+                        ListElement { url: ""; imageSource: "qrc:/images/web.png"; pictureSource: "qrc:/images/link_web.png" }
+                        ListElement { url: ""; imageSource: "qrc:/images/facebook.png"; pictureSource: "qrc:/images/link_facebook.png" }
+                        ListElement { url: ""; imageSource: "qrc:/images/youtube.png"; pictureSource: "qrc:/images/link_youtube.png" }
                         Component.onCompleted: {
                             setProperty(0, "url", MakerLinks.webSite)
                             setProperty(1, "url", MakerLinks.facebookPage)
@@ -165,6 +172,8 @@ Page {
                             delegate: FloatingActionMiniButton {
                                 objectName: "linkButton" + index
                                 imageSource: model.imageSource
+                                // circle, shadow and tint drawn at build time: no effects at start
+                                pictureSource: model.pictureSource
                                 onClicked: Qt.openUrlExternally(model.url)
                             }
                         }

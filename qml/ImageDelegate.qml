@@ -5,7 +5,7 @@ import QtQuick.Controls 2.15
 Item {
     id: rootItem
 
-    property alias imageSource: backgroundImage.source
+    property url imageSource
     property alias text: label.text
 
     signal clicked()
@@ -19,7 +19,10 @@ Item {
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         clip: true
-        sourceSize: Qt.platform.os === "windows" ? Qt.size(width, height) : undefined
+        // Decoded at the size shown (the pictures are far larger than a tile), and only once
+        // the tile has its size, so that no picture is ever decoded whole.
+        sourceSize: Qt.size(width, height)
+        source: width > 0 && height > 0 ? rootItem.imageSource : ""
     }
 
     Rectangle {

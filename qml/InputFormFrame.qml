@@ -47,6 +47,41 @@ Page {
         console.log("Cleanup done from " + pageName)
     }
 
+    // The fields learn whether Done is dimmed: a field that holds it back then shows so.
+    onFocusOrderChanged: {
+        for (var i = 0; i < focusOrder.length; ++i) {
+            if (focusOrder[i] && focusOrder[i].doneDimmed !== undefined)
+                focusOrder[i].doneDimmed = Qt.binding(function () { return !page.doneEnabled })
+        }
+    }
+
+    // A tap on the dimmed Done: every field shows whether it holds Done back, and the first that
+    // does takes the focus. Returns that field (null when none does).
+    function showWhatHoldsDoneBack() {
+        var first = null
+        for (var i = 0; i < focusOrder.length; ++i) {
+            var field = focusOrder[i]
+            if (!field || field.holdsDoneBack === undefined)
+                continue
+            field.touched = true
+            if (!first && field.holdsDoneBack)
+                first = field
+        }
+        var target = first
+        // A form that marks no field as needed: at least the first field without a whole
+        // number gets the focus.
+        for (var j = 0; !target && j < focusOrder.length; ++j) {
+            var other = focusOrder[j]
+            if (other && other.visible && other.validatorPattern !== undefined && !other.validatorPattern.test(other.text))
+                target = other
+        }
+        if (target) {
+            target.forceActiveFocus()
+            flickable.ensureVisible(target)
+        }
+        return first
+    }
+
     function resetFocus() {
         for (var i = 0; i < focusOrder.length; ++i)
             focusOrder[i].focus = false
@@ -81,6 +116,19 @@ Page {
 
     Flickable {
         id: flickable
+
+        // Scrolls so that `item` (inside the form) shows whole above the Done button.
+        function ensureVisible(item) {
+            var top = item.mapToItem(flickable.contentItem, 0, 0).y
+            var bottom = top + item.height
+            var visibleHeight = flickable.height - buttonDone.height - 2 * buttonDone.anchors.margins
+            if (top < flickable.contentY)
+                flickable.contentY = Math.max(0, top - 10)
+            else if (bottom > flickable.contentY + visibleHeight)
+                flickable.contentY = Math.min(Math.max(0, flickable.contentHeight + flickable.bottomMargin - flickable.height),
+                                              bottom - visibleHeight + 10)
+        }
+
         anchors.fill: parent
         contentHeight: root.implicitHeight
         boundsBehavior: Flickable.OvershootBounds
@@ -140,6 +188,14 @@ Page {
         opacity: enabled ? 1.0 : 0.3
         backgroundColor: enabled ? marketingGreen : primaryColor
         onClicked: page.doneClicked()
+    }
+
+    // The dimmed Done takes no taps of its own; this says what it waits for.
+    MouseArea {
+        objectName: "dimmedDoneArea"
+        anchors.fill: buttonDone
+        visible: buttonDone.visible && !buttonDone.enabled
+        onClicked: page.showWhatHoldsDoneBack()
     }
 
     Component.onDestruction: cleanup()

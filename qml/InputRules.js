@@ -74,3 +74,83 @@ function offsetsSatisfied(controlIndex, heidenhainIndex, okumaIndex, siemensInde
     return controlIndex === heidenhainIndex || controlIndex === okumaIndex
             || controlIndex === siemensIndex || isWholeNumber(hText) || isWholeNumber(dText)
 }
+
+// The decimal patterns a number field checks as its text changes: whether a minus sign may lead
+// and how many digits may follow the separator (always 1 to 4 before it).
+function decimalEntryRule(pattern) {
+    if (pattern === decimalPattern)
+        return { signed: false, after: 9 }
+    if (pattern === signedDecimalPattern)
+        return { signed: true, after: 9 }
+    if (pattern === targetPositionPattern)
+        return { signed: true, after: 12 }
+    return null
+}
+
+// What a number field does with a text the user has just typed or pasted. A text that can still
+// become a match of the field's pattern is kept; a leading decimal separator gets its zero ("0.",
+// "-0,"); any other text is refused with the reason, one of:
+//   "positive"      a minus sign in a field without sign
+//   "signStart"     a minus sign anywhere but at the start
+//   "digits"        a character that is no digit, sign or separator (decimal fields)
+//   "onePoint"      a second separator
+//   "fourBefore"    more than 4 digits before the separator
+//   "manyAfter"     more digits after it than the pattern allows (`after`)
+//   "whole"         a separator in a whole-number field
+//   "wholeDigits"   a character that is no digit (whole-number fields)
+//   "range"         a leading zero in a whole-number field (1 to 9999)
+//   "fourDigits"    more than 4 digits in a whole-number field
+// Returns { text, reason, after }: the text to keep (null when refused), the reason ("" when
+// kept) and the digits allowed after the separator. A pattern of no such rule gets null: the
+// field then checks with its validator.
+function checkEntry(pattern, text) {
+    if (pattern === wholeNumberPattern)
+        return checkWholeEntry(text)
+    var rule = decimalEntryRule(pattern)
+    if (rule === null)
+        return null
+    var t = text.replace(/^(-?)([,.])/, "$10$2")
+    var start = new RegExp("^" + (rule.signed ? "-?" : "") + "[0-9]{0,4}([,.][0-9]{0," + rule.after + "})?$")
+    if (start.test(t))
+        return { text: t, reason: "", after: rule.after }
+    var reason
+    if (t.indexOf("-") >= 0 && !rule.signed)
+        reason = "positive"
+    else if (t.lastIndexOf("-") > 0)
+        reason = "signStart"
+    else if (/[^0-9,.\-]/.test(t))
+        reason = "digits"
+    else if (/[,.].*[,.]/.test(t))
+        reason = "onePoint"
+    else if (/^-?[0-9]{5,}/.test(t))
+        reason = "fourBefore"
+    else
+        reason = "manyAfter"
+    return { text: null, reason: reason, after: rule.after }
+}
+
+function checkWholeEntry(text) {
+    if (/^([1-9][0-9]{0,3})?$/.test(text))
+        return { text: text, reason: "", after: 0 }
+    var reason
+    if (text.indexOf("-") >= 0)
+        reason = "positive"
+    else if (/[,.]/.test(text))
+        reason = "whole"
+    else if (/[^0-9]/.test(text))
+        reason = "wholeDigits"
+    else if (text.charAt(0) === "0")
+        reason = "range"
+    else
+        reason = "fourDigits"
+    return { text: null, reason: reason, after: 0 }
+}
+
+// The widest text a field of this pattern can hold, for the field's width. Whole-number fields
+// take the width of a decimal one, so that the fields of a form stand in one column.
+function widestText(pattern) {
+    var rule = decimalEntryRule(pattern)
+    if (rule === null)
+        rule = { signed: false, after: 9 }
+    return (rule.signed ? "-" : "") + "8888." + "888888888888".substr(0, rule.after)
+}

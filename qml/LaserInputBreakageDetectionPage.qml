@@ -72,6 +72,7 @@ LaserInputFormFrame {
             InputNumberField {
                 id: textFieldRadius
                 objectName: "textFieldRadius"
+                mandatory: !page.alwaysByRadius || page.toolNr === page.torusMillNr
             }
         }
     }
@@ -91,6 +92,7 @@ LaserInputFormFrame {
                 InputNumberField {
                     id: textFieldNumberCuttingEdges
                     objectName: "textFieldNumberCuttingEdges"
+                    mandatory: page.radiusInputGreater
                     validatorPattern: page.numberPattern
                 }
             }

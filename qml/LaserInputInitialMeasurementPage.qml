@@ -47,6 +47,7 @@ LaserInputFormFrame {
             InputNumberField {
                 id: textFieldRadius
                 objectName: "textFieldRadius"
+                mandatory: true
                 selectByMouse: true
             }
         }
@@ -57,6 +58,7 @@ LaserInputFormFrame {
             InputNumberField {
                 id: textFieldCornerRadius
                 objectName: "textFieldCornerRadius"
+                mandatory: true
             }
         }
     }

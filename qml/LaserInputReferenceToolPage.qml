@@ -35,6 +35,7 @@ LaserInputFormFrame {
             InputNumberField {
                 id: textFieldRadius
                 objectName: "textFieldRadius"
+                mandatory: true
             }
         }
         InputNumberRow {
@@ -44,6 +45,7 @@ LaserInputFormFrame {
             InputNumberField {
                 id: textFieldCylinderHeight
                 objectName: "textFieldCylinderHeight"
+                mandatory: true
             }
         }
     }

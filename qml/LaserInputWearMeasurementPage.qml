@@ -63,6 +63,7 @@ LaserInputFormFrame {
             InputNumberField {
                 id: textFieldRadius
                 objectName: "textFieldRadius"
+                mandatory: true
             }
         }
         InputNumberRow {
@@ -71,6 +72,7 @@ LaserInputFormFrame {
             InputNumberField {
                 id: textFieldCornerRadius
                 objectName: "textFieldCornerRadius"
+                mandatory: true
             }
         }
         InputNumberRow {

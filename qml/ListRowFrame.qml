@@ -41,6 +41,8 @@ Rectangle {
 
         Image {
             id: imageArrow
+            // drawn from a picture four times the shown size
+            mipmap: true
             objectName: "imageArrow"
             anchors.fill: parent
             source: row.isActive ? "qrc:/images/arrow_down.png" : "qrc:/images/arrow_forward.png"

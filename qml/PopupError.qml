@@ -14,9 +14,10 @@ TimedPopup {
     messageLabel: errorLabel
     timerName: "errorTimer"
     interval: 2000
-    bottomMargin: 80
+    marginAboveFooter: 80
     bandColor: Material.color(Material.Red, Material.Shade800)
-    bandOpacity: toastOpacity
+    // Opaque: nothing under the band shows through the red.
+    bandOpacity: 1
     contentWidth: Math.min(errorImage.width + row.spacing + messageWidth + errorLabel.rightPadding,
                           maximumContentWidth)
 

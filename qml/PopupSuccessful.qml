@@ -13,7 +13,7 @@ TimedPopup {
     messageLabel: label
     timerName: "timer"
     interval: 3000
-    bottomMargin: 80
+    marginAboveFooter: 80
     bandColor: toastColor
     bandOpacity: 0.7
     contentWidth: Math.min(image.width + row.spacing + messageWidth + label.rightPadding,

@@ -12,7 +12,7 @@ TimedPopup {
     messageLabel: toastLabel
     timerName: "toastTimer"
     interval: 3000
-    bottomMargin: 100
+    marginAboveFooter: 100
     z: 1
     bandColor: toastColor
     bandOpacity: toastOpacity

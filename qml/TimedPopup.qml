@@ -7,6 +7,12 @@ import QtQuick.Controls 2.15
 Popup {
     id: popup
 
+    // Distance of the popup's lower edge from the top of the window's footer (the step bar
+    // of the product pages), or from the window's bottom edge while no footer shows. Counted from
+    // the footer, the popup stays above the round action buttons the pages place 20 above it.
+    property real marginAboveFooter: 80
+    readonly property real footerHeight: appWindow.footer && appWindow.footer.visible ? appWindow.footer.height : 0
+
     // Label that shows the message.
     property Item messageLabel
     property alias interval: timer.interval
@@ -38,6 +44,7 @@ Popup {
     // is next repositioned, so a popup placed by them would keep the last message's position.
     x: (appWindow.width - implicitWidth) / 2
     y: appWindow.height - implicitHeight
+    bottomMargin: footerHeight + marginAboveFooter
     closePolicy: Popup.NoAutoClose
 
     // Fade only: the style's grow and shrink would make a popup reopened while it is still

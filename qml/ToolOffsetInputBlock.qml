@@ -18,6 +18,8 @@ Column {
 
     readonly property bool offsetsHidden: controlIndex === heidenhainIndex || controlIndex === siemensIndex
     readonly property bool offsetsOptional: controlIndex === okumaIndex
+    // One of the two numbers is needed.
+    readonly property bool oneRequired: !offsetsHidden && !offsetsOptional
     // The block's part of the form's Done rule.
     readonly property bool satisfied: InputRules.offsetsSatisfied(controlIndex, heidenhainIndex, okumaIndex,
                                                                   siemensIndex, textFieldH.text, textFieldD.text)
@@ -100,6 +102,7 @@ Column {
                 InputNumberField {
                     id: textFieldH
                     objectName: "textFieldH"
+                    mandatory: block.oneRequired && !InputRules.isWholeNumber(textFieldD.text)
                     validatorPattern: InputRules.wholeNumberPattern
                     onTextChanged: textFieldD.placeholderText = text
                 }
@@ -109,6 +112,7 @@ Column {
                 InputNumberField {
                     id: textFieldD
                     objectName: "textFieldD"
+                    mandatory: block.oneRequired && !InputRules.isWholeNumber(textFieldH.text)
                     validatorPattern: InputRules.wholeNumberPattern
                     onTextChanged: textFieldH.placeholderText = text
                 }

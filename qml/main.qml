@@ -235,7 +235,10 @@ ApplicationWindow {
             id: pageLoader
             objectName: "destinationLoader" + index
             property int pageActivationPolicy: modelData.loaderActivation
+            // Destinations made at start: the first page at once, the others right after the
+            // first frame, so that the window shows its first page sooner.
             active: pageActivationPolicy === loaderActivationPolicy.IMMEDIATELY
+                    && (index === firstActiveDestination || firstFrameShown)
             source: modelData.source
             visible: false
             onLoaded: {
@@ -280,6 +283,9 @@ ApplicationWindow {
             var loader = destinations.itemAt(navigationIndex)
             if (!loader)
                 return
+            // asked for before the first frame: what waits for it is made now
+            if (loader.status !== Loader.Ready && loader.pageActivationPolicy === loaderActivationPolicy.IMMEDIATELY)
+                firstFrameShown = true
             if (loader.status === Loader.Ready) {
                 console.log("Replace item with index " + navigationIndex + " on root stack")
                 replaceDestination(loader)

@@ -263,7 +263,7 @@ ControlsStandIn {
             verify(Qt.colorEqual(cancel.textColor, "red"))
             verify(Qt.colorEqual(save.textColor, "green"))
             compare(footer.width, holder.width)
-            compare(footer.opacity, 0.8)
+            compare(footer.opacity, 1, "opaque: the form under it never shows through")
             compare(footer.z, 2)
             // an empty third at the left, then Cancel, then Save
             verify(cancel.x > footer.width / 3 - 20 && save.x > 2 * footer.width / 3 - 20)

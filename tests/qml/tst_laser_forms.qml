@@ -46,7 +46,7 @@ TestCase {
             { tag: "five digits", field: "textFieldRadius", typed: "12345", held: "1234" },
             { tag: "letters", field: "textFieldRadius", typed: "a1b", held: "1" },
             { tag: "sign", field: "textFieldRadius", typed: "-2", held: "2" },
-            { tag: "leading separator", field: "textFieldRadius", typed: ",5", held: "5" },
+            { tag: "leading separator", field: "textFieldRadius", typed: ",5", held: "0,5" },
             { tag: "two separators", field: "textFieldRadius", typed: "1.2.3", held: "1.23" },
             { tag: "H zero", field: "textFieldH", typed: "0", held: "" },
             { tag: "H leading zero", field: "textFieldH", typed: "01", held: "1" },

@@ -77,7 +77,7 @@ TestCase {
             { tag: "ring five digits", nr: 51200, field: "textFieldCalibrationXY", typed: "12345", held: "1234" },
             { tag: "ring ten decimals", nr: 51200, field: "textFieldCalibrationXY", typed: "1.1234567891", held: "1.123456789" },
             { tag: "ring two separators", nr: 51200, field: "textFieldCalibrationXY", typed: "1.2,3", held: "1.23" },
-            { tag: "ring leading separator", nr: 51200, field: "textFieldCalibrationXY", typed: ".5", held: "5" },
+            { tag: "ring leading separator", nr: 51200, field: "textFieldCalibrationXY", typed: ".5", held: "0.5" },
             { tag: "surface sign", nr: 51300, field: "textFieldCalibrationZ", typed: "-10,5", held: "-10,5" },
             { tag: "surface sign alone", nr: 51300, field: "textFieldCalibrationZ", typed: "-", held: "-" },
             { tag: "surface plus", nr: 51300, field: "textFieldCalibrationZ", typed: "+1", held: "1" },

@@ -102,7 +102,7 @@ TestCase {
             { tag: "position: tenth decimal digit", form: "m", nr: 50100, field: "textFieldSingleAxis", typed: "1.1234567890", shown: "1.123456789" },
             { tag: "position: second separator", form: "m", nr: 50100, field: "textFieldSingleAxis", typed: "1,2.3", shown: "1,23" },
             { tag: "position: plus, letters, blank", form: "r", nr: 50300, field: "textFieldThreeAxesX", typed: "+1e 2", shown: "12" },
-            { tag: "position: leading separator", form: "m", nr: 50200, field: "textFieldTwoAxes2", typed: ",5", shown: "5" },
+            { tag: "position: leading separator", form: "m", nr: 50200, field: "textFieldTwoAxes2", typed: ",5", shown: "0,5" },
             { tag: "width: sign", form: "m", nr: 50400, field: "textFieldWidth", typed: "-5", shown: "5" },
             { tag: "tolerance: sign", form: "m", nr: 50400, field: "textFieldPositionTolerance", typed: "-0,1", shown: "0,1" },
             { tag: "outside safety distance: sign", form: "m", nr: 51100, field: "textFieldSafetyDistanceExt", typed: "-2", shown: "2" },

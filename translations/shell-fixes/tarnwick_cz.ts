@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>InputNumberField</name>
+    <message>
+        <source>Only positive numbers</source>
+        <translation>Pouze kladná čísla</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>Znaménko minus pouze na začátku</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Pouze číslice a jedna desetinná čárka</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Pouze jedna desetinná čárka</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Nejvýše 4 číslice před desetinnou čárkou</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Nejvýše %1 číslic za desetinnou čárkou</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Pouze celá čísla</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Pouze číslice</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Pouze čísla od 1 do 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Nejvýše 4 číslice</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>InputNumberField</name>
+    <message>
+        <source>Only positive numbers</source>
+        <translation>Csak pozitív számok</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>A mínuszjel csak az elején állhat</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Csak számjegyek és egy tizedesjel</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Csak egy tizedesjel</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Legfeljebb 4 számjegy a tizedesjel előtt</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Legfeljebb %1 számjegy a tizedesjel után</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Csak egész számok</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Csak számjegyek</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Csak 1 és 9999 közötti számok</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Legfeljebb 4 számjegy</translation>
+    </message>
+</context>
+</TS>

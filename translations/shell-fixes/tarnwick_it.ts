@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>InputNumberField</name>
+    <message>
+        <source>Only positive numbers</source>
+        <translation>Solo numeri positivi</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>Il segno meno solo all'inizio</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Solo cifre e un separatore decimale</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Un solo separatore decimale</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Al massimo 4 cifre prima del separatore</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Al massimo %1 cifre dopo il separatore</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Solo numeri interi</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Solo cifre</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Solo numeri da 1 a 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Al massimo 4 cifre</translation>
+    </message>
+</context>
+</TS>

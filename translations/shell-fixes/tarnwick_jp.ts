@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>InputNumberField</name>
+    <message>
+        <source>Only positive numbers</source>
+        <translation>正の数のみ入力できます</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>マイナス記号は先頭にのみ入力できます</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>数字と小数点1つのみ入力できます</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>小数点は1つのみです</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>小数点の前は最大4桁です</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>小数点の後は最大%1桁です</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>整数のみ入力できます</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>数字のみ入力できます</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>1から9999までの数のみ入力できます</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>最大4桁です</translation>
+    </message>
+</context>
+</TS>

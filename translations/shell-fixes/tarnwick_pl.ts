@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>InputNumberField</name>
+    <message>
+        <source>Only positive numbers</source>
+        <translation>Tylko liczby dodatnie</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>Znak minus tylko na początku</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Tylko cyfry i jeden separator dziesiętny</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Tylko jeden separator dziesiętny</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Najwyżej 4 cyfry przed przecinkiem</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Najwyżej %1 cyfr po przecinku</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Tylko liczby całkowite</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Tylko cyfry</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Tylko liczby od 1 do 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Najwyżej 4 cyfry</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>InputNumberField</name>
+    <message>
+        <source>Only positive numbers</source>
+        <translation>Apenas números positivos</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>O sinal de menos apenas no início</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Apenas dígitos e um separador decimal</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Apenas um separador decimal</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>No máximo 4 dígitos antes do separador</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>No máximo %1 dígitos depois do separador</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Apenas números inteiros</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Apenas dígitos</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Apenas números de 1 a 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>No máximo 4 dígitos</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO">
+<context>
+    <name>InputNumberField</name>
+    <message>
+        <source>Only positive numbers</source>
+        <translation>Doar numere pozitive</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>Semnul minus doar la început</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Doar cifre și un separator zecimal</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Un singur separator zecimal</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Cel mult 4 cifre înainte de separator</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Cel mult %1 cifre după separator</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Doar numere întregi</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Doar cifre</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Doar numere de la 1 la 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Cel mult 4 cifre</translation>
+    </message>
+</context>
+</TS>
