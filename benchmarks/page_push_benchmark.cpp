@@ -50,6 +50,18 @@ const PageCase kPages[] = {
     {"LaserInputInitialMeasurementPage (end mill)", 1, "loaderLaserInputInitialMeasurementPage",
      "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(20100)); toolLaser.setNr(20100);"
      " toolLaser.setMeasurementNr(13)"},
+    {"TouchProbeInputMeasuringPage (inside width with obstacle, Fanuc)", 2, "loaderTouchProbeInputMeasuringPage",
+     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(51000);"
+     " workpieceMeasurement.setName(\"Inside width with obstacle\")"},
+    {"TouchProbeCyclePage (inside diameter, Fanuc)", 2, "loaderTouchProbeCyclePage",
+     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(50400);"
+     " workpieceMeasurement.setName(\"Inside diameter\"); workpieceMeasurement.setWpWidth(50)"},
+    {"ZProbeCyclePage (end mill L+R, Fanuc)", 3, "loaderZProbeCyclePage",
+     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100);"
+     " toolZProbe.setMeasurementNr(13); toolZProbe.setRadius(5); toolZProbe.setHCode(3); toolZProbe.setDCode(3)"},
+    {"ZProbe3DCyclePage (end mill L+R, Fanuc)", 3, "loaderZProbe3DCyclePage",
+     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100);"
+     " toolZProbe.setMeasurementNr(13); toolZProbe.setRadius(5); toolZProbe.setHCode(3); toolZProbe.setDCode(3)"},
 };
 
 const char *kAcceptedSettings = R"({
