@@ -109,20 +109,24 @@ InfoPageFrame {
             currentIndex: -1
             displayText: currentIndex < 0 ? qsTr("Please select...") + myApp.translation : currentText
             popupMinimumWidth: 240
-            // A long request wraps to a second line instead of being cut at the box's edge.
+            // A long request takes a smaller font instead of being cut at the box's edge.
             contentItem: Text {
                 objectName: "comboBoxRequestText"
                 leftPadding: 12
-                rightPadding: comboBoxRequest.indicator.width + comboBoxRequest.spacing
-                topPadding: 4
-                bottomPadding: 4
+                rightPadding: 1
                 text: comboBoxRequest.displayText
-                font: comboBoxRequest.font
+                font.family: primaryFont.name
+                font.pixelSize: Math.max(10, Math.min(16, Math.floor(16 * (width - leftPadding - rightPadding)
+                                                                     / Math.max(1, requestWidth.advanceWidth))))
                 color: comboBoxRequest.Material.foreground
                 verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
+
+                TextMetrics {
+                    id: requestWidth
+                    font.family: primaryFont.name
+                    font.pixelSize: 16
+                    text: comboBoxRequest.displayText
+                }
             }
             onCurrentIndexChanged: page.chooseRequest(currentIndex)
         }

@@ -78,8 +78,8 @@ TestCase {
         return parts(urls[0])
     }
 
-    // On the narrowest phone every request shows whole in the box (two lines at most), in the
-    // languages with the longest words too.
+    // On the narrowest phone every request shows whole in the box, in the languages with the
+    // longest words too.
     function test_requestShowsWhole_data() {
         return [{ tag: "en", language: 0 }, { tag: "de", language: 1 }, { tag: "ru", language: 9 },
                 { tag: "hu", language: 5 }]
@@ -95,6 +95,8 @@ TestCase {
             box.currentIndex = i
             tryVerify(function () { return text.text === box.displayText })
             verify(!text.truncated, "request " + i + " shows whole: " + text.text)
+            verify(text.contentWidth <= text.width - text.leftPadding - text.rightPadding + 1,
+                   "request " + i + " fits the box's width: " + text.text)
         }
         app.window.width = 410
     }
