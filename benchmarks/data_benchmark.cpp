@@ -8,6 +8,8 @@
 //   data_benchmark [--favorites N] [--runs N] [--locked-runs N]      (needs a display)
 #include "database.h"
 #include "favoritesmodel.h"
+#include "median.h"
+#include "proctime.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,27 +48,6 @@ double threadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// CPU time (user and system) that a running process has used so far.
-double processCpuMs(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // Fields after the parenthesised command name; utime and stime are the 14th and 15th.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1e3 / sysconf(_SC_CLK_TCK);
-}
-
-double medianOf(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // Milliseconds until the probe prints "frame", and the CPU time it used until then; negative when
 // it shows none within a minute.
 void firstFrame(const QString &probe, const QProcessEnvironment &env, Times *times)
@@ -84,7 +65,7 @@ void firstFrame(const QString &probe, const QProcessEnvironment &env, Times *tim
         seen += process.readAllStandardOutput();
         if (seen.contains("frame")) {
             elapsed = clock.nsecsElapsed() / 1e6;
-            cpu = processCpuMs(process.processId());
+            cpu = processorMsOf(QString::number(process.processId()));
         }
     }
     if (!process.waitForFinished(30000)) {
@@ -99,8 +80,8 @@ QString line(const char *what, const Times &times)
 {
     return QStringLiteral("  %1 %2 ms   CPU %3 ms\n")
         .arg(QLatin1String(what), -40)
-        .arg(medianOf(times.wall), 8, 'f', 1)
-        .arg(medianOf(times.cpu), 8, 'f', 1);
+        .arg(median(times.wall), 8, 'f', 1)
+        .arg(median(times.cpu), 8, 'f', 1);
 }
 
 bool insertFavorite(DataBase &db, int i)

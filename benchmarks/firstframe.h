@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQuickWindow>
 #include <QTimer>
+#include "proctime.h"
 #include <atomic>
 #include <cstdio>
 #include <unistd.h>
@@ -29,20 +30,10 @@ inline long peakResidentKiB()
     return 0;
 }
 
-// Processor time (user and system, all threads) the process has used so far, in ms; -1 where
-// there is no /proc. Unlike the time on the clock it hardly depends on what else the machine runs.
+// Processor time this process has used so far, in ms (-1 where there is no /proc).
 inline double processorMs()
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the command name, which is in parentheses and may hold spaces.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();
-    return ticks * 1000.0 / sysconf(_SC_CLK_TCK);
+    return processorMsOf();
 }
 
 class FirstFrameProbe : public QObject
