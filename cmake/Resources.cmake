@@ -1,7 +1,8 @@
 # Collects every resource of the application into the object library `tarnwickresources`,
 # which the application and the tests link, so both load the very same qrc:/ tree.
 #
-#   qml/*.qml, qml/*.js, qml/qmldir  -> qrc:/qml/...      (compiled ahead of time)
+#   qml/**/NAME.qml, qml/**/NAME.js  -> qrc:/qml/NAME      (compiled ahead of time; the folders of
+#                                       qml/ sort the files by area, the resource tree stays flat)
 #   images/**/NAME.EXT.svg           -> qrc:/images/**/NAME.EXT  (EXT png or jpg, rendered at the
 #                                       size the SVG's width/height give, for icons four times the
 #                                       size they are shown at; NAME may end in @4x)
@@ -23,11 +24,13 @@ function(tarnwick_write_qrc out prefix files aliases)
 endfunction()
 
 # --- QML --------------------------------------------------------------------------------
-file(GLOB QML_FILES CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/qml/*.qml ${CMAKE_SOURCE_DIR}/qml/*.js ${CMAKE_SOURCE_DIR}/qml/qmldir)
+file(GLOB_RECURSE QML_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/qml/*.qml ${CMAKE_SOURCE_DIR}/qml/*.js)
 set(QML_ALIASES)
 foreach(f ${QML_FILES})
     get_filename_component(n ${f} NAME)
+    if(n IN_LIST QML_ALIASES)
+        message(FATAL_ERROR "qml/: two files are named ${n}; every page and component needs a name of its own")
+    endif()
     list(APPEND QML_ALIASES ${n})
 endforeach()
 tarnwick_write_qrc(${RES_DIR}/qml.qrc "/qml" "${QML_FILES}" "${QML_ALIASES}")

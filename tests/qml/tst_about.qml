@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
-import "../../qml/MakerLinks.js" as MakerLinks
+import "../../qml/info/MakerLinks.js" as MakerLinks
 
 // The about destination: identity lines, the compatibility table, the fixed link targets, and the
 // terms-of-use and privacy pages that live exactly while they are on its stack.

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
-import "../../qml/ContactMail.js" as ContactMail
+import "../../qml/info/ContactMail.js" as ContactMail
 
 // The contact form: its checks in order, the e-mail pattern, and the mail link it hands to the
 // mail program, which decoded must be exactly the composed mail whatever the user typed.
