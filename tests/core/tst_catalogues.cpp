@@ -1,7 +1,9 @@
 // The fourteen translation catalogues against the texts the program really shows, and the glyphs
 // the window needs to show the Japanese, Korean and Chinese ones.
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
@@ -88,6 +90,7 @@ private slots:
     void noCatalogueHoldsUnfinishedMessages();
     void translationsKeepPlaceholdersAndAgree_data();
     void translationsKeepPlaceholdersAndAgree();
+    void everyCatalogueSitsInTheAreaOfItsTexts();
     void windowFontFallsBackToCjkGlyphs_data();
     void windowFontFallsBackToCjkGlyphs();
 
@@ -216,6 +219,36 @@ void TestCatalogues::translationsKeepPlaceholdersAndAgree()
     for (const QString &line : qAsConst(faults))
         qWarning("%s", qPrintable(line));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faulty messages (listed above)").arg(faults.size())));
+}
+
+// translations/<area>/ holds the texts of the files in qml/<area>/ (the window's own, main.qml, with
+// the shell; the native core's with app), so that lupdate run on one folder keeps its catalogue whole.
+void TestCatalogues::everyCatalogueSitsInTheAreaOfItsTexts()
+{
+    QHash<QString, QString> areaOf;   // page or library name -> its folder under qml/
+    QDirIterator sources(QStringLiteral(TARNWICK_SOURCE_DIR "/qml"), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                         QDir::Files, QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        const QFileInfo info(sources.next());
+        const QString folder = info.dir().dirName();
+        areaOf.insert(info.completeBaseName(), folder == QLatin1String("qml") ? QStringLiteral("shell") : folder);
+    }
+    QVERIFY(areaOf.size() > 100);
+
+    QStringList misplaced;
+    for (const QString &language : kLanguages) {
+        for (const Message &m : catalogue(language)) {
+            const QString area = QFileInfo(m.file).dir().dirName();
+            const QString expected = areaOf.value(m.context, QStringLiteral("app"));
+            if (area != expected)
+                misplaced << QStringLiteral("  %1: context %2 belongs in translations/%3/").arg(m.file, m.context, expected);
+        }
+    }
+    misplaced.removeDuplicates();
+    for (const QString &line : qAsConst(misplaced))
+        qWarning("%s", qPrintable(line));
+    QVERIFY2(misplaced.isEmpty(), qPrintable(QStringLiteral("%1 contexts outside their area (listed above)")
+                                             .arg(misplaced.size())));
 }
 
 void TestCatalogues::windowFontFallsBackToCjkGlyphs_data()

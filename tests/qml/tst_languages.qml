@@ -37,9 +37,8 @@ TestCase {
 
     // Catalogue folders under translations/ ("" is the folder itself); a page's texts may sit in
     // any of them.
-    readonly property var areas: ["", "shell", "controls", "frame", "destinations", "data-safety", "laser",
-        "laser-cycle", "touchprobe", "touchprobe-cycle", "touchprobe-measuring", "toolsetting",
-        "toolsetting-3d", "favorites", "settings-info", "shell-fixes"]
+    readonly property var areas: ["", "app", "shell", "controls", "calls", "frame", "laser", "touchprobe",
+        "toolsetting", "favorites", "machines", "settings", "info"]
 
     // The messages of one catalogue file, read once; empty when the area has no such file.
     function catalogue(area, code) {

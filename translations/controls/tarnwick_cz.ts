@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>Upozornění</translation>
+        <source>Only positive numbers</source>
+        <translation>Pouze kladná čísla</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>Znaménko minus pouze na začátku</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Pouze číslice a jedna desetinná čárka</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Pouze jedna desetinná čárka</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Nejvýše 4 číslice před desetinnou čárkou</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Nejvýše %1 číslic za desetinnou čárkou</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Pouze celá čísla</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Pouze číslice</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Pouze čísla od 1 do 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Nejvýše 4 číslice</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Přejetím zpět zrušíte</translation>
     </message>
 </context>
 </TS>

@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
+        <source>Only positive numbers</source>
+        <translation>Nur positive Zahlen</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>Das Minuszeichen nur am Anfang</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Nur Ziffern und ein Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Nur ein Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Höchstens 4 Stellen vor dem Komma</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Höchstens %1 Stellen nach dem Komma</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Nur ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Nur Ziffern</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Nur Zahlen von 1 bis 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Höchstens 4 Stellen</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Zum Abbrechen zurückwischen</translation>
     </message>
 </context>
 </TS>

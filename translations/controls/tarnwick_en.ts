@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
+        <source>Only positive numbers</source>
+        <translation>Only positive numbers</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>The minus sign only at the start</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Only digits and one decimal point</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Only one decimal point</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>At most 4 digits before the point</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>At most %1 digits after the point</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Only whole numbers</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Only digits</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Only numbers from 1 to 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>At most 4 digits</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Swipe back to cancel</translation>
     </message>
 </context>
 </TS>

@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>Advertencia</translation>
+        <source>Only positive numbers</source>
+        <translation>Solo números positivos</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>El signo menos solo al principio</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Solo dígitos y un separador decimal</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Un solo separador decimal</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Como máximo 4 dígitos antes del separador</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Como máximo %1 dígitos después del separador</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Solo números enteros</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Solo dígitos</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Solo números del 1 al 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Como máximo 4 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Deslice hacia atrás para cancelar</translation>
     </message>
 </context>
 </TS>

@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>Figyelmeztetés</translation>
+        <source>Only positive numbers</source>
+        <translation>Csak pozitív számok</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>A mínuszjel csak az elején állhat</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Csak számjegyek és egy tizedesjel</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Csak egy tizedesjel</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Legfeljebb 4 számjegy a tizedesjel előtt</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Legfeljebb %1 számjegy a tizedesjel után</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Csak egész számok</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Csak számjegyek</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Csak 1 és 9999 közötti számok</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Legfeljebb 4 számjegy</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Húzza vissza a megszakításhoz</translation>
     </message>
 </context>
 </TS>

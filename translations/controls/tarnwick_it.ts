@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>Avviso</translation>
+        <source>Only positive numbers</source>
+        <translation>Solo numeri positivi</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>Il segno meno solo all'inizio</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Solo cifre e un separatore decimale</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Un solo separatore decimale</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Al massimo 4 cifre prima del separatore</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Al massimo %1 cifre dopo il separatore</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Solo numeri interi</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Solo cifre</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Solo numeri da 1 a 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Al massimo 4 cifre</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Scorrere indietro per annullare</translation>
     </message>
 </context>
 </TS>

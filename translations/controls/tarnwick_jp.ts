@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>警告</translation>
+        <source>Only positive numbers</source>
+        <translation>正の数のみ入力できます</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>マイナス記号は先頭にのみ入力できます</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>数字と小数点1つのみ入力できます</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>小数点は1つのみです</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>小数点の前は最大4桁です</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>小数点の後は最大%1桁です</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>整数のみ入力できます</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>数字のみ入力できます</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>1から9999までの数のみ入力できます</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>最大4桁です</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>元に戻すとキャンセルします</translation>
     </message>
 </context>
 </TS>

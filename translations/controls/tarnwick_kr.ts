@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>경고</translation>
+        <source>Only positive numbers</source>
+        <translation>양수만 입력할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>빼기 기호는 맨 앞에만 올 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>숫자와 소수점 하나만 입력할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>소수점은 하나만 입력할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>소수점 앞은 최대 4자리입니다</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>소수점 뒤는 최대 %1자리입니다</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>정수만 입력할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>숫자만 입력할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>1부터 9999까지의 수만 입력할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>최대 4자리입니다</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>취소하려면 다시 밀어 주십시오</translation>
     </message>
 </context>
 </TS>

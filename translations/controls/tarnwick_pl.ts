@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>Ostrzeżenie</translation>
+        <source>Only positive numbers</source>
+        <translation>Tylko liczby dodatnie</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>Znak minus tylko na początku</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Tylko cyfry i jeden separator dziesiętny</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Tylko jeden separator dziesiętny</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Najwyżej 4 cyfry przed przecinkiem</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Najwyżej %1 cyfr po przecinku</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Tylko liczby całkowite</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Tylko cyfry</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Tylko liczby od 1 do 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Najwyżej 4 cyfry</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Przesuń z powrotem, aby anulować</translation>
     </message>
 </context>
 </TS>

@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>Aviso</translation>
+        <source>Only positive numbers</source>
+        <translation>Apenas números positivos</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>O sinal de menos apenas no início</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Apenas dígitos e um separador decimal</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Apenas um separador decimal</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>No máximo 4 dígitos antes do separador</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>No máximo %1 dígitos depois do separador</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Apenas números inteiros</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Apenas dígitos</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Apenas números de 1 a 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>No máximo 4 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Deslize de volta para cancelar</translation>
     </message>
 </context>
 </TS>

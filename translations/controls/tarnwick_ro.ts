@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>Avertisment</translation>
+        <source>Only positive numbers</source>
+        <translation>Doar numere pozitive</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>Semnul minus doar la început</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Doar cifre și un separator zecimal</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Un singur separator zecimal</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Cel mult 4 cifre înainte de separator</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Cel mult %1 cifre după separator</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Doar numere întregi</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Doar cifre</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Doar numere de la 1 la 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Cel mult 4 cifre</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Glisați înapoi pentru a anula</translation>
     </message>
 </context>
 </TS>

@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
+        <source>Only positive numbers</source>
+        <translation>Только положительные числа</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>Знак минус только в начале</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Только цифры и один десятичный разделитель</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Только один десятичный разделитель</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Не более 4 цифр до запятой</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Не более %1 цифр после запятой</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Только целые числа</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Только цифры</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Только числа от 1 до 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Не более 4 цифр</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Проведите обратно для отмены</translation>
     </message>
 </context>
 </TS>

@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>Upozornenie</translation>
+        <source>Only positive numbers</source>
+        <translation>Iba kladné čísla</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>Znamienko mínus iba na začiatku</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>Iba číslice a jedna desatinná čiarka</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>Iba jedna desatinná čiarka</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>Najviac 4 číslice pred desatinnou čiarkou</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Najviac %1 číslic za desatinnou čiarkou</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>Iba celé čísla</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Iba číslice</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>Iba čísla od 1 do 9999</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>Najviac 4 číslice</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>Potiahnutím späť zrušíte</translation>
     </message>
 </context>
 </TS>

@@ -13,10 +13,53 @@
     </message>
 </context>
 <context>
-    <name>PopupInfo</name>
+    <name>InputNumberField</name>
     <message>
-        <source>Warning</source>
-        <translation>警告</translation>
+        <source>Only positive numbers</source>
+        <translation>只能输入正数</translation>
+    </message>
+    <message>
+        <source>The minus sign only at the start</source>
+        <translation>负号只能在开头</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal point</source>
+        <translation>只能输入数字和一个小数点</translation>
+    </message>
+    <message>
+        <source>Only one decimal point</source>
+        <translation>只能有一个小数点</translation>
+    </message>
+    <message>
+        <source>At most 4 digits before the point</source>
+        <translation>小数点前最多4位</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>小数点后最多%1位</translation>
+    </message>
+    <message>
+        <source>Only whole numbers</source>
+        <translation>只能输入整数</translation>
+    </message>
+    <message>
+        <source>Only digits</source>
+        <translation>只能输入数字</translation>
+    </message>
+    <message>
+        <source>Only numbers from 1 to 9999</source>
+        <translation>只能输入1到9999之间的数</translation>
+    </message>
+    <message>
+        <source>At most 4 digits</source>
+        <translation>最多4位</translation>
+    </message>
+</context>
+<context>
+    <name>SwipeDeleteRow</name>
+    <message>
+        <source>Swipe back to cancel</source>
+        <translation>滑回以取消</translation>
     </message>
 </context>
 </TS>

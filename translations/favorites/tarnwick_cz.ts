@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Keep a macro call with the star button of its page; your favorites are listed here.</source>
+        <translation>Volání makra uložíte hvězdičkou na jeho stránce; vaše oblíbené jsou uvedeny zde.</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesPage</name>
     <message>
         <source>My Favorites</source>
@@ -32,44 +43,6 @@ Měření: %1</translation>
     <message>
         <source>Delete Favorite</source>
         <translation>Smazat oblíbenou položku</translation>
-    </message>
-</context>
-<context>
-    <name>MachinesPage</name>
-    <message>
-        <source>My Machines</source>
-        <translation>Moje stroje</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Název: %1</translation>
-    </message>
-    <message>
-        <source>Control: %1</source>
-        <translation>Řídicí systém: %1</translation>
-    </message>
-    <message>
-        <source>Nr: %1</source>
-        <translation>Č.: %1</translation>
-    </message>
-    <message>
-        <source>Manufacturer: %1</source>
-        <translation>Výrobce: %1</translation>
-    </message>
-    <message>
-        <source>Location: %1</source>
-        <translation>Umístění: %1</translation>
-    </message>
-    <message>
-        <source>Delete Machine</source>
-        <translation>Smazat stroj</translation>
-    </message>
-</context>
-<context>
-    <name>SwipeDeleteRow</name>
-    <message>
-        <source>Swipe back to cancel</source>
-        <translation>Přejetím zpět zrušíte</translation>
     </message>
 </context>
 </TS>

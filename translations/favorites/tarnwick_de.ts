@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Keep a macro call with the star button of its page; your favorites are listed here.</source>
+        <translation>Behalten Sie einen Makroaufruf mit dem Stern seiner Seite; Ihre Favoriten stehen hier.</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesPage</name>
     <message>
         <source>My Favorites</source>
@@ -32,44 +43,6 @@ Messung: %1</translation>
     <message>
         <source>Delete Favorite</source>
         <translation>Favorit löschen</translation>
-    </message>
-</context>
-<context>
-    <name>MachinesPage</name>
-    <message>
-        <source>My Machines</source>
-        <translation>Meine Maschinen</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Name: %1</translation>
-    </message>
-    <message>
-        <source>Control: %1</source>
-        <translation>Steuerung: %1</translation>
-    </message>
-    <message>
-        <source>Nr: %1</source>
-        <translation>Nr: %1</translation>
-    </message>
-    <message>
-        <source>Manufacturer: %1</source>
-        <translation>Hersteller: %1</translation>
-    </message>
-    <message>
-        <source>Location: %1</source>
-        <translation>Standort: %1</translation>
-    </message>
-    <message>
-        <source>Delete Machine</source>
-        <translation>Maschine löschen</translation>
-    </message>
-</context>
-<context>
-    <name>SwipeDeleteRow</name>
-    <message>
-        <source>Swipe back to cancel</source>
-        <translation>Zum Abbrechen zurückwischen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Kedvencek</translation>
+    </message>
+    <message>
+        <source>Keep a macro call with the star button of its page; your favorites are listed here.</source>
+        <translation>Egy makróhívást az oldala csillag gombjával tarthat meg; kedvencei itt láthatók.</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesPage</name>
     <message>
         <source>My Favorites</source>
@@ -32,44 +43,6 @@ Mérés: %1</translation>
     <message>
         <source>Delete Favorite</source>
         <translation>Kedvenc törlése</translation>
-    </message>
-</context>
-<context>
-    <name>MachinesPage</name>
-    <message>
-        <source>My Machines</source>
-        <translation>Gépeim</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Név: %1</translation>
-    </message>
-    <message>
-        <source>Control: %1</source>
-        <translation>Vezérlés: %1</translation>
-    </message>
-    <message>
-        <source>Nr: %1</source>
-        <translation>Sz.: %1</translation>
-    </message>
-    <message>
-        <source>Manufacturer: %1</source>
-        <translation>Gyártó: %1</translation>
-    </message>
-    <message>
-        <source>Location: %1</source>
-        <translation>Helyszín: %1</translation>
-    </message>
-    <message>
-        <source>Delete Machine</source>
-        <translation>Gép törlése</translation>
-    </message>
-</context>
-<context>
-    <name>SwipeDeleteRow</name>
-    <message>
-        <source>Swipe back to cancel</source>
-        <translation>Húzza vissza a megszakításhoz</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Keep a macro call with the star button of its page; your favorites are listed here.</source>
+        <translation>Conservi una chiamata macro con il pulsante a stella della sua pagina; i suoi preferiti sono elencati qui.</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesPage</name>
     <message>
         <source>My Favorites</source>
@@ -32,44 +43,6 @@ Misura: %1</translation>
     <message>
         <source>Delete Favorite</source>
         <translation>Elimina preferito</translation>
-    </message>
-</context>
-<context>
-    <name>MachinesPage</name>
-    <message>
-        <source>My Machines</source>
-        <translation>Le mie macchine</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Nome: %1</translation>
-    </message>
-    <message>
-        <source>Control: %1</source>
-        <translation>Controllo: %1</translation>
-    </message>
-    <message>
-        <source>Nr: %1</source>
-        <translation>N.: %1</translation>
-    </message>
-    <message>
-        <source>Manufacturer: %1</source>
-        <translation>Produttore: %1</translation>
-    </message>
-    <message>
-        <source>Location: %1</source>
-        <translation>Ubicazione: %1</translation>
-    </message>
-    <message>
-        <source>Delete Machine</source>
-        <translation>Elimina macchina</translation>
-    </message>
-</context>
-<context>
-    <name>SwipeDeleteRow</name>
-    <message>
-        <source>Swipe back to cancel</source>
-        <translation>Scorrere indietro per annullare</translation>
     </message>
 </context>
 </TS>

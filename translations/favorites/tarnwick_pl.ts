@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Keep a macro call with the star button of its page; your favorites are listed here.</source>
+        <translation>Zachowaj wywołanie makra przyciskiem gwiazdki na jego stronie; Twoje ulubione są tutaj.</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesPage</name>
     <message>
         <source>My Favorites</source>
@@ -32,44 +43,6 @@ Pomiar: %1</translation>
     <message>
         <source>Delete Favorite</source>
         <translation>Usuń z ulubionych</translation>
-    </message>
-</context>
-<context>
-    <name>MachinesPage</name>
-    <message>
-        <source>My Machines</source>
-        <translation>Moje maszyny</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Nazwa: %1</translation>
-    </message>
-    <message>
-        <source>Control: %1</source>
-        <translation>Sterowanie: %1</translation>
-    </message>
-    <message>
-        <source>Nr: %1</source>
-        <translation>Nr: %1</translation>
-    </message>
-    <message>
-        <source>Manufacturer: %1</source>
-        <translation>Producent: %1</translation>
-    </message>
-    <message>
-        <source>Location: %1</source>
-        <translation>Lokalizacja: %1</translation>
-    </message>
-    <message>
-        <source>Delete Machine</source>
-        <translation>Usuń maszynę</translation>
-    </message>
-</context>
-<context>
-    <name>SwipeDeleteRow</name>
-    <message>
-        <source>Swipe back to cancel</source>
-        <translation>Przesuń z powrotem, aby anulować</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Keep a macro call with the star button of its page; your favorites are listed here.</source>
+        <translation>Guarde uma chamada de macro com o botão de estrela da sua página; os seus favoritos aparecem aqui.</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesPage</name>
     <message>
         <source>My Favorites</source>
@@ -32,44 +43,6 @@ Medição: %1</translation>
     <message>
         <source>Delete Favorite</source>
         <translation>Eliminar favorito</translation>
-    </message>
-</context>
-<context>
-    <name>MachinesPage</name>
-    <message>
-        <source>My Machines</source>
-        <translation>As minhas máquinas</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Nome: %1</translation>
-    </message>
-    <message>
-        <source>Control: %1</source>
-        <translation>Comando: %1</translation>
-    </message>
-    <message>
-        <source>Nr: %1</source>
-        <translation>N.º: %1</translation>
-    </message>
-    <message>
-        <source>Manufacturer: %1</source>
-        <translation>Fabricante: %1</translation>
-    </message>
-    <message>
-        <source>Location: %1</source>
-        <translation>Localização: %1</translation>
-    </message>
-    <message>
-        <source>Delete Machine</source>
-        <translation>Eliminar máquina</translation>
-    </message>
-</context>
-<context>
-    <name>SwipeDeleteRow</name>
-    <message>
-        <source>Swipe back to cancel</source>
-        <translation>Deslize de volta para cancelar</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro_RO">
 <context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Keep a macro call with the star button of its page; your favorites are listed here.</source>
+        <translation>Păstrați un apel de macro cu butonul stea al paginii sale; favoritele dumneavoastră sunt listate aici.</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesPage</name>
     <message>
         <source>My Favorites</source>
@@ -32,44 +43,6 @@ Măsurare: %1</translation>
     <message>
         <source>Delete Favorite</source>
         <translation>Ștergere favorit</translation>
-    </message>
-</context>
-<context>
-    <name>MachinesPage</name>
-    <message>
-        <source>My Machines</source>
-        <translation>Mașinile mele</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Nume: %1</translation>
-    </message>
-    <message>
-        <source>Control: %1</source>
-        <translation>Comandă: %1</translation>
-    </message>
-    <message>
-        <source>Nr: %1</source>
-        <translation>Nr.: %1</translation>
-    </message>
-    <message>
-        <source>Manufacturer: %1</source>
-        <translation>Producător: %1</translation>
-    </message>
-    <message>
-        <source>Location: %1</source>
-        <translation>Locație: %1</translation>
-    </message>
-    <message>
-        <source>Delete Machine</source>
-        <translation>Ștergere mașină</translation>
-    </message>
-</context>
-<context>
-    <name>SwipeDeleteRow</name>
-    <message>
-        <source>Swipe back to cancel</source>
-        <translation>Glisați înapoi pentru a anula</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Keep a macro call with the star button of its page; your favorites are listed here.</source>
+        <translation>Сохраните вызов макроса кнопкой со звёздочкой на его странице; ваше избранное появится здесь.</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesPage</name>
     <message>
         <source>My Favorites</source>
@@ -32,44 +43,6 @@ Measurement: %1</source>
     <message>
         <source>Delete Favorite</source>
         <translation>Удалить из избранного</translation>
-    </message>
-</context>
-<context>
-    <name>MachinesPage</name>
-    <message>
-        <source>My Machines</source>
-        <translation>Мои станки</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Имя: %1</translation>
-    </message>
-    <message>
-        <source>Control: %1</source>
-        <translation>Система ЧПУ: %1</translation>
-    </message>
-    <message>
-        <source>Nr: %1</source>
-        <translation>№: %1</translation>
-    </message>
-    <message>
-        <source>Manufacturer: %1</source>
-        <translation>Производитель: %1</translation>
-    </message>
-    <message>
-        <source>Location: %1</source>
-        <translation>Местоположение: %1</translation>
-    </message>
-    <message>
-        <source>Delete Machine</source>
-        <translation>Удалить станок</translation>
-    </message>
-</context>
-<context>
-    <name>SwipeDeleteRow</name>
-    <message>
-        <source>Swipe back to cancel</source>
-        <translation>Проведите обратно для отмены</translation>
     </message>
 </context>
 </TS>

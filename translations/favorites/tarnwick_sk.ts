@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Obľúbené</translation>
+    </message>
+    <message>
+        <source>Keep a macro call with the star button of its page; your favorites are listed here.</source>
+        <translation>Volanie makra si uložíte hviezdičkou na jeho stránke; vaše obľúbené sú uvedené tu.</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesPage</name>
     <message>
         <source>My Favorites</source>
@@ -32,44 +43,6 @@ Meranie: %1</translation>
     <message>
         <source>Delete Favorite</source>
         <translation>Vymazať obľúbenú položku</translation>
-    </message>
-</context>
-<context>
-    <name>MachinesPage</name>
-    <message>
-        <source>My Machines</source>
-        <translation>Moje stroje</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Názov: %1</translation>
-    </message>
-    <message>
-        <source>Control: %1</source>
-        <translation>Riadiaci systém: %1</translation>
-    </message>
-    <message>
-        <source>Nr: %1</source>
-        <translation>Č.: %1</translation>
-    </message>
-    <message>
-        <source>Manufacturer: %1</source>
-        <translation>Výrobca: %1</translation>
-    </message>
-    <message>
-        <source>Location: %1</source>
-        <translation>Umiestnenie: %1</translation>
-    </message>
-    <message>
-        <source>Delete Machine</source>
-        <translation>Vymazať stroj</translation>
-    </message>
-</context>
-<context>
-    <name>SwipeDeleteRow</name>
-    <message>
-        <source>Swipe back to cancel</source>
-        <translation>Potiahnutím späť zrušíte</translation>
     </message>
 </context>
 </TS>

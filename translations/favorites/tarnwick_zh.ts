@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Keep a macro call with the star button of its page; your favorites are listed here.</source>
+        <translation>用页面上的星形按钮保存宏调用；您的收藏列在这里。</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesPage</name>
     <message>
         <source>My Favorites</source>
@@ -32,44 +43,6 @@ Measurement: %1</source>
     <message>
         <source>Delete Favorite</source>
         <translation>删除收藏</translation>
-    </message>
-</context>
-<context>
-    <name>MachinesPage</name>
-    <message>
-        <source>My Machines</source>
-        <translation>我的机床</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>名称：%1</translation>
-    </message>
-    <message>
-        <source>Control: %1</source>
-        <translation>控制系统：%1</translation>
-    </message>
-    <message>
-        <source>Nr: %1</source>
-        <translation>编号：%1</translation>
-    </message>
-    <message>
-        <source>Manufacturer: %1</source>
-        <translation>制造商：%1</translation>
-    </message>
-    <message>
-        <source>Location: %1</source>
-        <translation>位置：%1</translation>
-    </message>
-    <message>
-        <source>Delete Machine</source>
-        <translation>删除机床</translation>
-    </message>
-</context>
-<context>
-    <name>SwipeDeleteRow</name>
-    <message>
-        <source>Swipe back to cancel</source>
-        <translation>滑回以取消</translation>
     </message>
 </context>
 </TS>

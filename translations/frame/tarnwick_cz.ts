@@ -63,6 +63,71 @@ Control: %2</source>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>Volání makra</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>Oblíbená položka odstraněna</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>Oblíbená položka uložena</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>Nejprve vyberte řídicí systém!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>Pro tento nástroj neexistuje volání makra.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Zkopírováno do schránky</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>Zadejte název:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>Záznam nalezen v databázi.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>Nesprávné zadání:
+rádius břitu nesmí být
+větší než rádius</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>Zadejte údaje nástroje:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ Stroj se nepodařilo uložit</translation>
     <message>
         <source>Choose a control</source>
         <translation>Vyberte řídicí systém</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>Volitelně můžete zadat čísla korekcí nástroje:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>Zadejte prosím čísla korekcí nástroje:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>Čísla korekcí nástroje:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>Korekce délky:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>Korekce rádiusu:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> Volitelně: číslo korekce</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>Korekce délky: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>Korekce rádiusu: </translation>
     </message>
 </context>
 </TS>

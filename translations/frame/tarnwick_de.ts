@@ -63,6 +63,71 @@ Steuerung: %2</translation>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>Makroaufruf</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>Favorit entfernt</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>Favorit gespeichert</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>Bitte wählen Sie zuerst eine Steuerung!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>Für dieses Werkzeug gibt es keinen Makroaufruf.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>Namen eingeben:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>Eintrag in der Datenbank gefunden.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>Eingabe fehlerhaft:
+Eckenradius darf nicht
+größer als der Radius sein</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>Bitte geben Sie Ihre Werkzeugdaten ein:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ Die Maschine konnte nicht gespeichert werden</translation>
     <message>
         <source>Choose a control</source>
         <translation>Steuerung wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>Optional können Sie Ihre Werkzeugkorrekturnummern eingeben:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>Bitte geben Sie Ihre Werkzeugkorrekturnummern ein:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>Werkzeugkorrekturnummern:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>Korrekturnummer Länge:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>Korrekturnummer Radius:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> Optional: Korrekturnummer</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>Korrekturnummer Länge: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>Korrekturnummer Radius: </translation>
     </message>
 </context>
 </TS>

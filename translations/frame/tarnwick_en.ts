@@ -63,6 +63,71 @@ Control: %2</translation>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>Macro call</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>Favorite removed</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>Favorite saved</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>Please select a control first!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>There is no macro call for this tool.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copied to clipboard</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>Entry found in database.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>Input incorrect:
+Corner radius must not be
+greater than radius</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>Please enter your tool data:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ The machine could not be saved</translation>
     <message>
         <source>Choose a control</source>
         <translation>Choose a control</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>Optional, you can enter your tool offset numbers:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>Please enter your tool offset numbers:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>Tool offset numbers:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>Tool offset length:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>Tool offset radius:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> Optional: Tool offset number</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>Tool offset length: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>Tool offset radius: </translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,71 @@ Control: %2</translation>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>Llamada de macro</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>Favorito eliminado</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>Favorito guardado</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>¡Seleccione primero un control!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>No hay ninguna llamada de macro para esta herramienta.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>Introduzca un nombre:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>Entrada encontrada en la base de datos.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>Entrada incorrecta:
+el radio de esquina no debe
+ser mayor que el radio</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>Introduzca los datos de la herramienta:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ No se pudo guardar la máquina</translation>
     <message>
         <source>Choose a control</source>
         <translation>Elija un control</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>Opcional: puede introducir sus números de corrector de herramienta:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>Introduzca sus números de corrector de herramienta:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>Números de corrector de herramienta:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>Corrector de longitud:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>Corrector de radio:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> Opcional: número de corrector</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>Corrector de longitud: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>Corrector de radio: </translation>
     </message>
 </context>
 </TS>

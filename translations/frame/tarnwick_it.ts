@@ -63,6 +63,71 @@ Controllo: %2</translation>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>Chiamata macro</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>Preferito rimosso</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>Preferito salvato</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>Selezionare prima un controllo!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>Non esiste una chiamata macro per questo utensile.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>Inserire un nome:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>Voce trovata nel database.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>Inserimento errato:
+il raggio d'angolo non deve
+essere maggiore del raggio</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>Inserire i dati dell'utensile:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ Impossibile salvare la macchina</translation>
     <message>
         <source>Choose a control</source>
         <translation>Scegliere un controllo</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>Facoltativo: è possibile inserire i numeri di correttore utensile:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>Inserire i numeri di correttore utensile:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>Numeri di correttore utensile:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>Correttore lunghezza:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>Correttore raggio:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> Opzionale: numero correttore</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>Correttore lunghezza: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>Correttore raggio: </translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,71 @@ Control: %2</source>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>マクロ呼び出し</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>お気に入りを削除しました</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>お気に入りを保存しました</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>先に制御装置を選択してください!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>この工具のマクロ呼び出しはありません。</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>名前を入力:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>データベースにエントリーがあります。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>入力が正しくありません:
+コーナー半径は
+半径より大きくできません</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>工具データを入力してください:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ The machine could not be saved</source>
     <message>
         <source>Choose a control</source>
         <translation>制御装置を選択</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>任意で工具補正番号を入力できます:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>工具補正番号を入力してください:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>工具補正番号:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>長さ補正番号:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>径補正番号:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> オプション: 工具補正番号</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>長さ補正番号: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>径補正番号: </translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,71 @@ Control: %2</source>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>매크로 호출</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>즐겨찾기가 삭제되었습니다</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>즐겨찾기가 저장되었습니다</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>먼저 컨트롤을 선택하십시오!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>이 공구에 대한 매크로 호출이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>클립보드에 복사되었습니다</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>이름 입력:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>데이터베이스에서 항목을 찾았습니다.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>입력 오류:
+코너 반경은 반경보다
+클 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>공구 데이터를 입력하십시오:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ The machine could not be saved</source>
     <message>
         <source>Choose a control</source>
         <translation>컨트롤 선택</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>선택 사항: 공구 보정 번호를 입력할 수 있습니다:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>공구 보정 번호를 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>공구 보정 번호:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>길이 보정 번호:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>반경 보정 번호:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> 선택 사항: 공구 보정 번호</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>길이 보정 번호: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>반경 보정 번호: </translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,71 @@ Sterowanie: %2</translation>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>Wywołanie makra</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>Usunięto z ulubionych</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>Zapisano w ulubionych</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>Najpierw wybierz sterowanie!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>Dla tego narzędzia nie ma wywołania makra.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Skopiowano do schowka</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>Wprowadź nazwę:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>Znaleziono wpis w bazie danych.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>Nieprawidłowe dane:
+promień naroża nie może być
+większy niż promień</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>Wprowadź dane narzędzia:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ Nie udało się zapisać maszyny</translation>
     <message>
         <source>Choose a control</source>
         <translation>Wybierz sterowanie</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>Opcjonalnie możesz wprowadzić numery korektorów narzędzia:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>Wprowadź numery korektorów narzędzia:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>Numery korektorów narzędzia:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>Korektor długości:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>Korektor promienia:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> Opcjonalnie: numer korektora</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>Korektor długości: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>Korektor promienia: </translation>
     </message>
 </context>
 </TS>

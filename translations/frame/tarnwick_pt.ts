@@ -63,6 +63,71 @@ Comando: %2</translation>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>Chamada de macro</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>Favorito removido</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>Favorito guardado</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>Selecione primeiro um comando!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>Não existe chamada de macro para esta ferramenta.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>Introduza um nome:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>Entrada encontrada na base de dados.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>Entrada incorreta:
+o raio de canto não pode
+ser maior do que o raio</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>Introduza os dados da ferramenta:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ Não foi possível guardar a máquina</translation>
     <message>
         <source>Choose a control</source>
         <translation>Escolha um comando</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>Opcional: pode introduzir os seus números de corretor de ferramenta:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>Introduza os seus números de corretor de ferramenta:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>Números de corretor de ferramenta:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>Corretor de comprimento:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>Corretor de raio:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> Opcional: número do corretor</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>Corretor de comprimento: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>Corretor de raio: </translation>
     </message>
 </context>
 </TS>

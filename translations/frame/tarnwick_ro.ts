@@ -63,6 +63,71 @@ Comandă: %2</translation>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>Apel macro</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>Favorit eliminat</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>Favorit salvat</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>Selectați mai întâi un sistem de comandă!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>Nu există apel macro pentru această sculă.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiat în clipboard</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>Introduceți un nume:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>Intrare găsită în baza de date.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ștergere</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>Introducere incorectă:
+raza colțului nu poate fi
+mai mare decât raza</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>Introduceți datele sculei:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ Mașina nu a putut fi salvată</translation>
     <message>
         <source>Choose a control</source>
         <translation>Alegeți o comandă</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>Opțional, puteți introduce numerele de corector ale sculei:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>Introduceți numerele de corector ale sculei:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>Numere de corector ale sculei:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>Corector lungime:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>Corector rază:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> Opțional: număr corector</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>Corector lungime: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>Corector rază: </translation>
     </message>
 </context>
 </TS>

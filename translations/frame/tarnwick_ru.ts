@@ -63,6 +63,71 @@ Control: %2</source>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>Вызов макроса</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>Избранное удалено</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>Избранное сохранено</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>Сначала выберите систему ЧПУ!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>Для этого инструмента нет вызова макроса.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>Введите имя:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>Запись найдена в базе данных.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>Неверный ввод:
+радиус при вершине не может
+быть больше радиуса</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>Введите данные инструмента:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ The machine could not be saved</source>
     <message>
         <source>Choose a control</source>
         <translation>Выберите систему ЧПУ</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>При желании можно ввести номера коррекций инструмента:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>Введите номера коррекций инструмента:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>Номера коррекций инструмента:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>Коррекция длины:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>Коррекция радиуса:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> Необязательно: номер коррекции</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>Коррекция длины: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>Коррекция радиуса: </translation>
     </message>
 </context>
 </TS>

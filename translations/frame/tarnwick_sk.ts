@@ -63,6 +63,71 @@ Riadiaci systém: %2</translation>
     </message>
 </context>
 <context>
+    <name>CyclePageFrame</name>
+    <message>
+        <source>Macro call</source>
+        <translation>Volanie makra</translation>
+    </message>
+    <message>
+        <source>Favorite removed</source>
+        <translation>Obľúbená položka odstránená</translation>
+    </message>
+    <message>
+        <source>Favorite saved</source>
+        <translation>Obľúbená položka uložená</translation>
+    </message>
+    <message>
+        <source>Please select a control first!</source>
+        <translation>Najprv vyberte riadiaci systém!</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this tool.</source>
+        <translation>Pre tento nástroj neexistuje volanie makra.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Skopírované do schránky</translation>
+    </message>
+    <message>
+        <source>Enter a name:</source>
+        <translation>Zadajte názov:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Entry found in database.</source>
+        <translation>Záznam sa našiel v databáze.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Vymazať</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritePopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>InputFormFrame</name>
+    <message>
+        <source>Input incorrect:
+Corner radius must not be
+greater than radius</source>
+        <translation>Nesprávne zadanie:
+polomer rohu nesmie byť
+väčší ako polomer</translation>
+    </message>
+    <message>
+        <source>Please enter your tool data:</source>
+        <translation>Zadajte údaje nástroja:</translation>
+    </message>
+</context>
+<context>
     <name>MachineInputPage</name>
     <message>
         <source>Entry missing:
@@ -143,6 +208,44 @@ Stroj sa nepodarilo uložiť</translation>
     <message>
         <source>Choose a control</source>
         <translation>Vyberte riadiaci systém</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetCallEntry</name>
+    <message>
+        <source>Optional, you can enter your tool offset numbers:</source>
+        <translation>Voliteľne môžete zadať čísla korekcií nástroja:</translation>
+    </message>
+    <message>
+        <source>Please enter your tool offset numbers:</source>
+        <translation>Zadajte, prosím, čísla korekcií nástroja:</translation>
+    </message>
+    <message>
+        <source>Tool offset numbers:</source>
+        <translation>Čísla korekcií nástroja:</translation>
+    </message>
+    <message>
+        <source>Tool offset length:</source>
+        <translation>Korekcia dĺžky:</translation>
+    </message>
+    <message>
+        <source>Tool offset radius:</source>
+        <translation>Korekcia polomeru:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffsetInputBlock</name>
+    <message>
+        <source> Optional: Tool offset number</source>
+        <translation> Voliteľne: číslo korekcie</translation>
+    </message>
+    <message>
+        <source>Tool offset length: </source>
+        <translation>Korekcia dĺžky: </translation>
+    </message>
+    <message>
+        <source>Tool offset radius: </source>
+        <translation>Korekcia polomeru: </translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Volání makra pro 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Volání makra pro 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Zadejte prosím správnou hodnotu do pole 'číslo korekce délky'</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>Tolerance zlomení L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>Nesprávné zadání:
-rádius břitu nesmí být
-větší než rádius</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>Zadejte údaje nástroje:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ větší než rádius</translation>
     <message>
         <source>Referencing tools</source>
         <translation>Referenční nástroje</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> Volitelně: číslo korekce</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>Korekce délky: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>Korekce rádiusu: </translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Makroaufruf für 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Makroaufruf für 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Bitte geben Sie einen gültigen Wert in das Feld 'Korrekturnummer Länge' ein</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>Bruchtoleranz L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>Eingabe fehlerhaft:
-Eckenradius darf nicht
-größer als der Radius sein</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>Bitte geben Sie Ihre Werkzeugdaten ein:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ größer als der Radius sein</translation>
     <message>
         <source>Referencing tools</source>
         <translation>Referenzwerkzeuge</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> Optional: Korrekturnummer</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>Korrekturnummer Länge: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>Korrekturnummer Radius: </translation>
     </message>
 </context>
 </TS>

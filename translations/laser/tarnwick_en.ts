@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en">
 <context>
     <name>CuttingEdgeMonitoringBlock</name>
     <message>
@@ -14,6 +14,25 @@
     <message>
         <source>Run-out tolerance R [%1]: </source>
         <translation>Run-out tolerance R [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Macro call for 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Macro call for 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Please enter a correct value into the 'tool offset number length' field</translation>
     </message>
 </context>
 <context>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>Breakage tolerance L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>Input incorrect:
-Corner radius must not be
-greater than radius</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>Please enter your tool data:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ greater than radius</translation>
     <message>
         <source>Referencing tools</source>
         <translation>Referencing tools</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> Optional: Tool offset number</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>Tool offset length: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>Tool offset radius: </translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Llamada de macro para 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Llamada de macro para 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Introduzca un valor correcto en el campo 'número de corrector de longitud'</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>Tolerancia de rotura L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>Entrada incorrecta:
-el radio de esquina no debe
-ser mayor que el radio</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>Introduzca los datos de la herramienta:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ ser mayor que el radio</translation>
     <message>
         <source>Referencing tools</source>
         <translation>Herramientas de referencia</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> Opcional: número de corrector</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>Corrector de longitud: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>Corrector de radio: </translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Makróhívás ehhez: 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Makróhívás ehhez: 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Adjon meg helyes értéket a 'hosszkorrekció száma' mezőben</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>Töréstűrés L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>Hibás bevitel:
-a csúcssugár nem lehet
-nagyobb a sugárnál</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>Adja meg a szerszám adatait:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ nagyobb a sugárnál</translation>
     <message>
         <source>Referencing tools</source>
         <translation>Referenciaszerszámok</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> Opcionális: korrekciószám</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>Hosszkorrekció: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>Sugárkorrekció: </translation>
     </message>
 </context>
 </TS>

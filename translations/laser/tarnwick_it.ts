@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Chiamata macro per 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Chiamata macro per 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Inserire un valore corretto nel campo 'numero correttore lunghezza'</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>Tolleranza rottura L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>Inserimento errato:
-il raggio d'angolo non deve
-essere maggiore del raggio</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>Inserire i dati dell'utensile:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ essere maggiore del raggio</translation>
     <message>
         <source>Referencing tools</source>
         <translation>Utensili di riferimento</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> Opzionale: numero correttore</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>Correttore lunghezza: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>Correttore raggio: </translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>マクロ呼び出し: 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>マクロ呼び出し: 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>'長さ補正番号' 欄に正しい値を入力してください</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>折損許容値 L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>入力が正しくありません:
-コーナー半径は
-半径より大きくできません</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>工具データを入力してください:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ greater than radius</source>
     <message>
         <source>Referencing tools</source>
         <translation>基準工具</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> オプション: 工具補正番号</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>長さ補正番号: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>径補正番号: </translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>매크로 호출: 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>매크로 호출: 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>'길이 보정 번호' 필드에 올바른 값을 입력하십시오</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>파손 공차 L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>입력 오류:
-코너 반경은 반경보다
-클 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>공구 데이터를 입력하십시오:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ greater than radius</source>
     <message>
         <source>Referencing tools</source>
         <translation>기준 공구</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> 선택 사항: 공구 보정 번호</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>길이 보정 번호: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>반경 보정 번호: </translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Wywołanie makra dla 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Wywołanie makra dla 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Wprowadź poprawną wartość w polu 'numer korektora długości'</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>Tolerancja pęknięcia L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>Nieprawidłowe dane:
-promień naroża nie może być
-większy niż promień</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>Wprowadź dane narzędzia:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ większy niż promień</translation>
     <message>
         <source>Referencing tools</source>
         <translation>Narzędzia wzorcowe</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> Opcjonalnie: numer korektora</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>Korektor długości: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>Korektor promienia: </translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Chamada de macro para 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Chamada de macro para 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Introduza um valor correto no campo 'número de corretor de comprimento'</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>Tolerância de quebra L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>Entrada incorreta:
-o raio de canto não pode
-ser maior do que o raio</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>Introduza os dados da ferramenta:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ ser maior do que o raio</translation>
     <message>
         <source>Referencing tools</source>
         <translation>Ferramentas de referência</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> Opcional: número do corretor</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>Corretor de comprimento: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>Corretor de raio: </translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Apel macro pentru 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Apel macro pentru 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Introduceți o valoare corectă în câmpul 'număr corector lungime'</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>Toleranță rupere L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>Introducere incorectă:
-raza colțului nu poate fi
-mai mare decât raza</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>Introduceți datele sculei:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ mai mare decât raza</translation>
     <message>
         <source>Referencing tools</source>
         <translation>Scule de referință</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> Opțional: număr corector</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>Corector lungime: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>Corector rază: </translation>
     </message>
 </context>
 </TS>

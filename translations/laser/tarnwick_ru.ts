@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Вызов макроса для 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Вызов макроса для 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Введите правильное значение в поле 'номер коррекции длины'</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>Допуск поломки L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>Неверный ввод:
-радиус при вершине не может
-быть больше радиуса</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>Введите данные инструмента:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ greater than radius</source>
     <message>
         <source>Referencing tools</source>
         <translation>Эталонные инструменты</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> Необязательно: номер коррекции</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>Коррекция длины: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>Коррекция радиуса: </translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Volanie makra pre 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Volanie makra pre 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Zadajte, prosím, správnu hodnotu do poľa 'číslo korekcie dĺžky'</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>Tolerancia zlomenia L [%1]: </translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>Nesprávne zadanie:
-polomer rohu nesmie byť
-väčší ako polomer</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>Zadajte údaje nástroja:</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ väčší ako polomer</translation>
     <message>
         <source>Referencing tools</source>
         <translation>Referenčné nástroje</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> Voliteľne: číslo korekcie</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>Korekcia dĺžky: </translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>Korekcia polomeru: </translation>
     </message>
 </context>
 </TS>

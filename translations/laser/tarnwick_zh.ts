@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>LaserCyclePage</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>宏调用：
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>宏调用：
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>请在“长度补偿号”字段中输入正确的值</translation>
+    </message>
+</context>
+<context>
     <name>LaserInputBreakageDetectionPage</name>
     <message>
         <source>Input for breakage detection</source>
@@ -45,21 +64,6 @@
     <message>
         <source>Breakage tolerance L [%1]: </source>
         <translation>断刀公差 L [%1]：</translation>
-    </message>
-</context>
-<context>
-    <name>InputFormFrame</name>
-    <message>
-        <source>Input incorrect:
-Corner radius must not be
-greater than radius</source>
-        <translation>输入错误：
-刀尖圆角半径不得
-大于半径</translation>
-    </message>
-    <message>
-        <source>Please enter your tool data:</source>
-        <translation>请输入刀具数据：</translation>
     </message>
 </context>
 <context>
@@ -238,21 +242,6 @@ greater than radius</source>
     <message>
         <source>Referencing tools</source>
         <translation>基准刀具</translation>
-    </message>
-</context>
-<context>
-    <name>ToolOffsetInputBlock</name>
-    <message>
-        <source> Optional: Tool offset number</source>
-        <translation> 可选：刀具补偿号</translation>
-    </message>
-    <message>
-        <source>Tool offset length: </source>
-        <translation>长度补偿号：</translation>
-    </message>
-    <message>
-        <source>Tool offset radius: </source>
-        <translation>半径补偿号：</translation>
     </message>
 </context>
 </TS>

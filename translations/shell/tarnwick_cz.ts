@@ -2,7 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>Krok %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExit</name>
+    <message>
+        <source>Are you sure you want to close this App?
+</source>
+        <translation>Opravdu chcete aplikaci zavřít?
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Exit the App</source>
+        <translation>Ukončit aplikaci</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerNavigationButton</name>
+    <message>
+        <source>Not possible with Fagor-Control</source>
+        <translation>Není možné s řízením Fagor</translation>
+    </message>
+    <message>
+        <source>Not possible with Heidenhain-Control</source>
+        <translation>Není možné s řízením Heidenhain</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
+    <message>
+        <source>Touch Probes</source>
+        <translation>Dotykové sondy</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>Sondy pro nastavení nástrojů</translation>
+    </message>
+    <message>
+        <source>Visit us on</source>
+        <translation>Navštivte nás na</translation>
+    </message>
+</context>
+<context>
+    <name>PopupInfo</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
+    <message>
+        <source>Error:
+The database is damaged</source>
+        <translation>Chyba:
+Databáze je poškozená</translation>
+    </message>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
     <message>
         <source>Home</source>
         <translation>Domů</translation>
@@ -58,67 +129,6 @@
     <message>
         <source>Inch</source>
         <translation>Palce</translation>
-    </message>
-</context>
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>Touch Probes</source>
-        <translation>Dotykové sondy</translation>
-    </message>
-    <message>
-        <source>Tool Setting Probes</source>
-        <translation>Sondy pro nastavení nástrojů</translation>
-    </message>
-    <message>
-        <source>Visit us on</source>
-        <translation>Navštivte nás na</translation>
-    </message>
-</context>
-<context>
-    <name>DrawerNavigationButton</name>
-    <message>
-        <source>Not possible with Fagor-Control</source>
-        <translation>Není možné s řízením Fagor</translation>
-    </message>
-    <message>
-        <source>Not possible with Heidenhain-Control</source>
-        <translation>Není možné s řízením Heidenhain</translation>
-    </message>
-</context>
-<context>
-    <name>BottomBar</name>
-    <message>
-        <source>Step %1: %2</source>
-        <translation>Krok %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DialogExit</name>
-    <message>
-        <source>Are you sure you want to close this App?
-</source>
-        <translation>Opravdu chcete aplikaci zavřít?
-</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Exit the App</source>
-        <translation>Ukončit aplikaci</translation>
-    </message>
-</context>
-<context>
-    <name>DisclaimerPage</name>
-    <message>
-        <source>Accept</source>
-        <translation>Přijmout</translation>
-    </message>
-    <message>
-        <source>Terms of Use</source>
-        <translation>Podmínky používání</translation>
     </message>
 </context>
 </TS>

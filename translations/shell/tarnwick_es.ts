@@ -2,7 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>Paso %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExit</name>
+    <message>
+        <source>Are you sure you want to close this App?
+</source>
+        <translation>¿Seguro que desea cerrar la app?
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Exit the App</source>
+        <translation>Salir de la app</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerNavigationButton</name>
+    <message>
+        <source>Not possible with Fagor-Control</source>
+        <translation>No es posible con control Fagor</translation>
+    </message>
+    <message>
+        <source>Not possible with Heidenhain-Control</source>
+        <translation>No es posible con control Heidenhain</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
+    <message>
+        <source>Touch Probes</source>
+        <translation>Palpadores</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>Palpadores de herramienta</translation>
+    </message>
+    <message>
+        <source>Visit us on</source>
+        <translation>Visítenos en</translation>
+    </message>
+</context>
+<context>
+    <name>PopupInfo</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
+    <message>
+        <source>Error:
+The database is damaged</source>
+        <translation>Error:
+La base de datos está dañada</translation>
+    </message>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
     <message>
         <source>Home</source>
         <translation>Inicio</translation>
@@ -58,67 +129,6 @@
     <message>
         <source>Inch</source>
         <translation>Pulgadas</translation>
-    </message>
-</context>
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>Touch Probes</source>
-        <translation>Palpadores</translation>
-    </message>
-    <message>
-        <source>Tool Setting Probes</source>
-        <translation>Palpadores de herramienta</translation>
-    </message>
-    <message>
-        <source>Visit us on</source>
-        <translation>Visítenos en</translation>
-    </message>
-</context>
-<context>
-    <name>DrawerNavigationButton</name>
-    <message>
-        <source>Not possible with Fagor-Control</source>
-        <translation>No es posible con control Fagor</translation>
-    </message>
-    <message>
-        <source>Not possible with Heidenhain-Control</source>
-        <translation>No es posible con control Heidenhain</translation>
-    </message>
-</context>
-<context>
-    <name>BottomBar</name>
-    <message>
-        <source>Step %1: %2</source>
-        <translation>Paso %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DialogExit</name>
-    <message>
-        <source>Are you sure you want to close this App?
-</source>
-        <translation>¿Seguro que desea cerrar la app?
-</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Exit the App</source>
-        <translation>Salir de la app</translation>
-    </message>
-</context>
-<context>
-    <name>DisclaimerPage</name>
-    <message>
-        <source>Accept</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Terms of Use</source>
-        <translation>Condiciones de uso</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>%1. lépés: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExit</name>
+    <message>
+        <source>Are you sure you want to close this App?
+</source>
+        <translation>Biztosan bezárja az alkalmazást?
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Exit the App</source>
+        <translation>Kilépés</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerNavigationButton</name>
+    <message>
+        <source>Not possible with Fagor-Control</source>
+        <translation>Fagor vezérléssel nem lehetséges</translation>
+    </message>
+    <message>
+        <source>Not possible with Heidenhain-Control</source>
+        <translation>Heidenhain vezérléssel nem lehetséges</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
+    <message>
+        <source>Touch Probes</source>
+        <translation>Tapintók</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>Szerszámbemérő tapintók</translation>
+    </message>
+    <message>
+        <source>Visit us on</source>
+        <translation>Látogasson el hozzánk</translation>
+    </message>
+</context>
+<context>
+    <name>PopupInfo</name>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
+    <message>
+        <source>Error:
+The database is damaged</source>
+        <translation>Hiba:
+Az adatbázis sérült</translation>
+    </message>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
     <message>
         <source>Home</source>
         <translation>Kezdőlap</translation>
@@ -58,67 +129,6 @@
     <message>
         <source>Inch</source>
         <translation>Hüvelyk</translation>
-    </message>
-</context>
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>Touch Probes</source>
-        <translation>Tapintók</translation>
-    </message>
-    <message>
-        <source>Tool Setting Probes</source>
-        <translation>Szerszámbemérő tapintók</translation>
-    </message>
-    <message>
-        <source>Visit us on</source>
-        <translation>Látogasson el hozzánk</translation>
-    </message>
-</context>
-<context>
-    <name>DrawerNavigationButton</name>
-    <message>
-        <source>Not possible with Fagor-Control</source>
-        <translation>Fagor vezérléssel nem lehetséges</translation>
-    </message>
-    <message>
-        <source>Not possible with Heidenhain-Control</source>
-        <translation>Heidenhain vezérléssel nem lehetséges</translation>
-    </message>
-</context>
-<context>
-    <name>BottomBar</name>
-    <message>
-        <source>Step %1: %2</source>
-        <translation>%1. lépés: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DialogExit</name>
-    <message>
-        <source>Are you sure you want to close this App?
-</source>
-        <translation>Biztosan bezárja az alkalmazást?
-</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>Exit the App</source>
-        <translation>Kilépés</translation>
-    </message>
-</context>
-<context>
-    <name>DisclaimerPage</name>
-    <message>
-        <source>Accept</source>
-        <translation>Elfogadom</translation>
-    </message>
-    <message>
-        <source>Terms of Use</source>
-        <translation>Felhasználási feltételek</translation>
     </message>
 </context>
 </TS>

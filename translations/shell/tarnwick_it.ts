@@ -2,7 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>Passo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExit</name>
+    <message>
+        <source>Are you sure you want to close this App?
+</source>
+        <translation>Chiudere davvero l'app?
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Exit the App</source>
+        <translation>Esci dall'app</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerNavigationButton</name>
+    <message>
+        <source>Not possible with Fagor-Control</source>
+        <translation>Non possibile con controllo Fagor</translation>
+    </message>
+    <message>
+        <source>Not possible with Heidenhain-Control</source>
+        <translation>Non possibile con controllo Heidenhain</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
+    <message>
+        <source>Touch Probes</source>
+        <translation>Tastatori</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>Tastatori utensile</translation>
+    </message>
+    <message>
+        <source>Visit us on</source>
+        <translation>Visitateci su</translation>
+    </message>
+</context>
+<context>
+    <name>PopupInfo</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
+    <message>
+        <source>Error:
+The database is damaged</source>
+        <translation>Errore:
+Il database è danneggiato</translation>
+    </message>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
     <message>
         <source>Home</source>
         <translation>Home</translation>
@@ -58,67 +129,6 @@
     <message>
         <source>Inch</source>
         <translation>Pollici</translation>
-    </message>
-</context>
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>Touch Probes</source>
-        <translation>Tastatori</translation>
-    </message>
-    <message>
-        <source>Tool Setting Probes</source>
-        <translation>Tastatori utensile</translation>
-    </message>
-    <message>
-        <source>Visit us on</source>
-        <translation>Visitateci su</translation>
-    </message>
-</context>
-<context>
-    <name>DrawerNavigationButton</name>
-    <message>
-        <source>Not possible with Fagor-Control</source>
-        <translation>Non possibile con controllo Fagor</translation>
-    </message>
-    <message>
-        <source>Not possible with Heidenhain-Control</source>
-        <translation>Non possibile con controllo Heidenhain</translation>
-    </message>
-</context>
-<context>
-    <name>BottomBar</name>
-    <message>
-        <source>Step %1: %2</source>
-        <translation>Passo %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DialogExit</name>
-    <message>
-        <source>Are you sure you want to close this App?
-</source>
-        <translation>Chiudere davvero l'app?
-</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Exit the App</source>
-        <translation>Esci dall'app</translation>
-    </message>
-</context>
-<context>
-    <name>DisclaimerPage</name>
-    <message>
-        <source>Accept</source>
-        <translation>Accetta</translation>
-    </message>
-    <message>
-        <source>Terms of Use</source>
-        <translation>Condizioni d'uso</translation>
     </message>
 </context>
 </TS>

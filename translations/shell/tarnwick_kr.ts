@@ -2,7 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>단계 %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExit</name>
+    <message>
+        <source>Are you sure you want to close this App?
+</source>
+        <translation>앱을 종료하시겠습니까?
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Exit the App</source>
+        <translation>앱 종료</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerNavigationButton</name>
+    <message>
+        <source>Not possible with Fagor-Control</source>
+        <translation>Fagor 컨트롤에서는 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Not possible with Heidenhain-Control</source>
+        <translation>Heidenhain 컨트롤에서는 사용할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
+    <message>
+        <source>Touch Probes</source>
+        <translation>터치 프로브</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>공구 측정 프로브</translation>
+    </message>
+    <message>
+        <source>Visit us on</source>
+        <translation>방문하기</translation>
+    </message>
+</context>
+<context>
+    <name>PopupInfo</name>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
+    <message>
+        <source>Error:
+The database is damaged</source>
+        <translation>오류:
+데이터베이스가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
     <message>
         <source>Home</source>
         <translation>홈</translation>
@@ -58,67 +129,6 @@
     <message>
         <source>Inch</source>
         <translation>인치</translation>
-    </message>
-</context>
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>Touch Probes</source>
-        <translation>터치 프로브</translation>
-    </message>
-    <message>
-        <source>Tool Setting Probes</source>
-        <translation>공구 측정 프로브</translation>
-    </message>
-    <message>
-        <source>Visit us on</source>
-        <translation>방문하기</translation>
-    </message>
-</context>
-<context>
-    <name>DrawerNavigationButton</name>
-    <message>
-        <source>Not possible with Fagor-Control</source>
-        <translation>Fagor 컨트롤에서는 사용할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Not possible with Heidenhain-Control</source>
-        <translation>Heidenhain 컨트롤에서는 사용할 수 없습니다</translation>
-    </message>
-</context>
-<context>
-    <name>BottomBar</name>
-    <message>
-        <source>Step %1: %2</source>
-        <translation>단계 %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DialogExit</name>
-    <message>
-        <source>Are you sure you want to close this App?
-</source>
-        <translation>앱을 종료하시겠습니까?
-</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Exit the App</source>
-        <translation>앱 종료</translation>
-    </message>
-</context>
-<context>
-    <name>DisclaimerPage</name>
-    <message>
-        <source>Accept</source>
-        <translation>동의</translation>
-    </message>
-    <message>
-        <source>Terms of Use</source>
-        <translation>이용 약관</translation>
     </message>
 </context>
 </TS>

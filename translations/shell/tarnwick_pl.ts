@@ -2,7 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>Krok %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExit</name>
+    <message>
+        <source>Are you sure you want to close this App?
+</source>
+        <translation>Czy na pewno zamknąć aplikację?
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Exit the App</source>
+        <translation>Zamknij aplikację</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerNavigationButton</name>
+    <message>
+        <source>Not possible with Fagor-Control</source>
+        <translation>Niemożliwe ze sterowaniem Fagor</translation>
+    </message>
+    <message>
+        <source>Not possible with Heidenhain-Control</source>
+        <translation>Niemożliwe ze sterowaniem Heidenhain</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
+    <message>
+        <source>Touch Probes</source>
+        <translation>Sondy pomiarowe</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>Sondy do pomiaru narzędzi</translation>
+    </message>
+    <message>
+        <source>Visit us on</source>
+        <translation>Odwiedź nas na</translation>
+    </message>
+</context>
+<context>
+    <name>PopupInfo</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
+    <message>
+        <source>Error:
+The database is damaged</source>
+        <translation>Błąd:
+Baza danych jest uszkodzona</translation>
+    </message>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
     <message>
         <source>Home</source>
         <translation>Start</translation>
@@ -58,67 +129,6 @@
     <message>
         <source>Inch</source>
         <translation>Cale</translation>
-    </message>
-</context>
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>Touch Probes</source>
-        <translation>Sondy pomiarowe</translation>
-    </message>
-    <message>
-        <source>Tool Setting Probes</source>
-        <translation>Sondy do pomiaru narzędzi</translation>
-    </message>
-    <message>
-        <source>Visit us on</source>
-        <translation>Odwiedź nas na</translation>
-    </message>
-</context>
-<context>
-    <name>DrawerNavigationButton</name>
-    <message>
-        <source>Not possible with Fagor-Control</source>
-        <translation>Niemożliwe ze sterowaniem Fagor</translation>
-    </message>
-    <message>
-        <source>Not possible with Heidenhain-Control</source>
-        <translation>Niemożliwe ze sterowaniem Heidenhain</translation>
-    </message>
-</context>
-<context>
-    <name>BottomBar</name>
-    <message>
-        <source>Step %1: %2</source>
-        <translation>Krok %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DialogExit</name>
-    <message>
-        <source>Are you sure you want to close this App?
-</source>
-        <translation>Czy na pewno zamknąć aplikację?
-</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Exit the App</source>
-        <translation>Zamknij aplikację</translation>
-    </message>
-</context>
-<context>
-    <name>DisclaimerPage</name>
-    <message>
-        <source>Accept</source>
-        <translation>Akceptuję</translation>
-    </message>
-    <message>
-        <source>Terms of Use</source>
-        <translation>Warunki korzystania</translation>
     </message>
 </context>
 </TS>

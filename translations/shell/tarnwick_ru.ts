@@ -2,7 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>Шаг %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExit</name>
+    <message>
+        <source>Are you sure you want to close this App?
+</source>
+        <translation>Закрыть приложение?
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Exit the App</source>
+        <translation>Выйти из приложения</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerNavigationButton</name>
+    <message>
+        <source>Not possible with Fagor-Control</source>
+        <translation>Невозможно с системой ЧПУ Fagor</translation>
+    </message>
+    <message>
+        <source>Not possible with Heidenhain-Control</source>
+        <translation>Невозможно с системой ЧПУ Heidenhain</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
+    <message>
+        <source>Touch Probes</source>
+        <translation>Щупы</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>Щупы для инструмента</translation>
+    </message>
+    <message>
+        <source>Visit us on</source>
+        <translation>Посетите нас</translation>
+    </message>
+</context>
+<context>
+    <name>PopupInfo</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
+    <message>
+        <source>Error:
+The database is damaged</source>
+        <translation>Ошибка:
+База данных повреждена</translation>
+    </message>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
     <message>
         <source>Home</source>
         <translation>Главная</translation>
@@ -58,67 +129,6 @@
     <message>
         <source>Inch</source>
         <translation>Дюймы</translation>
-    </message>
-</context>
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>Touch Probes</source>
-        <translation>Щупы</translation>
-    </message>
-    <message>
-        <source>Tool Setting Probes</source>
-        <translation>Щупы для инструмента</translation>
-    </message>
-    <message>
-        <source>Visit us on</source>
-        <translation>Посетите нас</translation>
-    </message>
-</context>
-<context>
-    <name>DrawerNavigationButton</name>
-    <message>
-        <source>Not possible with Fagor-Control</source>
-        <translation>Невозможно с системой ЧПУ Fagor</translation>
-    </message>
-    <message>
-        <source>Not possible with Heidenhain-Control</source>
-        <translation>Невозможно с системой ЧПУ Heidenhain</translation>
-    </message>
-</context>
-<context>
-    <name>BottomBar</name>
-    <message>
-        <source>Step %1: %2</source>
-        <translation>Шаг %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DialogExit</name>
-    <message>
-        <source>Are you sure you want to close this App?
-</source>
-        <translation>Закрыть приложение?
-</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Exit the App</source>
-        <translation>Выйти из приложения</translation>
-    </message>
-</context>
-<context>
-    <name>DisclaimerPage</name>
-    <message>
-        <source>Accept</source>
-        <translation>Принять</translation>
-    </message>
-    <message>
-        <source>Terms of Use</source>
-        <translation>Условия использования</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>Krok %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExit</name>
+    <message>
+        <source>Are you sure you want to close this App?
+</source>
+        <translation>Naozaj chcete aplikáciu zavrieť?
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Exit the App</source>
+        <translation>Ukončiť aplikáciu</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerNavigationButton</name>
+    <message>
+        <source>Not possible with Fagor-Control</source>
+        <translation>Nie je možné s riadením Fagor</translation>
+    </message>
+    <message>
+        <source>Not possible with Heidenhain-Control</source>
+        <translation>Nie je možné s riadením Heidenhain</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
+    <message>
+        <source>Touch Probes</source>
+        <translation>Dotykové sondy</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>Sondy na meranie nástrojov</translation>
+    </message>
+    <message>
+        <source>Visit us on</source>
+        <translation>Navštívte nás na</translation>
+    </message>
+</context>
+<context>
+    <name>PopupInfo</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
+    <message>
+        <source>Error:
+The database is damaged</source>
+        <translation>Chyba:
+Databáza je poškodená</translation>
+    </message>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
     <message>
         <source>Home</source>
         <translation>Domov</translation>
@@ -58,67 +129,6 @@
     <message>
         <source>Inch</source>
         <translation>Palce</translation>
-    </message>
-</context>
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>Touch Probes</source>
-        <translation>Dotykové sondy</translation>
-    </message>
-    <message>
-        <source>Tool Setting Probes</source>
-        <translation>Sondy na meranie nástrojov</translation>
-    </message>
-    <message>
-        <source>Visit us on</source>
-        <translation>Navštívte nás na</translation>
-    </message>
-</context>
-<context>
-    <name>DrawerNavigationButton</name>
-    <message>
-        <source>Not possible with Fagor-Control</source>
-        <translation>Nie je možné s riadením Fagor</translation>
-    </message>
-    <message>
-        <source>Not possible with Heidenhain-Control</source>
-        <translation>Nie je možné s riadením Heidenhain</translation>
-    </message>
-</context>
-<context>
-    <name>BottomBar</name>
-    <message>
-        <source>Step %1: %2</source>
-        <translation>Krok %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DialogExit</name>
-    <message>
-        <source>Are you sure you want to close this App?
-</source>
-        <translation>Naozaj chcete aplikáciu zavrieť?
-</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Exit the App</source>
-        <translation>Ukončiť aplikáciu</translation>
-    </message>
-</context>
-<context>
-    <name>DisclaimerPage</name>
-    <message>
-        <source>Accept</source>
-        <translation>Prijať</translation>
-    </message>
-    <message>
-        <source>Terms of Use</source>
-        <translation>Podmienky používania</translation>
     </message>
 </context>
 </TS>

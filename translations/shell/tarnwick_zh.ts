@@ -2,7 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>步骤 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExit</name>
+    <message>
+        <source>Are you sure you want to close this App?
+</source>
+        <translation>确定要关闭此应用吗？
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Exit the App</source>
+        <translation>退出应用</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerNavigationButton</name>
+    <message>
+        <source>Not possible with Fagor-Control</source>
+        <translation>Fagor系统不支持</translation>
+    </message>
+    <message>
+        <source>Not possible with Heidenhain-Control</source>
+        <translation>Heidenhain系统不支持</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
+    <message>
+        <source>Touch Probes</source>
+        <translation>测头</translation>
+    </message>
+    <message>
+        <source>Tool Setting Probes</source>
+        <translation>对刀仪</translation>
+    </message>
+    <message>
+        <source>Visit us on</source>
+        <translation>访问我们</translation>
+    </message>
+</context>
+<context>
+    <name>PopupInfo</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
+    <message>
+        <source>Error:
+The database is damaged</source>
+        <translation>错误：
+数据库已损坏</translation>
+    </message>
+    <message>
+        <source>Raylance</source>
+        <translation>Raylance</translation>
+    </message>
     <message>
         <source>Home</source>
         <translation>主页</translation>
@@ -58,67 +129,6 @@
     <message>
         <source>Inch</source>
         <translation>英制</translation>
-    </message>
-</context>
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>Touch Probes</source>
-        <translation>测头</translation>
-    </message>
-    <message>
-        <source>Tool Setting Probes</source>
-        <translation>对刀仪</translation>
-    </message>
-    <message>
-        <source>Visit us on</source>
-        <translation>访问我们</translation>
-    </message>
-</context>
-<context>
-    <name>DrawerNavigationButton</name>
-    <message>
-        <source>Not possible with Fagor-Control</source>
-        <translation>Fagor系统不支持</translation>
-    </message>
-    <message>
-        <source>Not possible with Heidenhain-Control</source>
-        <translation>Heidenhain系统不支持</translation>
-    </message>
-</context>
-<context>
-    <name>BottomBar</name>
-    <message>
-        <source>Step %1: %2</source>
-        <translation>步骤 %1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>DialogExit</name>
-    <message>
-        <source>Are you sure you want to close this App?
-</source>
-        <translation>确定要关闭此应用吗？
-</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Exit the App</source>
-        <translation>退出应用</translation>
-    </message>
-</context>
-<context>
-    <name>DisclaimerPage</name>
-    <message>
-        <source>Accept</source>
-        <translation>接受</translation>
-    </message>
-    <message>
-        <source>Terms of Use</source>
-        <translation>使用条款</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ToolSettingCyclePageFrame</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Makroaufruf für 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Makroaufruf für 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Bitte geben Sie einen gültigen Wert in das Feld 'Korrekturnummer Länge' ein</translation>
+    </message>
+</context>
+<context>
+    <name>ZProbe3DInputPage</name>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Radius [%1]: </source>
+        <translation>Radius [%1]: </translation>
+    </message>
+    <message>
+        <source>Corner radius [%1]: </source>
+        <translation>Eckenradius [%1]: </translation>
+    </message>
+    <message>
+        <source>Wear tolerance L [%1]: </source>
+        <translation>Verschleißtoleranz L [%1]: </translation>
+    </message>
+    <message>
+        <source>Wear tolerance R [%1]: </source>
+        <translation>Verschleißtoleranz R [%1]: </translation>
+    </message>
+    <message>
+        <source>Breakage tolerance L [%1]: </source>
+        <translation>Bruchtoleranz L [%1]: </translation>
+    </message>
+    <message>
+        <source>Breakage tolerance R [%1]: </source>
+        <translation>Bruchtoleranz R [%1]: </translation>
+    </message>
+    <message>
+        <source>Temperature compensation [%1]: </source>
+        <translation>Temperaturkompensation [%1]: </translation>
+    </message>
+    <message>
+        <source>Axial position for radius calibration [%1]: </source>
+        <translation>Axiale Position für die Radiuskalibrierung [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>ZProbe3DMeasurementSelectionPage</name>
+    <message>
+        <source>Measurement selection</source>
+        <translation>Messungsauswahl</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Length + Radius</source>
+        <translation>Länge + Radius</translation>
+    </message>
+    <message>
+        <source>Please select the measurement:</source>
+        <translation>Bitte wählen Sie die Messung:</translation>
+    </message>
+    <message>
+        <source>Initial measurement</source>
+        <translation>Erstmessung</translation>
+    </message>
+    <message>
+        <source>Wear measurement</source>
+        <translation>Verschleißmessung</translation>
+    </message>
+    <message>
+        <source>Breakage detection</source>
+        <translation>Bruchkontrolle</translation>
+    </message>
+</context>
+<context>
     <name>ZProbeInputPage</name>
     <message>
         <source>Input</source>

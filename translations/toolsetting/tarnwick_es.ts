@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ToolSettingCyclePageFrame</name>
+    <message>
+        <source>Macro call for 
+%1</source>
+        <translation>Llamada de macro para 
+%1</translation>
+    </message>
+    <message>
+        <source>Macro call for 
+%1, %2</source>
+        <translation>Llamada de macro para 
+%1, %2</translation>
+    </message>
+    <message>
+        <source>Please enter a correct value into the 'tool offset number length' field</source>
+        <translation>Introduzca un valor correcto en el campo 'número de corrector de longitud'</translation>
+    </message>
+</context>
+<context>
+    <name>ZProbe3DInputPage</name>
+    <message>
+        <source>Input</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Radius [%1]: </source>
+        <translation>Radio [%1]: </translation>
+    </message>
+    <message>
+        <source>Corner radius [%1]: </source>
+        <translation>Radio de esquina [%1]: </translation>
+    </message>
+    <message>
+        <source>Wear tolerance L [%1]: </source>
+        <translation>Tolerancia de desgaste L [%1]: </translation>
+    </message>
+    <message>
+        <source>Wear tolerance R [%1]: </source>
+        <translation>Tolerancia de desgaste R [%1]: </translation>
+    </message>
+    <message>
+        <source>Breakage tolerance L [%1]: </source>
+        <translation>Tolerancia de rotura L [%1]: </translation>
+    </message>
+    <message>
+        <source>Breakage tolerance R [%1]: </source>
+        <translation>Tolerancia de rotura R [%1]: </translation>
+    </message>
+    <message>
+        <source>Temperature compensation [%1]: </source>
+        <translation>Compensación de temperatura [%1]: </translation>
+    </message>
+    <message>
+        <source>Axial position for radius calibration [%1]: </source>
+        <translation>Posición axial para la calibración del radio [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>ZProbe3DMeasurementSelectionPage</name>
+    <message>
+        <source>Measurement selection</source>
+        <translation>Selección de medición</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Length + Radius</source>
+        <translation>Longitud + radio</translation>
+    </message>
+    <message>
+        <source>Please select the measurement:</source>
+        <translation>Seleccione la medición:</translation>
+    </message>
+    <message>
+        <source>Initial measurement</source>
+        <translation>Medición inicial</translation>
+    </message>
+    <message>
+        <source>Wear measurement</source>
+        <translation>Medición de desgaste</translation>
+    </message>
+    <message>
+        <source>Breakage detection</source>
+        <translation>Detección de rotura</translation>
+    </message>
+</context>
+<context>
     <name>ZProbeInputPage</name>
     <message>
         <source>Input</source>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en">
 <context>
     <name>DimensionSwitch</name>
     <message>
@@ -55,6 +55,31 @@
     </message>
 </context>
 <context>
+    <name>TouchProbeCyclePage</name>
+    <message>
+        <source>Macro call for %1
+%2</source>
+        <translation>Macro call for %1
+%2</translation>
+    </message>
+    <message>
+        <source>measurement</source>
+        <translation>measurement</translation>
+    </message>
+    <message>
+        <source>workoffset</source>
+        <translation>workoffset</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this task.</source>
+        <translation>There is no macro call for this task.</translation>
+    </message>
+</context>
+<context>
     <name>TouchProbeInputAuxilaryFunctionsPage</name>
     <message>
         <source>Input auxilary functions</source>
@@ -102,6 +127,72 @@
     <message>
         <source>Distance of probe ball to calibration surface [%1]: </source>
         <translation>Distance of probe ball to calibration surface [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>TouchProbeInputMeasuringPage</name>
+    <message>
+        <source>Input workpiece measuring</source>
+        <translation>Input workpiece measuring</translation>
+    </message>
+    <message>
+        <source>Measurement: %1</source>
+        <translation>Measurement: %1</translation>
+    </message>
+    <message>
+        <source>Touching position [%1]: </source>
+        <translation>Touching position [%1]: </translation>
+    </message>
+    <message>
+        <source>Measuring path [%1]: </source>
+        <translation>Measuring path [%1]: </translation>
+    </message>
+    <message>
+        <source> Extended measuring functions</source>
+        <translation> Extended measuring functions</translation>
+    </message>
+    <message>
+        <source>Tolerance [%1]: </source>
+        <translation>Tolerance [%1]: </translation>
+    </message>
+    <message>
+        <source>Safety distance stylus [%1]: </source>
+        <translation>Safety distance stylus [%1]: </translation>
+    </message>
+    <message>
+        <source>Tool number of tool to be corrected: </source>
+        <translation>Tool number of tool to be corrected: </translation>
+    </message>
+</context>
+<context>
+    <name>TouchProbeInputReferencingPage</name>
+    <message>
+        <source>Input workoffset</source>
+        <translation>Input workoffset</translation>
+    </message>
+    <message>
+        <source>Workoffset: %1</source>
+        <translation>Workoffset: %1</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <source>Measuring path [%1]: </source>
+        <translation>Measuring path [%1]: </translation>
+    </message>
+    <message>
+        <source>Touching position [%1]: </source>
+        <translation>Touching position [%1]: </translation>
+    </message>
+    <message>
+        <source> Extended measuring functions</source>
+        <translation> Extended measuring functions</translation>
+    </message>
+    <message>
+        <source>Safety distance stylus [%1]: </source>
+        <translation>Safety distance stylus [%1]: </translation>
     </message>
 </context>
 <context>
@@ -211,6 +302,78 @@
     <message>
         <source>Please select your task</source>
         <translation>Please select your task</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOffsetBlock</name>
+    <message>
+        <source>Number of WCS: </source>
+        <translation>Number of WCS: </translation>
+    </message>
+    <message>
+        <source>Extended WCS number: </source>
+        <translation>Extended WCS number: </translation>
+    </message>
+</context>
+<context>
+    <name>WorkpieceInputFormFrame</name>
+    <message>
+        <source>Please enter your data:</source>
+        <translation>Please enter your data:</translation>
+    </message>
+    <message>
+        <source>Diameter of the bore [%1]: </source>
+        <translation>Diameter of the bore [%1]: </translation>
+    </message>
+    <message>
+        <source>Diameter of the shaft [%1]: </source>
+        <translation>Diameter of the shaft [%1]: </translation>
+    </message>
+    <message>
+        <source>Inside width [%1]: </source>
+        <translation>Inside width [%1]: </translation>
+    </message>
+    <message>
+        <source>Outside width [%1]: </source>
+        <translation>Outside width [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>WorkpieceNominalRows</name>
+    <message>
+        <source>Nominal position [%1]: </source>
+        <translation>Nominal position [%1]: </translation>
+    </message>
+    <message>
+        <source>Nominal position centre point: </source>
+        <translation>Nominal position centre point: </translation>
+    </message>
+    <message>
+        <source>Nominal position %1 [%2]: </source>
+        <translation>Nominal position %1 [%2]: </translation>
+    </message>
+</context>
+<context>
+    <name>WorkpieceProbingRows</name>
+    <message>
+        <source>Measuring direction: </source>
+        <translation>Measuring direction: </translation>
+    </message>
+    <message>
+        <source>Measuring position Z [%1]: </source>
+        <translation>Measuring position Z [%1]: </translation>
+    </message>
+    <message>
+        <source>Traverse path Z [%1]: </source>
+        <translation>Traverse path Z [%1]: </translation>
+    </message>
+    <message>
+        <source>Angles of probing [°]: </source>
+        <translation>Angles of probing [°]: </translation>
+    </message>
+    <message>
+        <source>Safety distance stylus [%1]: </source>
+        <translation>Safety distance stylus [%1]: </translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,31 @@
     </message>
 </context>
 <context>
+    <name>TouchProbeCyclePage</name>
+    <message>
+        <source>Macro call for %1
+%2</source>
+        <translation>Chamada de macro para %1
+%2</translation>
+    </message>
+    <message>
+        <source>measurement</source>
+        <translation>medição</translation>
+    </message>
+    <message>
+        <source>workoffset</source>
+        <translation>origem da peça</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>There is no macro call for this task.</source>
+        <translation>Não existe chamada de macro para esta tarefa.</translation>
+    </message>
+</context>
+<context>
     <name>TouchProbeInputAuxilaryFunctionsPage</name>
     <message>
         <source>Input auxilary functions</source>
@@ -102,6 +127,72 @@
     <message>
         <source>Distance of probe ball to calibration surface [%1]: </source>
         <translation>Distância da esfera do apalpador à superfície de calibração [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>TouchProbeInputMeasuringPage</name>
+    <message>
+        <source>Input workpiece measuring</source>
+        <translation>Dados para medição da peça</translation>
+    </message>
+    <message>
+        <source>Measurement: %1</source>
+        <translation>Medição: %1</translation>
+    </message>
+    <message>
+        <source>Touching position [%1]: </source>
+        <translation>Posição de apalpação [%1]: </translation>
+    </message>
+    <message>
+        <source>Measuring path [%1]: </source>
+        <translation>Percurso de medição [%1]: </translation>
+    </message>
+    <message>
+        <source> Extended measuring functions</source>
+        <translation> Funções de medição alargadas</translation>
+    </message>
+    <message>
+        <source>Tolerance [%1]: </source>
+        <translation>Tolerância [%1]: </translation>
+    </message>
+    <message>
+        <source>Safety distance stylus [%1]: </source>
+        <translation>Distância de segurança do apalpador [%1]: </translation>
+    </message>
+    <message>
+        <source>Tool number of tool to be corrected: </source>
+        <translation>Número da ferramenta a corrigir: </translation>
+    </message>
+</context>
+<context>
+    <name>TouchProbeInputReferencingPage</name>
+    <message>
+        <source>Input workoffset</source>
+        <translation>Dados para origem da peça</translation>
+    </message>
+    <message>
+        <source>Workoffset: %1</source>
+        <translation>Origem da peça: %1</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Não é possível!</translation>
+    </message>
+    <message>
+        <source>Measuring path [%1]: </source>
+        <translation>Percurso de medição [%1]: </translation>
+    </message>
+    <message>
+        <source>Touching position [%1]: </source>
+        <translation>Posição de apalpação [%1]: </translation>
+    </message>
+    <message>
+        <source> Extended measuring functions</source>
+        <translation> Funções de medição alargadas</translation>
+    </message>
+    <message>
+        <source>Safety distance stylus [%1]: </source>
+        <translation>Distância de segurança do apalpador [%1]: </translation>
     </message>
 </context>
 <context>
@@ -211,6 +302,78 @@
     <message>
         <source>Please select your task</source>
         <translation>Selecione a sua tarefa</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOffsetBlock</name>
+    <message>
+        <source>Number of WCS: </source>
+        <translation>Número do sistema de coordenadas: </translation>
+    </message>
+    <message>
+        <source>Extended WCS number: </source>
+        <translation>Número alargado do sistema de coordenadas: </translation>
+    </message>
+</context>
+<context>
+    <name>WorkpieceInputFormFrame</name>
+    <message>
+        <source>Please enter your data:</source>
+        <translation>Introduza os seus dados:</translation>
+    </message>
+    <message>
+        <source>Diameter of the bore [%1]: </source>
+        <translation>Diâmetro do furo [%1]: </translation>
+    </message>
+    <message>
+        <source>Diameter of the shaft [%1]: </source>
+        <translation>Diâmetro do veio [%1]: </translation>
+    </message>
+    <message>
+        <source>Inside width [%1]: </source>
+        <translation>Largura interior [%1]: </translation>
+    </message>
+    <message>
+        <source>Outside width [%1]: </source>
+        <translation>Largura exterior [%1]: </translation>
+    </message>
+</context>
+<context>
+    <name>WorkpieceNominalRows</name>
+    <message>
+        <source>Nominal position [%1]: </source>
+        <translation>Posição nominal [%1]: </translation>
+    </message>
+    <message>
+        <source>Nominal position centre point: </source>
+        <translation>Posição nominal do centro: </translation>
+    </message>
+    <message>
+        <source>Nominal position %1 [%2]: </source>
+        <translation>Posição nominal %1 [%2]: </translation>
+    </message>
+</context>
+<context>
+    <name>WorkpieceProbingRows</name>
+    <message>
+        <source>Measuring direction: </source>
+        <translation>Direção de medição: </translation>
+    </message>
+    <message>
+        <source>Measuring position Z [%1]: </source>
+        <translation>Posição de medição Z [%1]: </translation>
+    </message>
+    <message>
+        <source>Traverse path Z [%1]: </source>
+        <translation>Percurso Z [%1]: </translation>
+    </message>
+    <message>
+        <source>Angles of probing [°]: </source>
+        <translation>Ângulos de apalpação [°]: </translation>
+    </message>
+    <message>
+        <source>Safety distance stylus [%1]: </source>
+        <translation>Distância de segurança do apalpador [%1]: </translation>
     </message>
 </context>
 </TS>

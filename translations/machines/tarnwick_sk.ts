@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK">
+<context>
+    <name>Machines</name>
+    <message>
+        <source>Machines</source>
+        <translation>Stroje</translation>
+    </message>
+</context>
+<context>
+    <name>MachinesPage</name>
+    <message>
+        <source>My Machines</source>
+        <translation>Moje stroje</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Názov: %1</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Riadiaci systém: %1</translation>
+    </message>
+    <message>
+        <source>Nr: %1</source>
+        <translation>Č.: %1</translation>
+    </message>
+    <message>
+        <source>Manufacturer: %1</source>
+        <translation>Výrobca: %1</translation>
+    </message>
+    <message>
+        <source>Location: %1</source>
+        <translation>Umiestnenie: %1</translation>
+    </message>
+    <message>
+        <source>Delete Machine</source>
+        <translation>Vymazať stroj</translation>
+    </message>
+</context>
+</TS>
