@@ -31,8 +31,8 @@ const char kTranslationsFolder[] = ":/translations";
 const char kCatalogueBase[] = "tarnwick";
 
 // Catalogue code by language index; any other index gets English.
-const char *const kLanguageCodes[] = {"en", "de", "it", "es", "cz", "hu", "jp", "kr",
-                                      "ro", "ru", "sk", "pl", "pt", "zh"};
+const char *const kLanguageCodes[] = {"en", "de", "it", "es", "cz", "hu", "jp",
+                                      "kr", "ro", "ru", "sk", "pl", "pt", "zh"};
 
 struct Name
 {
@@ -127,7 +127,8 @@ bool isWidthTask(int task)
 }
 } // namespace
 
-ApplicationUI::ApplicationUI(QObject *parent) : QObject(parent)
+ApplicationUI::ApplicationUI(QObject *parent)
+    : QObject(parent)
 {
     mDataManager = new DataManager(this);
     mDataBase = new DataBase(this);
@@ -335,7 +336,8 @@ QString ApplicationUI::getWorkpieceMeasurementName(int workpieceMeasurementID) c
 QString ApplicationUI::getResultValue(int controlIndex, int functionIndex, int value) const
 {
     if (controlIndex == 6) {
-        const QString prefix = functionIndex != 0 ? QStringLiteral("VP_RES_JX3[0") : QStringLiteral("VP_CAL_JX3[0");
+        const QString prefix = functionIndex != 0 ? QStringLiteral("VP_RES_JX3[0")
+                                                  : QStringLiteral("VP_CAL_JX3[0");
         return prefix + QString::number(value) + QLatin1Char(']');
     }
     QString prefix;
@@ -356,7 +358,8 @@ QString ApplicationUI::getResultValue(int controlIndex, int functionIndex, int v
         return QStringLiteral("");
     }
     const int valuePart = (functionIndex == 0 && value == 4) ? 5 : value;
-    return prefix + QString::number(functionIndex) + QLatin1Char('+') + QString::number(valuePart) + QLatin1Char(']');
+    return prefix + QString::number(functionIndex) + QLatin1Char('+') + QString::number(valuePart)
+        + QLatin1Char(']');
 }
 
 QString ApplicationUI::getResultDescription(int workpieceMeasurementID, int id) const

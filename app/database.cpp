@@ -51,39 +51,63 @@ struct Column
 };
 
 const Column kMachineColumns[] = {
-    {":Nr", Kind::Text},   {":Name", Kind::Text},    {":Manufacturer", Kind::Text}, {":Type", Kind::Int},
-    {":Unit", Kind::Int},  {":Control", Kind::Text}, {":ControlIndex", Kind::Int},  {":Location", Kind::Text},
+    {":Nr", Kind::Text},  {":Name", Kind::Text},    {":Manufacturer", Kind::Text}, {":Type", Kind::Int},
+    {":Unit", Kind::Int}, {":Control", Kind::Text}, {":ControlIndex", Kind::Int},  {":Location", Kind::Text},
 };
 
 const Column kToolFavoriteColumns[] = {
-    {":ProductID", Kind::Int},           {":Product", Kind::Text},
-    {":ContentID", Kind::Int},           {":ContentName", Kind::Text},
-    {":Control", Kind::Text},            {":ControlIndex", Kind::Int},
-    {":Radius", Kind::Real},             {":CornerRadius", Kind::Real},
-    {":WearToleranceR", Kind::Real},     {":WearToleranceL", Kind::Real},
-    {":NumberCuttingEdges", Kind::Int},  {":BreakageToleranceR", Kind::Real},
-    {":BreakageToleranceL", Kind::Real}, {":CylinderHeight", Kind::Real},
-    {":TCTolerance", Kind::Real},        {":AxialPosRadius", Kind::Real},
-    {":HCode", Kind::Int},               {":DCode", Kind::Int},
-    {":CycleCall", Kind::Text},          {":FavoriteName", Kind::Text},
+    {":ProductID", Kind::Int},
+    {":Product", Kind::Text},
+    {":ContentID", Kind::Int},
+    {":ContentName", Kind::Text},
+    {":Control", Kind::Text},
+    {":ControlIndex", Kind::Int},
+    {":Radius", Kind::Real},
+    {":CornerRadius", Kind::Real},
+    {":WearToleranceR", Kind::Real},
+    {":WearToleranceL", Kind::Real},
+    {":NumberCuttingEdges", Kind::Int},
+    {":BreakageToleranceR", Kind::Real},
+    {":BreakageToleranceL", Kind::Real},
+    {":CylinderHeight", Kind::Real},
+    {":TCTolerance", Kind::Real},
+    {":AxialPosRadius", Kind::Real},
+    {":HCode", Kind::Int},
+    {":DCode", Kind::Int},
+    {":CycleCall", Kind::Text},
+    {":FavoriteName", Kind::Text},
     {":IsFavorite", Kind::Bool},
 };
 
 const Column kTouchProbeFavoriteColumns[] = {
-    {":ProductID", Kind::Int},           {":Product", Kind::Text},
-    {":ContentID", Kind::Int},           {":ContentName", Kind::Text},
-    {":Control", Kind::Text},            {":ControlIndex", Kind::Int},
-    {":Dimension", Kind::Bool},          {":TouchingPosX", Kind::Real},
-    {":TouchingPosY", Kind::Real},       {":TouchingPosZ", Kind::Real},
-    {":PositionTolerance", Kind::Real},  {":NominalPosX", Kind::Real},
-    {":NominalPosY", Kind::Real},        {":NominalPosZ", Kind::Real},
-    {":ToolNumber", Kind::Int},          {":WPWidth", Kind::Real},
-    {":NumberWCS", Kind::Text},          {":FirstTouchingAngle", Kind::Real},
-    {":SecondTouchingAngle", Kind::Real}, {":ThirdTouchingAngle", Kind::Real},
-    {":MeasuringPosZ", Kind::Real},      {":SafetyDistance", Kind::Real},
-    {":MeasuringDirection", Kind::Text}, {":ValueComponentAvailable", Kind::Int},
-    {":Referencing", Kind::Bool},        {":CycleCall", Kind::Text},
-    {":FavoriteName", Kind::Text},       {":IsFavorite", Kind::Bool},
+    {":ProductID", Kind::Int},
+    {":Product", Kind::Text},
+    {":ContentID", Kind::Int},
+    {":ContentName", Kind::Text},
+    {":Control", Kind::Text},
+    {":ControlIndex", Kind::Int},
+    {":Dimension", Kind::Bool},
+    {":TouchingPosX", Kind::Real},
+    {":TouchingPosY", Kind::Real},
+    {":TouchingPosZ", Kind::Real},
+    {":PositionTolerance", Kind::Real},
+    {":NominalPosX", Kind::Real},
+    {":NominalPosY", Kind::Real},
+    {":NominalPosZ", Kind::Real},
+    {":ToolNumber", Kind::Int},
+    {":WPWidth", Kind::Real},
+    {":NumberWCS", Kind::Text},
+    {":FirstTouchingAngle", Kind::Real},
+    {":SecondTouchingAngle", Kind::Real},
+    {":ThirdTouchingAngle", Kind::Real},
+    {":MeasuringPosZ", Kind::Real},
+    {":SafetyDistance", Kind::Real},
+    {":MeasuringDirection", Kind::Text},
+    {":ValueComponentAvailable", Kind::Int},
+    {":Referencing", Kind::Bool},
+    {":CycleCall", Kind::Text},
+    {":FavoriteName", Kind::Text},
+    {":IsFavorite", Kind::Bool},
 };
 
 // A text is never bound as NULL: the NOT NULL text columns must take an empty text.
@@ -138,7 +162,9 @@ bool tooShort(const QVariantList &data, int needed, const char *prefix, const ch
 }
 } // namespace
 
-DataBase::DataBase(QObject *parent) : QObject(parent) {}
+DataBase::DataBase(QObject *parent)
+    : QObject(parent)
+{ }
 
 DataBase::~DataBase() = default;
 
@@ -197,7 +223,7 @@ void DataBase::checkIntegrity()
             setDamaged(true);
         return;
     }
-    if (problems == QStringList{QStringLiteral("ok")})
+    if (problems == QStringList {QStringLiteral("ok")})
         return;
     qWarning() << "The database is damaged:" << dataBasePath() << problems.value(0);
     setDamaged(true);
@@ -268,14 +294,15 @@ bool DataBase::restoreDataBase()
 bool DataBase::createMachineTable()
 {
     QSqlQuery query;
-    return query.exec(QLatin1String(kCreateMachineTable)) || failed(query, "DataBase: Error of create ", kMachineTable);
+    return query.exec(QLatin1String(kCreateMachineTable))
+        || failed(query, "DataBase: Error of create ", kMachineTable);
 }
 
 bool DataBase::createFavoriteTable()
 {
     QSqlQuery query;
     return query.exec(QLatin1String(kCreateFavoriteTable))
-           || failed(query, "DataBase: Error of create ", kFavoriteTable);
+        || failed(query, "DataBase: Error of create ", kFavoriteTable);
 }
 
 void DataBase::closeDataBase()
@@ -299,20 +326,22 @@ bool DataBase::insertIntoMachineTable(const QString &nr, const QString &name, co
                                       int type, int unit, const QString &control, int controlIndex,
                                       const QString &location)
 {
-    return insertIntoMachineTable(QVariantList{nr, name, manufacturer, type, unit, control, controlIndex, location});
+    return insertIntoMachineTable(
+        QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
 }
 
-bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &name, const QString &manufacturer,
-                                   int type, int unit, const QString &control, int controlIndex,
-                                   const QString &location)
+bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &name,
+                                   const QString &manufacturer, int type, int unit, const QString &control,
+                                   int controlIndex, const QString &location)
 {
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral(
         "UPDATE MachineTable SET Nr = :Nr, Name = :Name, Manufacturer = :Manufacturer, Type = :Type, "
-        "Unit = :Unit, Control = :Control, ControlIndex = :ControlIndex, Location = :Location WHERE id = :ID ;"));
+        "Unit = :Unit, Control = :Control, ControlIndex = :ControlIndex, Location = :Location WHERE id = :ID "
+        ";"));
     query.bindValue(QStringLiteral(":ID"), id);
     bindAll(query, kMachineColumns,
-            QVariantList{nr, name, manufacturer, type, unit, control, controlIndex, location});
+            QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
     return execute(query, prepared, "Error update ", kMachineTable);
 }
 
@@ -330,7 +359,8 @@ bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
         return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral(
-        "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, Radius, "
+        "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
+        "Radius, "
         "CornerRadius, WearToleranceR, WearToleranceL, NumberCuttingEdges, BreakageToleranceR, "
         "BreakageToleranceL, CylinderHeight, TCTolerance, AxialPosRadius, HCode, DCode, CycleCall, "
         "FavoriteName, IsFavorite ) VALUES (:ProductID, :Product, :ContentID, :ContentName, :Control, "
@@ -344,20 +374,39 @@ bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
 bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, int contentID,
                                        const QString &contentName, const QString &control, int controlIndex,
                                        double radius, double cornerRadius, double wearToleranceR,
-                                       double wearToleranceL, int numberCuttingEdges, double breakageToleranceR,
-                                       double breakageToleranceL, double cylinderHeight, double tcTolerance,
-                                       double axialPosRadius, int hCode, int dCode, const QString &cycleCall,
+                                       double wearToleranceL, int numberCuttingEdges,
+                                       double breakageToleranceR, double breakageToleranceL,
+                                       double cylinderHeight, double tcTolerance, double axialPosRadius,
+                                       int hCode, int dCode, const QString &cycleCall,
                                        const QString &favoriteName, bool isFavorite)
 {
-    return insertIntoFavoriteTable(QVariantList{
-        productID, product, contentID, contentName, control, controlIndex, radius, cornerRadius, wearToleranceR,
-        wearToleranceL, numberCuttingEdges, breakageToleranceR, breakageToleranceL, cylinderHeight, tcTolerance,
-        axialPosRadius, hCode, dCode, cycleCall, favoriteName, isFavorite});
+    return insertIntoFavoriteTable(QVariantList {productID,
+                                                 product,
+                                                 contentID,
+                                                 contentName,
+                                                 control,
+                                                 controlIndex,
+                                                 radius,
+                                                 cornerRadius,
+                                                 wearToleranceR,
+                                                 wearToleranceL,
+                                                 numberCuttingEdges,
+                                                 breakageToleranceR,
+                                                 breakageToleranceL,
+                                                 cylinderHeight,
+                                                 tcTolerance,
+                                                 axialPosRadius,
+                                                 hCode,
+                                                 dCode,
+                                                 cycleCall,
+                                                 favoriteName,
+                                                 isFavorite});
 }
 
 bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
 {
-    if (tooShort(data, int(std::size(kTouchProbeFavoriteColumns)), "Error insert into Touch Probe", kFavoriteTable))
+    if (tooShort(data, int(std::size(kTouchProbeFavoriteColumns)), "Error insert into Touch Probe",
+                 kFavoriteTable))
         return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral(
@@ -369,24 +418,49 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
         ":ContentName, :Control, :ControlIndex, :Dimension, :TouchingPosX, :TouchingPosY, :TouchingPosZ, "
         ":PositionTolerance, :NominalPosX, :NominalPosY, :NominalPosZ, :ToolNumber, :WPWidth, :NumberWCS, "
         ":FirstTouchingAngle, :SecondTouchingAngle, :ThirdTouchingAngle, :MeasuringPosZ, :SafetyDistance, "
-        ":MeasuringDirection, :ValueComponentAvailable, :Referencing, :CycleCall, :FavoriteName, :IsFavorite)"));
+        ":MeasuringDirection, :ValueComponentAvailable, :Referencing, :CycleCall, :FavoriteName, "
+        ":IsFavorite)"));
     bindAll(query, kTouchProbeFavoriteColumns, data);
     return execute(query, prepared, "Error insert into Touch Probe", kFavoriteTable);
 }
 
 bool DataBase::insertTouchProbeIntoFavoriteTable(
     int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
-    double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance, double nominalPosX,
-    double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth, const QString &numberWCS,
-    double firstTouchingAngle, double secondTouchingAngle, double thirdTouchingAngle, double measuringPosZ,
-    double safetyDistance, const QString &measuringDirection, int valueComponentAvailable, bool referencing,
-    const QString &cycleCall, const QString &favoriteName, bool isFavorite)
+    double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance,
+    double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
+    const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
+    double thirdTouchingAngle, double measuringPosZ, double safetyDistance, const QString &measuringDirection,
+    int valueComponentAvailable, bool referencing, const QString &cycleCall, const QString &favoriteName,
+    bool isFavorite)
 {
-    return insertTouchProbeIntoFavoriteTable(QVariantList{
-        3, QStringLiteral("Touch Probes"), contentID, contentName, control, controlIndex, dimension, touchingPosX,
-        touchingPosY, touchingPosZ, positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth,
-        numberWCS, firstTouchingAngle, secondTouchingAngle, thirdTouchingAngle, measuringPosZ, safetyDistance,
-        measuringDirection, valueComponentAvailable, referencing, cycleCall, favoriteName, isFavorite});
+    return insertTouchProbeIntoFavoriteTable(QVariantList {3,
+                                                           QStringLiteral("Touch Probes"),
+                                                           contentID,
+                                                           contentName,
+                                                           control,
+                                                           controlIndex,
+                                                           dimension,
+                                                           touchingPosX,
+                                                           touchingPosY,
+                                                           touchingPosZ,
+                                                           positionTolerance,
+                                                           nominalPosX,
+                                                           nominalPosY,
+                                                           nominalPosZ,
+                                                           toolNumber,
+                                                           wpWidth,
+                                                           numberWCS,
+                                                           firstTouchingAngle,
+                                                           secondTouchingAngle,
+                                                           thirdTouchingAngle,
+                                                           measuringPosZ,
+                                                           safetyDistance,
+                                                           measuringDirection,
+                                                           valueComponentAvailable,
+                                                           referencing,
+                                                           cycleCall,
+                                                           favoriteName,
+                                                           isFavorite});
 }
 
 bool DataBase::removeFavoriteRecord(int id)
@@ -411,7 +485,8 @@ bool DataBase::searchContent(int productID, int contentID, double radius, double
         "radius = :Radius AND cornerRadius = :CornerRadius AND wearToleranceR = :WearToleranceR AND "
         "wearToleranceL = :WearToleranceL AND numberCuttingEdges = :NumberCuttingEdges AND "
         "breakageToleranceR = :BreakageToleranceR AND breakageToleranceL = :BreakageToleranceL AND "
-        "cylinderHeight = :CylinderHeight AND tcTolerance = :TCTolerance AND axialPosRadius = :AxialPosRadius "
+        "cylinderHeight = :CylinderHeight AND tcTolerance = :TCTolerance AND axialPosRadius = "
+        ":AxialPosRadius "
         "AND hCode = :HCode AND dCode = :DCode ;"));
     query.bindValue(QStringLiteral(":ProductID"), productID);
     query.bindValue(QStringLiteral(":ContentID"), contentID);
@@ -438,12 +513,12 @@ bool DataBase::searchContent(int productID, int contentID, double radius, double
     return false;
 }
 
-bool DataBase::searchTouchProbeContent(int contentID, bool dimension, double touchingPosX, double touchingPosY,
-                                       double touchingPosZ, double positionTolerance, double nominalPosX,
-                                       double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
-                                       const QString &numberWCS, double firstTouchingAngle,
-                                       double secondTouchingAngle, double thirdTouchingAngle,
-                                       double measuringPosZ, double safetyDistance,
+bool DataBase::searchTouchProbeContent(int contentID, bool dimension, double touchingPosX,
+                                       double touchingPosY, double touchingPosZ, double positionTolerance,
+                                       double nominalPosX, double nominalPosY, double nominalPosZ,
+                                       int toolNumber, double wpWidth, const QString &numberWCS,
+                                       double firstTouchingAngle, double secondTouchingAngle,
+                                       double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
                                        const QString &measuringDirection, int valueComponentAvailable,
                                        bool referencing)
 {
@@ -451,7 +526,8 @@ bool DataBase::searchTouchProbeContent(int contentID, bool dimension, double tou
     const bool prepared = query.prepare(QStringLiteral(
         "SELECT id FROM FavoriteTable WHERE contentID = :ContentID AND dimension = :Dimension AND "
         "touchingPosX = :TouchingPosX AND touchingPosY = :TouchingPosY AND touchingPosZ = :TouchingPosZ AND "
-        "positionTolerance = :PositionTolerance AND nominalPosX = :NominalPosX AND nominalPosY = :NominalPosY "
+        "positionTolerance = :PositionTolerance AND nominalPosX = :NominalPosX AND nominalPosY = "
+        ":NominalPosY "
         "AND nominalPosZ = :NominalPosZ AND toolNumber = :ToolNumber AND wpWidth = :WPWidth AND "
         "numberWCS = :NumberWCS AND firstTouchingAngle = :FirstTouchingAngle AND "
         "secondTouchingAngle = :SecondTouchingAngle AND thirdTouchingAngle = :ThirdTouchingAngle AND "

@@ -37,8 +37,9 @@ public:
 
     // Machines
     Q_INVOKABLE bool insertIntoMachineTable(const QVariantList &data);
-    Q_INVOKABLE bool insertIntoMachineTable(const QString &nr, const QString &name, const QString &manufacturer,
-                                            int type, int unit, const QString &control, int controlIndex,
+    Q_INVOKABLE bool insertIntoMachineTable(const QString &nr, const QString &name,
+                                            const QString &manufacturer, int type, int unit,
+                                            const QString &control, int controlIndex,
                                             const QString &location);
     Q_INVOKABLE bool updateMachineRecord(int id, const QString &nr, const QString &name,
                                          const QString &manufacturer, int type, int unit,
@@ -47,15 +48,13 @@ public:
 
     // Favorites
     Q_INVOKABLE bool insertIntoFavoriteTable(const QVariantList &data);
-    Q_INVOKABLE bool insertIntoFavoriteTable(int productID, const QString &product, int contentID,
-                                             const QString &contentName, const QString &control,
-                                             int controlIndex, double radius, double cornerRadius,
-                                             double wearToleranceR, double wearToleranceL,
-                                             int numberCuttingEdges, double breakageToleranceR,
-                                             double breakageToleranceL, double cylinderHeight,
-                                             double tcTolerance, double axialPosRadius, int hCode, int dCode,
-                                             const QString &cycleCall, const QString &favoriteName,
-                                             bool isFavorite);
+    Q_INVOKABLE bool
+    insertIntoFavoriteTable(int productID, const QString &product, int contentID, const QString &contentName,
+                            const QString &control, int controlIndex, double radius, double cornerRadius,
+                            double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
+                            double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
+                            double tcTolerance, double axialPosRadius, int hCode, int dCode,
+                            const QString &cycleCall, const QString &favoriteName, bool isFavorite);
     Q_INVOKABLE bool insertTouchProbeIntoFavoriteTable(const QVariantList &data);
     Q_INVOKABLE bool insertTouchProbeIntoFavoriteTable(
         int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
@@ -68,17 +67,16 @@ public:
     Q_INVOKABLE bool removeFavoriteRecord(int id);
     Q_INVOKABLE bool searchContent(int productID, int contentID, double radius, double cornerRadius,
                                    double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
-                                   double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
-                                   double tcTolerance = 0, double axialPosRadius = 0, int hCode = 0,
-                                   int dCode = 0);
-    Q_INVOKABLE bool searchTouchProbeContent(int contentID, bool dimension, double touchingPosX,
-                                             double touchingPosY, double touchingPosZ, double positionTolerance,
-                                             double nominalPosX, double nominalPosY, double nominalPosZ,
-                                             int toolNumber, double wpWidth, const QString &numberWCS,
-                                             double firstTouchingAngle, double secondTouchingAngle,
-                                             double thirdTouchingAngle, double measuringPosZ,
-                                             double safetyDistance, const QString &measuringDirection,
-                                             int valueComponentAvailable, bool referencing);
+                                   double breakageToleranceR, double breakageToleranceL,
+                                   double cylinderHeight, double tcTolerance = 0, double axialPosRadius = 0,
+                                   int hCode = 0, int dCode = 0);
+    Q_INVOKABLE bool
+    searchTouchProbeContent(int contentID, bool dimension, double touchingPosX, double touchingPosY,
+                            double touchingPosZ, double positionTolerance, double nominalPosX,
+                            double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
+                            const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
+                            double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
+                            const QString &measuringDirection, int valueComponentAvailable, bool referencing);
     Q_INVOKABLE int getFavoriteID() const;
 
 signals:

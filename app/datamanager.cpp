@@ -21,14 +21,16 @@ const char kOldSettingsFileName[] = "appSettingsData.json";
 const char kAppAddress[] = "tarnwick-support@example.com";
 } // namespace
 
-DataManager::DataManager(QObject *parent) : QObject(parent)
+DataManager::DataManager(QObject *parent)
+    : QObject(parent)
 {
     mDataRoot = appDataRoot();
     mDataPath = mDataRoot + QStringLiteral("/data/");
     mSettingsFilePath = mDataRoot + QLatin1Char('/') + QLatin1String(kSettingsFileName);
 
     if (!checkDirs())
-        qFatal("App won't work - cannot create data directory. Please contact the developer (%s)", kAppAddress);
+        qFatal("App won't work - cannot create data directory. Please contact the developer (%s)",
+               kAppAddress);
 
     const QString oldDataBase = mDataPath + QLatin1String(kOldDataBaseFileName);
     if (QFile::exists(oldDataBase))
@@ -173,8 +175,8 @@ bool DataManager::keepUnreadableFile()
 void DataManager::saveSettings()
 {
     qDebug() << "Save the Settings";
-    const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(mSettingsData->toMap()))
-                                .toJson(QJsonDocument::Indented);
+    const QByteArray json =
+        QJsonDocument(QJsonObject::fromVariantMap(mSettingsData->toMap())).toJson(QJsonDocument::Indented);
 
     // Written to a temporary file and renamed over the old one only when every byte was written,
     // so a failed write (a full disk, a file size limit) keeps the old file whole.

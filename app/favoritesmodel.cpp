@@ -48,8 +48,11 @@ FavoritesModel::FavoritesModel(QObject *parent)
     updateModel();
 }
 
-#define TARNWICK_GETTER(Type, name, role, conversion)                                                  \
-    Type FavoritesModel::name(int row) const { return valueAt(row, role).conversion(); }
+#define TARNWICK_GETTER(Type, name, role, conversion)                                                        \
+    Type FavoritesModel::name(int row) const                                                                 \
+    {                                                                                                        \
+        return valueAt(row, role).conversion();                                                              \
+    }
 
 TARNWICK_GETTER(int, getId, IdRole, toInt)
 TARNWICK_GETTER(int, getProductID, ProductIDRole, toInt)

@@ -1,29 +1,57 @@
 #include "machinemodel.h"
 
 MachineModel::MachineModel(QObject *parent)
-    : SqlRowModel("MachineTable",
-                  QStringLiteral("SELECT id, Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location "
-                                 "FROM MachineTable"),
-                  {{"id", "id"},
-                   {"nr", "Nr"},
-                   {"name", "Name"},
-                   {"manufacturer", "Manufacturer"},
-                   {"type", "Type"},
-                   {"unit", "Unit"},
-                   {"control", "Control"},
-                   {"controlIndex", "ControlIndex"},
-                   {"location", "Location"}},
-                  parent)
+    : SqlRowModel(
+        "MachineTable",
+        QStringLiteral("SELECT id, Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location "
+                       "FROM MachineTable"),
+        {{"id", "id"},
+         {"nr", "Nr"},
+         {"name", "Name"},
+         {"manufacturer", "Manufacturer"},
+         {"type", "Type"},
+         {"unit", "Unit"},
+         {"control", "Control"},
+         {"controlIndex", "ControlIndex"},
+         {"location", "Location"}},
+        parent)
 {
     updateModel();
 }
 
-int MachineModel::getId(int row) const { return valueAt(row, IdRole).toInt(); }
-QString MachineModel::getNr(int row) const { return valueAt(row, NrRole).toString(); }
-QString MachineModel::getName(int row) const { return valueAt(row, NameRole).toString(); }
-QString MachineModel::getManufacturer(int row) const { return valueAt(row, ManufacturerRole).toString(); }
-int MachineModel::getType(int row) const { return valueAt(row, TypeRole).toInt(); }
-int MachineModel::getUnit(int row) const { return valueAt(row, UnitRole).toInt(); }
-QString MachineModel::getControl(int row) const { return valueAt(row, ControlRole).toString(); }
-int MachineModel::getControlIndex(int row) const { return valueAt(row, ControlIndexRole).toInt(); }
-QString MachineModel::getLocation(int row) const { return valueAt(row, LocationRole).toString(); }
+int MachineModel::getId(int row) const
+{
+    return valueAt(row, IdRole).toInt();
+}
+QString MachineModel::getNr(int row) const
+{
+    return valueAt(row, NrRole).toString();
+}
+QString MachineModel::getName(int row) const
+{
+    return valueAt(row, NameRole).toString();
+}
+QString MachineModel::getManufacturer(int row) const
+{
+    return valueAt(row, ManufacturerRole).toString();
+}
+int MachineModel::getType(int row) const
+{
+    return valueAt(row, TypeRole).toInt();
+}
+int MachineModel::getUnit(int row) const
+{
+    return valueAt(row, UnitRole).toInt();
+}
+QString MachineModel::getControl(int row) const
+{
+    return valueAt(row, ControlRole).toString();
+}
+int MachineModel::getControlIndex(int row) const
+{
+    return valueAt(row, ControlIndexRole).toInt();
+}
+QString MachineModel::getLocation(int row) const
+{
+    return valueAt(row, LocationRole).toString();
+}

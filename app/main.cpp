@@ -38,12 +38,15 @@ int main(int argc, char *argv[])
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
         DataBase *dataBase = appui.dataBase();
         auto checked = std::make_shared<bool>(false);
-        QObject::connect(window, &QQuickWindow::frameSwapped, dataBase, [dataBase, checked] {
-            if (*checked)
-                return;
-            *checked = true;
-            dataBase->checkIntegrity();
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, dataBase,
+            [dataBase, checked] {
+                if (*checked)
+                    return;
+                *checked = true;
+                dataBase->checkIntegrity();
+            },
+            Qt::QueuedConnection);
     }
     return app.exec();
 }

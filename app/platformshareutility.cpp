@@ -4,7 +4,9 @@
 #include <QDebug>
 #include <QGuiApplication>
 
-PlatformShareUtility::PlatformShareUtility(QQuickItem *parent) : QQuickItem(parent) {}
+PlatformShareUtility::PlatformShareUtility(QQuickItem *parent)
+    : QQuickItem(parent)
+{ }
 
 void PlatformShareUtility::share(const QString &text, const QString &content)
 {

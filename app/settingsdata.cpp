@@ -36,15 +36,17 @@ int inRange(int value, int low, int high, int fallback)
 }
 } // namespace
 
-SettingsData::SettingsData(QObject *parent) : QObject(parent) {}
+SettingsData::SettingsData(QObject *parent)
+    : QObject(parent)
+{ }
 
-#define TARNWICK_SETTER(Type, setter, member, signal)                                              \
-    void SettingsData::setter(Type value)                                                          \
-    {                                                                                              \
-        if (member == value)                                                                       \
-            return;                                                                                \
-        member = value;                                                                            \
-        emit signal(member);                                                                       \
+#define TARNWICK_SETTER(Type, setter, member, signal)                                                        \
+    void SettingsData::setter(Type value)                                                                    \
+    {                                                                                                        \
+        if (member == value)                                                                                 \
+            return;                                                                                          \
+        member = value;                                                                                      \
+        emit signal(member);                                                                                 \
     }
 
 TARNWICK_SETTER(int, setLanguage, mLanguage, languageChanged)
@@ -91,13 +93,15 @@ void SettingsData::fillFromMap(const QVariantMap &map)
 {
     const SettingsData defaults;
     mLanguage = inRange(intOf(map, kLanguage), -1, kLastLanguage, defaults.mLanguage);
-    mIndexOfMeasurement = inRange(intOf(map, kIndexOfMeasurement), 0, kLastUnit, defaults.mIndexOfMeasurement);
+    mIndexOfMeasurement = inRange(intOf(map, kIndexOfMeasurement), 0, kLastUnit,
+                                  defaults.mIndexOfMeasurement);
     mDisclaimerAccept = map.value(kDisclaimerAccept).toBool();
     mDefaultControl = inRange(intOf(map, kDefaultControl), -1, kLastControl, defaults.mDefaultControl);
     mEnableDefaultControl = map.value(kEnableDefaultControl).toBool();
     mDefaultMachine = inRange(intOf(map, kDefaultMachine), -1, INT_MAX, defaults.mDefaultMachine);
     mEnableDefaultMachine = map.value(kEnableDefaultMachine).toBool();
-    mDefaultMachineType = inRange(intOf(map, kDefaultMachineType), -1, kLastMachineType, defaults.mDefaultMachineType);
+    mDefaultMachineType = inRange(intOf(map, kDefaultMachineType), -1, kLastMachineType,
+                                  defaults.mDefaultMachineType);
     mAbsoluteDimension = map.value(kAbsoluteDimension).toBool();
     mRelativeDimension = map.value(kRelativeDimension).toBool();
     mShowInferenceTime = map.value(kShowInferenceTime).toBool();

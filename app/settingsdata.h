@@ -8,17 +8,28 @@ class SettingsData : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int language READ language WRITE setLanguage NOTIFY languageChanged FINAL)
-    Q_PROPERTY(int indexOfMeasurement READ indexOfMeasurement WRITE setIndexOfMeasurement NOTIFY indexOfMeasurementChanged FINAL)
-    Q_PROPERTY(bool disclaimerAccept READ disclaimerAccept WRITE setDisclaimerAccept NOTIFY disclaimerAcceptChanged FINAL)
-    Q_PROPERTY(int defaultControl READ defaultControl WRITE setDefaultControl NOTIFY defaultControlChanged FINAL)
-    Q_PROPERTY(bool enableDefaultControl READ enableDefaultControl WRITE setEnableDefaultControl NOTIFY enableDefaultControlChanged FINAL)
-    Q_PROPERTY(int defaultMachine READ defaultMachine WRITE setDefaultMachine NOTIFY defaultMachineChanged FINAL)
-    Q_PROPERTY(bool enableDefaultMachine READ enableDefaultMachine WRITE setEnableDefaultMachine NOTIFY enableDefaultMachineChanged FINAL)
-    Q_PROPERTY(int defaultMachineType READ defaultMachineType WRITE setDefaultMachineType NOTIFY defaultMachineTypeChanged FINAL)
-    Q_PROPERTY(bool absoluteDimension READ absoluteDimension WRITE setAbsoluteDimension NOTIFY absoluteDimensionChanged)
-    Q_PROPERTY(bool relativeDimension READ relativeDimension WRITE setRelativeDimension NOTIFY relativeDimensionChanged)
-    Q_PROPERTY(bool showInferenceTime READ showInferenceTime WRITE setShowInferenceTime NOTIFY showInferenceTimeChanged)
-    Q_PROPERTY(double minimumConfidence READ minimumConfidence WRITE setMinimumConfidence NOTIFY minimumConfidenceChanged)
+    Q_PROPERTY(int indexOfMeasurement READ indexOfMeasurement WRITE setIndexOfMeasurement NOTIFY
+                   indexOfMeasurementChanged FINAL)
+    Q_PROPERTY(bool disclaimerAccept READ disclaimerAccept WRITE setDisclaimerAccept NOTIFY
+                   disclaimerAcceptChanged FINAL)
+    Q_PROPERTY(
+        int defaultControl READ defaultControl WRITE setDefaultControl NOTIFY defaultControlChanged FINAL)
+    Q_PROPERTY(bool enableDefaultControl READ enableDefaultControl WRITE setEnableDefaultControl NOTIFY
+                   enableDefaultControlChanged FINAL)
+    Q_PROPERTY(
+        int defaultMachine READ defaultMachine WRITE setDefaultMachine NOTIFY defaultMachineChanged FINAL)
+    Q_PROPERTY(bool enableDefaultMachine READ enableDefaultMachine WRITE setEnableDefaultMachine NOTIFY
+                   enableDefaultMachineChanged FINAL)
+    Q_PROPERTY(int defaultMachineType READ defaultMachineType WRITE setDefaultMachineType NOTIFY
+                   defaultMachineTypeChanged FINAL)
+    Q_PROPERTY(bool absoluteDimension READ absoluteDimension WRITE setAbsoluteDimension NOTIFY
+                   absoluteDimensionChanged)
+    Q_PROPERTY(bool relativeDimension READ relativeDimension WRITE setRelativeDimension NOTIFY
+                   relativeDimensionChanged)
+    Q_PROPERTY(bool showInferenceTime READ showInferenceTime WRITE setShowInferenceTime NOTIFY
+                   showInferenceTimeChanged)
+    Q_PROPERTY(double minimumConfidence READ minimumConfidence WRITE setMinimumConfidence NOTIFY
+                   minimumConfidenceChanged)
 
 public:
     explicit SettingsData(QObject *parent = nullptr);

@@ -2,9 +2,10 @@
 
 #include "platformshareutility.h"
 
-ShareUtility::ShareUtility(QQuickItem *parent) : QQuickItem(parent), mPlatformShareUtility(new PlatformShareUtility(this))
-{
-}
+ShareUtility::ShareUtility(QQuickItem *parent)
+    : QQuickItem(parent)
+    , mPlatformShareUtility(new PlatformShareUtility(this))
+{ }
 
 void ShareUtility::share(const QString &text, const QString &content)
 {

@@ -7,7 +7,9 @@
 
 SqlRowModel::SqlRowModel(const char *table, const QString &queryText, std::initializer_list<RoleColumn> roles,
                          QObject *parent)
-    : QSqlQueryModel(parent), mTable(QLatin1String(table)), mQueryText(queryText)
+    : QSqlQueryModel(parent)
+    , mTable(QLatin1String(table))
+    , mQueryText(queryText)
 {
     int c = 0;
     for (const RoleColumn &entry : roles) {

@@ -10,11 +10,15 @@ bool StatusBarPrivate::isAvailable_sys()
     return false;
 }
 
-void StatusBarPrivate::setColor_sys(const QColor &) {}
+void StatusBarPrivate::setColor_sys(const QColor &)
+{ }
 
-void StatusBarPrivate::setTheme_sys(StatusBar::Theme) {}
+void StatusBarPrivate::setTheme_sys(StatusBar::Theme)
+{ }
 
-StatusBar::StatusBar(QObject *parent) : QObject(parent) {}
+StatusBar::StatusBar(QObject *parent)
+    : QObject(parent)
+{ }
 
 bool StatusBar::isAvailable()
 {

@@ -1,6 +1,8 @@
 #include "tool.h"
 
-Tool::Tool(QObject *parent) : QObject(parent) {}
+Tool::Tool(QObject *parent)
+    : QObject(parent)
+{ }
 
 int Tool::getMeasuringMode(int toolID) const
 {

@@ -1,6 +1,7 @@
 #include "workpiecemeasurement.h"
 
-WorkpieceMeasurement::WorkpieceMeasurement(QObject *parent) : QObject(parent)
+WorkpieceMeasurement::WorkpieceMeasurement(QObject *parent)
+    : QObject(parent)
 {
     setDefaults();
 }

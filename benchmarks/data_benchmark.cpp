@@ -87,8 +87,9 @@ QString line(const char *what, const Times &times)
 bool insertFavorite(DataBase &db, int i)
 {
     return db.insertIntoFavoriteTable(i % 3, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"),
-                                      QStringLiteral("Fanuc"), 2, 1 + i % 50, 0.5, 0.01, 0.02, 4, 0.1, 0.2, 0, 0, 0,
-                                      i % 100, i % 100, QStringLiteral("G65 P9853 T1. R5. Z-2. H%1.").arg(i % 100),
+                                      QStringLiteral("Fanuc"), 2, 1 + i % 50, 0.5, 0.01, 0.02, 4, 0.1, 0.2, 0,
+                                      0, 0, i % 100, i % 100,
+                                      QStringLiteral("G65 P9853 T1. R5. Z-2. H%1.").arg(i % 100),
                                       QStringLiteral("Favorite %1").arg(i + 1), true);
 }
 
@@ -130,8 +131,8 @@ int main(int argc, char *argv[])
         }
     }
     QSqlDatabase::database().commit();
-    out << "Database of " << favorites << " favorites: "
-        << QFileInfo(DataBase::dataBasePath()).size() / 1024 << " KiB\n";
+    out << "Database of " << favorites << " favorites: " << QFileInfo(DataBase::dataBasePath()).size() / 1024
+        << " KiB\n";
 
     Times refresh;
     {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "proctime.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QObject>
 #include <QQuickWindow>
 #include <QTimer>
-#include "proctime.h"
 #include <atomic>
 #include <cstdio>
 #include <unistd.h>
@@ -64,17 +64,20 @@ private:
         std::fprintf(stdout, "cpu-ms %.0f\n", processorMs());
         std::fflush(stdout);
         const int linger = qEnvironmentVariableIntValue("STARTUP_PROBE_LINGER_MS");
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [linger] {
-            QTimer::singleShot(linger, QCoreApplication::instance(), [] {
-                std::fprintf(stdout, "peak-rss %ld\n", peakResidentKiB());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [linger] {
+                QTimer::singleShot(linger, QCoreApplication::instance(), [] {
+                    std::fprintf(stdout, "peak-rss %ld\n", peakResidentKiB());
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+            },
+            Qt::QueuedConnection);
     }
 
     QQuickWindow *m_window = nullptr;
-    std::atomic<bool> m_reported{false};
+    std::atomic<bool> m_reported {false};
 };
 
 inline void installFirstFrameProbe()

@@ -35,10 +35,10 @@ namespace {
 
 struct PageCase
 {
-    const char *name;         // shown in the results
-    int destination;          // row of the main window's navigation model
-    const char *loader;       // objectName of the page's loader on the host
-    const char *setup;        // script in the host's context, run before each push
+    const char *name; // shown in the results
+    int destination; // row of the main window's navigation model
+    const char *loader; // objectName of the page's loader on the host
+    const char *setup; // script in the host's context, run before each push
 };
 
 // The pages measured. Destinations: 1 Raylance, 2 touch probes, 3 tool-setting probes.
@@ -50,7 +50,8 @@ const PageCase kPages[] = {
     {"LaserInputInitialMeasurementPage (end mill)", 1, "loaderLaserInputInitialMeasurementPage",
      "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(20100)); toolLaser.setNr(20100);"
      " toolLaser.setMeasurementNr(13)"},
-    {"TouchProbeInputMeasuringPage (inside width with obstacle, Fanuc)", 2, "loaderTouchProbeInputMeasuringPage",
+    {"TouchProbeInputMeasuringPage (inside width with obstacle, Fanuc)", 2,
+     "loaderTouchProbeInputMeasuringPage",
      "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(51000);"
      " workpieceMeasurement.setName(\"Inside width with obstacle\")"},
     {"TouchProbeCyclePage (inside diameter, Fanuc)", 2, "loaderTouchProbeCyclePage",
@@ -58,10 +59,12 @@ const PageCase kPages[] = {
      " workpieceMeasurement.setName(\"Inside diameter\"); workpieceMeasurement.setWpWidth(50)"},
     {"ZProbeCyclePage (end mill L+R, Fanuc)", 3, "loaderZProbeCyclePage",
      "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100);"
-     " toolZProbe.setMeasurementNr(13); toolZProbe.setRadius(5); toolZProbe.setHCode(3); toolZProbe.setDCode(3)"},
+     " toolZProbe.setMeasurementNr(13); toolZProbe.setRadius(5); toolZProbe.setHCode(3); "
+     "toolZProbe.setDCode(3)"},
     {"ZProbe3DCyclePage (end mill L+R, Fanuc)", 3, "loaderZProbe3DCyclePage",
      "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100);"
-     " toolZProbe.setMeasurementNr(13); toolZProbe.setRadius(5); toolZProbe.setHCode(3); toolZProbe.setDCode(3)"},
+     " toolZProbe.setMeasurementNr(13); toolZProbe.setRadius(5); toolZProbe.setHCode(3); "
+     "toolZProbe.setDCode(3)"},
 };
 
 const char *kAcceptedSettings = R"({
@@ -94,15 +97,21 @@ class FrameWatch : public QObject
 public:
     explicit FrameWatch(QQuickWindow *window)
     {
-        connect(window, &QQuickWindow::afterSynchronizing, this, [this] {
-            if (m_armed)
-                m_synced = true;
-        }, Qt::DirectConnection);
-        connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            ++m_frames;
-            if (m_synced.exchange(false) && m_armed.exchange(false))
-                m_firstFrameNs = m_timer.nsecsElapsed();
-        }, Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::afterSynchronizing, this,
+            [this] {
+                if (m_armed)
+                    m_synced = true;
+            },
+            Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] {
+                ++m_frames;
+                if (m_synced.exchange(false) && m_armed.exchange(false))
+                    m_firstFrameNs = m_timer.nsecsElapsed();
+            },
+            Qt::DirectConnection);
     }
 
     void start()
@@ -118,10 +127,10 @@ public:
 
 private:
     QElapsedTimer m_timer;
-    std::atomic<bool> m_armed{false};
-    std::atomic<bool> m_synced{false};
-    std::atomic<qint64> m_firstFrameNs{-1};
-    std::atomic<int> m_frames{0};
+    std::atomic<bool> m_armed {false};
+    std::atomic<bool> m_synced {false};
+    std::atomic<qint64> m_firstFrameNs {-1};
+    std::atomic<int> m_frames {0};
 };
 
 // Waits until the window has drawn no frame for `quietMs`: no transition or animation runs, so
@@ -195,8 +204,10 @@ int main(int argc, char *argv[])
 
     out << "Page push, from the loader's activation to the first frame showing the page,\n"
         << "median of " << runs << " runs (ms; target one frame, 16.7 ms)\n";
-    out << QStringLiteral("  %1 %2 %3\n").arg(QStringLiteral("page"), -44)
-                                      .arg(QStringLiteral("to frame"), 9).arg(QStringLiteral("made in"), 9);
+    out << QStringLiteral("  %1 %2 %3\n")
+               .arg(QStringLiteral("page"), -44)
+               .arg(QStringLiteral("to frame"), 9)
+               .arg(QStringLiteral("made in"), 9);
 
     for (const PageCase &page : kPages) {
         if (!only.isEmpty() && !QString::fromLatin1(page.name).contains(only))
@@ -245,10 +256,14 @@ int main(int argc, char *argv[])
                 made << madeNs / 1e6;
             }
             QMetaObject::invokeMethod(host, "goBack");
-            waitFor([&] { return host->property("depth").toInt() == baseDepth && !loader->property("active").toBool(); });
+            waitFor([&] {
+                return host->property("depth").toInt() == baseDepth && !loader->property("active").toBool();
+            });
         }
-        out << QStringLiteral("  %1 %2 %3\n").arg(QString::fromLatin1(page.name), -44)
-                                          .arg(median(toFrame), 9, 'f', 1).arg(median(made), 9, 'f', 1);
+        out << QStringLiteral("  %1 %2 %3\n")
+                   .arg(QString::fromLatin1(page.name), -44)
+                   .arg(median(toFrame), 9, 'f', 1)
+                   .arg(median(made), 9, 'f', 1);
         out.flush();
     }
     return 0;

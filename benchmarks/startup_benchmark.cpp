@@ -38,9 +38,9 @@ const char *kAcceptedSettings = R"({
 
 struct Sample
 {
-    double frameMs = -1;   // from the start to the "frame" line; negative when there was none
-    double peakMiB = 0;    // from the "peak-rss" line
-    double cpuMs = -1;     // from the "cpu-ms" line
+    double frameMs = -1; // from the start to the "frame" line; negative when there was none
+    double peakMiB = 0; // from the "peak-rss" line
+    double cpuMs = -1; // from the "cpu-ms" line
 };
 
 // Starts `program` and reads its "frame" and "peak-rss" lines.
@@ -140,7 +140,8 @@ int main(int argc, char *argv[])
     const double bareMedian = median(bareTimes);
     const double appPeak = median(appPeaks);
     const double barePeak = median(barePeaks);
-    const auto row = [&out](const QString &name, double value, int decimals, const QString &note = QString()) {
+    const auto row = [&out](const QString &name, double value, int decimals,
+                            const QString &note = QString()) {
         out << QStringLiteral("  %1 %2%3\n").arg(name, -30).arg(value, 8, 'f', decimals).arg(note);
     };
     out << "Start-up to first frame, median of " << runs << " runs (ms)\n";

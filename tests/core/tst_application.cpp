@@ -31,10 +31,7 @@ private:
     QString settingsFile() const { return app->dataManager()->settingsFilePath(); }
 
 private slots:
-    void initTestCase()
-    {
-        app = new ApplicationUI();
-    }
+    void initTestCase() { app = new ApplicationUI(); }
 
     void cleanupTestCase()
     {
@@ -147,7 +144,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, threshold);
         QFETCH(bool, expected);
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("%1  %2").arg(expected ? "greater than:" : "lower than:").arg(threshold)));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            qPrintable(
+                QStringLiteral("%1  %2").arg(expected ? "greater than:" : "lower than:").arg(threshold)));
         QCOMPARE(app->checkInputIsGreater(text, threshold), expected);
     }
 
@@ -256,11 +256,21 @@ private slots:
     {
         QTest::addColumn<int>("task");
         QTest::addColumn<QString>("expected");
-        const QStringList names{"Single point", "Corner in 2 axes", "Corner in 3 axes", "Inside diameter",
-                                "Inside diameter 3 measuring points", "Inside diameter with obstacle",
-                                "Outside diameter", "Outside diameter 3 measuring points", "Inside width ",
-                                "Inside width with obstacle", "Outside width", "Calibration in axes X and Y",
-                                "Calibration in Z-axis", "Protected move", "Check of availability of components"};
+        const QStringList names {"Single point",
+                                 "Corner in 2 axes",
+                                 "Corner in 3 axes",
+                                 "Inside diameter",
+                                 "Inside diameter 3 measuring points",
+                                 "Inside diameter with obstacle",
+                                 "Outside diameter",
+                                 "Outside diameter 3 measuring points",
+                                 "Inside width ",
+                                 "Inside width with obstacle",
+                                 "Outside width",
+                                 "Calibration in axes X and Y",
+                                 "Calibration in Z-axis",
+                                 "Protected move",
+                                 "Check of availability of components"};
         for (int i = 0; i < names.size(); ++i)
             QTest::newRow(qPrintable(QString::number(50100 + 100 * i))) << 50100 + 100 * i << names.at(i);
         QTest::newRow("between two tasks") << 50150 << "Undefined";
@@ -317,8 +327,12 @@ private slots:
         QTest::newRow("edge Z") << 50300 << 2 << "Z-position of the edge in the active WCS";
         QTest::newRow("centre Y") << 50400 << 1 << "Y-position of the centre point in the active WCS";
         QTest::newRow("centre of other") << 51400 << 0 << "X-position of the centre point in the active WCS";
-        QTest::newRow("deviation I") << 50100 << 3 << "Deviation from the transferred position or from the set value (parameter I) in X";
-        QTest::newRow("deviation K") << 50700 << 5 << "Deviation from the transferred position or from the set value (parameter K) in Z";
+        QTest::newRow("deviation I")
+            << 50100 << 3
+            << "Deviation from the transferred position or from the set value (parameter I) in X";
+        QTest::newRow("deviation K")
+            << 50700 << 5
+            << "Deviation from the transferred position or from the set value (parameter K) in Z";
         QTest::newRow("bore") << 50600 << 6 << "Diameter of the bore";
         QTest::newRow("shaft") << 50800 << 6 << "Diameter of the shaft";
         QTest::newRow("inside width") << 51000 << 6 << "Inside width";
@@ -346,22 +360,30 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("drill");
         QTest::addColumn<QString>("undefinedTask");
-        QTest::newRow("en") << 0 << "Drill" << "Undefined";
-        QTest::newRow("de") << 1 << "Bohrer" << "Undefiniert";
-        QTest::newRow("it") << 2 << "Punta" << "Non definito";
-        QTest::newRow("es") << 3 << "Broca" << "Indefinido";
+        QTest::newRow("en") << 0 << "Drill"
+                            << "Undefined";
+        QTest::newRow("de") << 1 << "Bohrer"
+                            << "Undefiniert";
+        QTest::newRow("it") << 2 << "Punta"
+                            << "Non definito";
+        QTest::newRow("es") << 3 << "Broca"
+                            << "Indefinido";
         QTest::newRow("cz") << 4 << QString::fromUtf8("Vrták") << QString::fromUtf8("Nedefinováno");
         QTest::newRow("hu") << 5 << QString::fromUtf8("Fúró") << QString::fromUtf8("Nem definiált");
         QTest::newRow("jp") << 6 << QString::fromUtf8("ドリル") << QString::fromUtf8("未定義");
         QTest::newRow("kr") << 7 << QString::fromUtf8("드릴") << QString::fromUtf8("정의되지 않음");
-        QTest::newRow("ro") << 8 << "Burghiu" << "Nedefinit";
+        QTest::newRow("ro") << 8 << "Burghiu"
+                            << "Nedefinit";
         QTest::newRow("ru") << 9 << QString::fromUtf8("Сверло") << QString::fromUtf8("Не определено");
         QTest::newRow("sk") << 10 << QString::fromUtf8("Vrták") << QString::fromUtf8("Nedefinované");
         QTest::newRow("pl") << 11 << QString::fromUtf8("Wiertło") << QString::fromUtf8("Niezdefiniowane");
-        QTest::newRow("pt") << 12 << "Broca" << "Indefinido";
+        QTest::newRow("pt") << 12 << "Broca"
+                            << "Indefinido";
         QTest::newRow("zh") << 13 << QString::fromUtf8("钻头") << QString::fromUtf8("未定义");
-        QTest::newRow("14 is English") << 14 << "Drill" << "Undefined";
-        QTest::newRow("-5 is English") << -5 << "Drill" << "Undefined";
+        QTest::newRow("14 is English") << 14 << "Drill"
+                                       << "Undefined";
+        QTest::newRow("-5 is English") << -5 << "Drill"
+                                       << "Undefined";
     }
 
     void everyCatalogueTranslates()
@@ -421,10 +443,14 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Bohrer" << -1;
         QTest::newRow("Austrian German") << QLocale(QLocale::German, QLocale::Austria) << "Bohrer" << -1;
-        QTest::newRow("Brazilian Portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "Broca" << -1;
-        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic) << QString::fromUtf8("Vrták") << -1;
-        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << QString::fromUtf8("ドリル") << -1;
-        QTest::newRow("Korean") << QLocale(QLocale::Korean, QLocale::SouthKorea) << QString::fromUtf8("드릴") << -1;
+        QTest::newRow("Brazilian Portuguese")
+            << QLocale(QLocale::Portuguese, QLocale::Brazil) << "Broca" << -1;
+        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic)
+                               << QString::fromUtf8("Vrták") << -1;
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << QString::fromUtf8("ドリル")
+                                  << -1;
+        QTest::newRow("Korean") << QLocale(QLocale::Korean, QLocale::SouthKorea) << QString::fromUtf8("드릴")
+                                << -1;
         QTest::newRow("Swahili has none") << QLocale(QLocale::Swahili, QLocale::Kenya) << "Drill" << 0;
         QTest::newRow("Danish has none") << QLocale(QLocale::Danish, QLocale::Denmark) << "Drill" << 0;
     }
@@ -437,10 +463,16 @@ private slots:
         app->changeLanguage(1);
         QLocale::setDefault(locale);
         if (stored == 0) {
-            QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("System language \"%1\" detected. No translation file found!").arg(locale.name())));
+            QTest::ignoreMessage(
+                QtDebugMsg,
+                qPrintable(QStringLiteral("System language \"%1\" detected. No translation file found!")
+                               .arg(locale.name())));
             QTest::ignoreMessage(QtDebugMsg, "Load default language (EN)");
         } else {
-            QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("System language \"%1\" detected and sucessfully loaded!").arg(locale.name())));
+            QTest::ignoreMessage(
+                QtDebugMsg,
+                qPrintable(QStringLiteral("System language \"%1\" detected and sucessfully loaded!")
+                               .arg(locale.name())));
         }
         app->changeLanguage(-1);
         QCOMPARE(app->getToolName(10100), drill);
@@ -483,7 +515,8 @@ private slots:
     {
         QFile::remove(settingsFile());
         app->dataManager()->settingsData()->setIndexOfMeasurement(1);
-        for (Qt::ApplicationState state : {Qt::ApplicationHidden, Qt::ApplicationInactive, Qt::ApplicationActive}) {
+        for (Qt::ApplicationState state :
+             {Qt::ApplicationHidden, Qt::ApplicationInactive, Qt::ApplicationActive}) {
             app->onApplicationStateChanged(state);
             QVERIFY(!QFile::exists(settingsFile()));
         }
@@ -524,11 +557,11 @@ private slots:
         QQmlEngine engine;
         QQmlContext *context = engine.rootContext();
         app->addContextProperty(context);
-        const QList<QPair<const char *, QObject *>> expected{
-            {"dataManager", app->dataManager()},   {"database", app->dataBase()},
-            {"shareUtil", app->shareUtility()},     {"machineModel", app->machineModel()},
+        const QList<QPair<const char *, QObject *>> expected {
+            {"dataManager", app->dataManager()},       {"database", app->dataBase()},
+            {"shareUtil", app->shareUtility()},        {"machineModel", app->machineModel()},
             {"favoritesModel", app->favoritesModel()}, {"toolLaser", app->toolLaser()},
-            {"toolZProbe", app->toolZProbe()},      {"workpieceMeasurement", app->workpieceMeasurement()},
+            {"toolZProbe", app->toolZProbe()},         {"workpieceMeasurement", app->workpieceMeasurement()},
         };
         for (const auto &entry : expected) {
             QObject *published = context->contextProperty(QLatin1String(entry.first)).value<QObject *>();

@@ -17,14 +17,15 @@
 
 namespace {
 
-const QStringList kLanguages = {"cz", "de", "en", "es", "hu", "it", "jp", "kr", "pl", "pt", "ro", "ru", "sk", "zh"};
+const QStringList kLanguages = {"cz", "de", "en", "es", "hu", "it", "jp",
+                                "kr", "pl", "pt", "ro", "ru", "sk", "zh"};
 
 struct Message
 {
     QString context;
     QString source;
     QString translation;
-    QString type;   // "unfinished", "obsolete", "vanished" or empty
+    QString type; // "unfinished", "obsolete", "vanished" or empty
     QString file;
 };
 
@@ -98,7 +99,7 @@ private:
     QList<Message> catalogue(const QString &language);
 
     QTemporaryDir m_tmp;
-    QList<Message> m_shown;   // what lupdate finds in the sources
+    QList<Message> m_shown; // what lupdate finds in the sources
 };
 
 void TestCatalogues::initTestCase()
@@ -156,11 +157,12 @@ void TestCatalogues::everyShownTextIsTranslated()
     QStringList missing;
     for (const Message &m : qAsConst(m_shown))
         if (!m.source.isEmpty() && !translated.contains(key(m)))
-            missing << QStringLiteral("  tarnwick_%1.ts: context %2: \"%3\"").arg(language, m.context, m.source);
+            missing
+                << QStringLiteral("  tarnwick_%1.ts: context %2: \"%3\"").arg(language, m.context, m.source);
     for (const QString &line : qAsConst(missing))
         qWarning("without a translation:%s", qPrintable(line));
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 texts without a translation (listed above)")
-                                           .arg(missing.size())));
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts without a translation (listed above)").arg(missing.size())));
 }
 
 void TestCatalogues::noCatalogueHoldsUnfinishedMessages_data()
@@ -179,8 +181,8 @@ void TestCatalogues::noCatalogueHoldsUnfinishedMessages()
             open << QStringLiteral("  %1: context %2: \"%3\"").arg(m.file, m.context, m.source);
     for (const QString &line : qAsConst(open))
         qWarning("unfinished or empty:%s", qPrintable(line));
-    QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("%1 unfinished or empty messages (listed above)")
-                                        .arg(open.size())));
+    QVERIFY2(open.isEmpty(),
+             qPrintable(QStringLiteral("%1 unfinished or empty messages (listed above)").arg(open.size())));
 }
 
 void TestCatalogues::translationsKeepPlaceholdersAndAgree_data()
@@ -218,20 +220,23 @@ void TestCatalogues::translationsKeepPlaceholdersAndAgree()
     }
     for (const QString &line : qAsConst(faults))
         qWarning("%s", qPrintable(line));
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faulty messages (listed above)").arg(faults.size())));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 faulty messages (listed above)").arg(faults.size())));
 }
 
 // translations/<area>/ holds the texts of the files in qml/<area>/ (the window's own, main.qml, with
 // the shell; the native core's with app), so that lupdate run on one folder keeps its catalogue whole.
 void TestCatalogues::everyCatalogueSitsInTheAreaOfItsTexts()
 {
-    QHash<QString, QString> areaOf;   // page or library name -> its folder under qml/
-    QDirIterator sources(QStringLiteral(TARNWICK_SOURCE_DIR "/qml"), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
-                         QDir::Files, QDirIterator::Subdirectories);
+    QHash<QString, QString> areaOf; // page or library name -> its folder under qml/
+    QDirIterator sources(QStringLiteral(TARNWICK_SOURCE_DIR "/qml"),
+                         {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                         QDirIterator::Subdirectories);
     while (sources.hasNext()) {
         const QFileInfo info(sources.next());
         const QString folder = info.dir().dirName();
-        areaOf.insert(info.completeBaseName(), folder == QLatin1String("qml") ? QStringLiteral("shell") : folder);
+        areaOf.insert(info.completeBaseName(),
+                      folder == QLatin1String("qml") ? QStringLiteral("shell") : folder);
     }
     QVERIFY(areaOf.size() > 100);
 
@@ -241,14 +246,16 @@ void TestCatalogues::everyCatalogueSitsInTheAreaOfItsTexts()
             const QString area = QFileInfo(m.file).dir().dirName();
             const QString expected = areaOf.value(m.context, QStringLiteral("app"));
             if (area != expected)
-                misplaced << QStringLiteral("  %1: context %2 belongs in translations/%3/").arg(m.file, m.context, expected);
+                misplaced << QStringLiteral("  %1: context %2 belongs in translations/%3/")
+                                 .arg(m.file, m.context, expected);
         }
     }
     misplaced.removeDuplicates();
     for (const QString &line : qAsConst(misplaced))
         qWarning("%s", qPrintable(line));
-    QVERIFY2(misplaced.isEmpty(), qPrintable(QStringLiteral("%1 contexts outside their area (listed above)")
-                                             .arg(misplaced.size())));
+    QVERIFY2(
+        misplaced.isEmpty(),
+        qPrintable(QStringLiteral("%1 contexts outside their area (listed above)").arg(misplaced.size())));
 }
 
 void TestCatalogues::windowFontFallsBackToCjkGlyphs_data()
@@ -280,8 +287,9 @@ void TestCatalogues::windowFontFallsBackToCjkGlyphs()
     int glyphs = 0;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         for (quint32 index : run.glyphIndexes()) {
-            QVERIFY2(index != 0, qPrintable(QStringLiteral("a box in \"%1\" (font %2)")
-                                            .arg(text, run.rawFont().familyName())));
+            QVERIFY2(index != 0,
+                     qPrintable(
+                         QStringLiteral("a box in \"%1\" (font %2)").arg(text, run.rawFont().familyName())));
             ++glyphs;
         }
     }

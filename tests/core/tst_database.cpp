@@ -1,7 +1,7 @@
 // The database file, its schema and the machine and favorite statements, read back through the
 // two list models.
-#include "datafolder.h"
 #include "database.h"
+#include "datafolder.h"
 #include "favoritesmodel.h"
 #include "machinemodel.h"
 
@@ -17,19 +17,25 @@
 
 namespace {
 const QString kMachineSchema = QStringLiteral(
-    "CREATE TABLE MachineTable (id INTEGER PRIMARY KEY AUTOINCREMENT, Nr VARCHAR(255) NOT NULL, Name VARCHAR(255) "
+    "CREATE TABLE MachineTable (id INTEGER PRIMARY KEY AUTOINCREMENT, Nr VARCHAR(255) NOT NULL, Name "
+    "VARCHAR(255) "
     "NOT NULL, Manufacturer VARCHAR(255) NOT NULL, Type INTEGER NOT NULL, Unit INTEGER NOT NULL, Control "
     "VARCHAR(255) NOT NULL, ControlIndex INTEGER NOT NULL, Location VARCHAR(255) NOT NULL )");
 const QString kFavoriteSchema = QStringLiteral(
     "CREATE TABLE FavoriteTable (id INTEGER PRIMARY KEY AUTOINCREMENT, ProductID INTEGER NOT NULL, Product "
-    "VARCHAR(255) NOT NULL, ContentID INTEGER NOT NULL, ContentName VARCHAR(255) NOT NULL, Control VARCHAR(255) "
-    "NOT NULL, ControlIndex INTEGER NOT NULL, Radius REAL, CornerRadius REAL, WearToleranceR REAL, WearToleranceL "
-    "REAL, NumberCuttingEdges INTEGER, BreakageToleranceR REAL, BreakageToleranceL REAL, CylinderHeight REAL, "
-    "TCTolerance REAL, AxialPosRadius REAL, HCode INTEGER, DCode INTEGER, FavoriteName VARCHAR(255), IsFavorite "
+    "VARCHAR(255) NOT NULL, ContentID INTEGER NOT NULL, ContentName VARCHAR(255) NOT NULL, Control "
+    "VARCHAR(255) "
+    "NOT NULL, ControlIndex INTEGER NOT NULL, Radius REAL, CornerRadius REAL, WearToleranceR REAL, "
+    "WearToleranceL "
+    "REAL, NumberCuttingEdges INTEGER, BreakageToleranceR REAL, BreakageToleranceL REAL, CylinderHeight "
+    "REAL, "
+    "TCTolerance REAL, AxialPosRadius REAL, HCode INTEGER, DCode INTEGER, FavoriteName VARCHAR(255), "
+    "IsFavorite "
     "BOOL, Dimension BOOL, TouchingPosX REAL, TouchingPosY REAL, TouchingPosZ REAL, PositionTolerance REAL, "
     "NominalPosX REAL, NominalPosY REAL, NominalPosZ REAL, ToolNumber INTEGER, WPWidth REAL, NumberWCS "
     "VARCHAR(255), FirstTouchingAngle REAL, SecondTouchingAngle REAL, ThirdTouchingAngle REAL, MeasuringPosZ "
-    "REAL, SafetyDistance REAL, MeasuringDirection VARCHAR(255), ValueComponentAvailable INTEGER, Referencing "
+    "REAL, SafetyDistance REAL, MeasuringDirection VARCHAR(255), ValueComponentAvailable INTEGER, "
+    "Referencing "
     "BOOL, CycleCall VARCHAR(255) )");
 
 constexpr double kNotGiven = 9999999.0;
@@ -52,12 +58,12 @@ QVariant cell(const QString &sql)
     return query.value(0);
 }
 
-bool insertLaserFavorite(DataBase &db, double radius = 5.0, const QString &call = QStringLiteral("G65 P9603 H1."),
-                         int productID = 0)
+bool insertLaserFavorite(DataBase &db, double radius = 5.0,
+                         const QString &call = QStringLiteral("G65 P9603 H1."), int productID = 0)
 {
-    return db.insertIntoFavoriteTable(productID, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"),
-                                      QStringLiteral("Fanuc"), 1, radius, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0, 0, 0, 1, 2,
-                                      call, QStringLiteral("Favorite 1"), true);
+    return db.insertIntoFavoriteTable(
+        productID, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"), QStringLiteral("Fanuc"), 1,
+        radius, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0, 0, 0, 1, 2, call, QStringLiteral("Favorite 1"), true);
 }
 
 bool searchLaserFavorite(DataBase &db, double radius = 5.0, int productID = 0)
@@ -68,11 +74,11 @@ bool searchLaserFavorite(DataBase &db, double radius = 5.0, int productID = 0)
 // A touch-probe favorite of a corner in 2 axes with X only given.
 bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
-    return db.insertTouchProbeIntoFavoriteTable(50200, QStringLiteral("Corner in 2 axes"), QStringLiteral("Fanuc"), 2,
-                                                true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven, kNotGiven,
-                                                kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven, kNotGiven, 2.0,
-                                                QStringLiteral("X"), 0, false, QStringLiteral("G65 P9811 X10.5"),
-                                                QStringLiteral("Probe"), true);
+    return db.insertTouchProbeIntoFavoriteTable(
+        50200, QStringLiteral("Corner in 2 axes"), QStringLiteral("Fanuc"), 2, true, 10.5, kNotGiven,
+        kNotGiven, tolerance, kNotGiven, kNotGiven, kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven,
+        kNotGiven, 2.0, QStringLiteral("X"), 0, false, QStringLiteral("G65 P9811 X10.5"),
+        QStringLiteral("Probe"), true);
 }
 
 // Every role of every row, as the pages read them.
@@ -99,9 +105,9 @@ QStringList favoriteColumns()
 
 bool searchProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
-    return db.searchTouchProbeContent(50200, true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven, kNotGiven,
-                                      kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven, kNotGiven, 2.0,
-                                      QStringLiteral("X"), 0, false);
+    return db.searchTouchProbeContent(50200, true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven,
+                                      kNotGiven, kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven,
+                                      kNotGiven, 2.0, QStringLiteral("X"), 0, false);
 }
 } // namespace
 
@@ -143,7 +149,9 @@ private slots:
         QVERIFY(db.connectToDataBase());
         QCOMPARE(cell("SELECT COUNT(*) FROM MachineTable").toInt(), 1);
         QCOMPARE(schemaOf("MachineTable"), kMachineSchema);
-        QCOMPARE(cell("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE '%Table'").toInt(), 2);
+        QCOMPARE(
+            cell("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE '%Table'").toInt(),
+            2);
     }
 
     void fileWithoutTablesIsRepaired_data()
@@ -240,8 +248,8 @@ private slots:
         const int firstId = machines.getId(0);
 
         // Machines are not unique; the list form converts texts of numbers.
-        QVERIFY(db.insertIntoMachineTable(QVariantList{"M1", "Mill", "", "1", "1", "Fanuc", 2, ""}));
-        QVERIFY(db.insertIntoMachineTable(QVariantList{"M3", "C", "", 0, 0, "Okuma", 6, "", "ignored"}));
+        QVERIFY(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", "1", "1", "Fanuc", 2, ""}));
+        QVERIFY(db.insertIntoMachineTable(QVariantList {"M3", "C", "", 0, 0, "Okuma", 6, "", "ignored"}));
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 3);
         QCOMPARE(machines.getType(1), 1);
@@ -280,8 +288,8 @@ private slots:
     {
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QVERIFY(!db.insertIntoMachineTable(QVariantList{"M1", "Mill", "", 0, 1, "Fanuc", 2}));
-        QVERIFY(!db.insertIntoFavoriteTable(QVariantList{0, "Raylance", 20113}));
+        QVERIFY(!db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", 0, 1, "Fanuc", 2}));
+        QVERIFY(!db.insertIntoFavoriteTable(QVariantList {0, "Raylance", 20113}));
         QVariantList probe;
         for (int i = 0; i < 27; ++i)
             probe.append(0);
@@ -301,7 +309,8 @@ private slots:
 
         QVERIFY(insertLaserFavorite(db));
         const int id = cell("SELECT MAX(id) FROM FavoriteTable").toInt();
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Entry exists in Database with id: %1").arg(id)));
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable(QStringLiteral("Entry exists in Database with id: %1").arg(id)));
         QVERIFY(searchLaserFavorite(db));
         QCOMPARE(db.getFavoriteID(), id);
 
@@ -313,8 +322,8 @@ private slots:
 
         // The short form compares the last four numbers with 0.
         QVERIFY(!db.searchContent(0, 20113, 5.0, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0));
-        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 20100, "End mill", "Fanuc", 2, 4, 0, 0, 0, 0, 0, 0,
-                                           0, 0, 0, 0, 0, "call", "", true));
+        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 20100, "End mill", "Fanuc", 2, 4, 0, 0, 0, 0,
+                                           0, 0, 0, 0, 0, 0, 0, "call", "", true));
         QVERIFY(db.searchContent(2, 20100, 4, 0, 0, 0, 0, 0, 0, 0));
         QVERIFY(db.getFavoriteID() > id);
 
@@ -368,10 +377,10 @@ private slots:
         QFETCH(QString, text);
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QVERIFY(db.insertIntoFavoriteTable(1, text, 10110, text, text, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, text,
-                                           text, true));
-        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51400, text, text, 0, false, 1, 2, 3, 0, 4, 5, 6, 0, 0, text,
-                                                     7, 8, 9, 10, 0, text, 1, true, text, text, true));
+        QVERIFY(db.insertIntoFavoriteTable(1, text, 10110, text, text, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                           text, text, true));
+        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51400, text, text, 0, false, 1, 2, 3, 0, 4, 5, 6, 0, 0,
+                                                     text, 7, 8, 9, 10, 0, text, 1, true, text, text, true));
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 2);
         const QString stored = text.isNull() ? QStringLiteral("") : text;
@@ -384,8 +393,8 @@ private slots:
         QCOMPARE(favorites.getProduct(0), stored);
         QCOMPARE(favorites.getNumberWCS(1), stored);
         QCOMPARE(favorites.getMeasuringDirection(1), stored);
-        QVERIFY(db.searchTouchProbeContent(51400, false, 1, 2, 3, 0, 4, 5, 6, 0, 0, text, 7, 8, 9, 10, 0, text, 1,
-                                           true));
+        QVERIFY(db.searchTouchProbeContent(51400, false, 1, 2, 3, 0, 4, 5, 6, 0, 0, text, 7, 8, 9, 10, 0,
+                                           text, 1, true));
     }
 
     void favoriteRemoval()
@@ -434,10 +443,11 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QVERIFY(insertProbeFavorite(db));
-        const QString longCall = QStringLiteral("G65 P9603 H1.\nG65 P9604 D2.\n") + QString(400, QLatin1Char('7'));
+        const QString longCall = QStringLiteral("G65 P9603 H1.\nG65 P9604 D2.\n")
+            + QString(400, QLatin1Char('7'));
         QVERIFY(insertLaserFavorite(db, 5.0, longCall));
-        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement", "Heidenhain", 3, 0, 0,
-                                           0, 0, 0, 0, 0, 0, 0.02, 0, 0, 0, "call", "3D", true));
+        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement", "Heidenhain",
+                                           3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 0, "call", "3D", true));
 
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 3);
@@ -452,7 +462,8 @@ private slots:
         QCOMPARE(roles.value(Qt::UserRole + 23), QByteArray("touchingPositionX"));
         QCOMPARE(roles.value(Qt::UserRole + 41), QByteArray("cycleCall"));
         QVERIFY(!roles.contains(Qt::DisplayRole));
-        QCOMPARE(favorites.data(favorites.index(0, 5), Qt::UserRole + 3).toString(), QStringLiteral("Raylance"));
+        QCOMPARE(favorites.data(favorites.index(0, 5), Qt::UserRole + 3).toString(),
+                 QStringLiteral("Raylance"));
         QVERIFY(!favorites.data(favorites.index(0, 0), Qt::DisplayRole).isValid());
         QVERIFY(!favorites.data(favorites.index(0, 0), Qt::UserRole + 42).isValid());
 
@@ -514,13 +525,15 @@ private slots:
     {
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51500, "Check", "Okuma", 5, false, 1, 2, 3, 0, 0, 0, 0, 0, 0, "",
-                                                     0, 0, 0, 0, 0, "", -1, true, "CALL", "", true));
+        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51500, "Check", "Okuma", 5, false, 1, 2, 3, 0, 0, 0, 0,
+                                                     0, 0, "", 0, 0, 0, 0, 0, "", -1, true, "CALL", "",
+                                                     true));
         FavoritesModel favorites;
         QCOMPARE(favorites.getValueComponentAvailable(0), -1);
         QVERIFY(favorites.isReferencing(0));
         QSqlQuery query;
-        QVERIFY(query.exec(QStringLiteral("UPDATE FavoriteTable SET ValueComponentAvailable = 2.7, Referencing = 0.5")));
+        QVERIFY(query.exec(
+            QStringLiteral("UPDATE FavoriteTable SET ValueComponentAvailable = 2.7, Referencing = 0.5")));
         favorites.updateModel();
         QCOMPARE(favorites.getValueComponentAvailable(0), 2);
         QVERIFY(favorites.isReferencing(0));
@@ -587,14 +600,16 @@ private slots:
 
         // Opening it reads only the list of tables; that fails when the file is no database at all.
         if (damage == QLatin1String("text"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: .*file is not a database"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^The database is damaged: .*file is not a database"));
         DataBase db;
         QSignalSpy damagedChanged(&db, &DataBase::damagedChanged);
         QCOMPARE(db.connectToDataBase(), damage != QLatin1String("text"));
         QVERIFY(!db.isDamaged());
 
         // The check of the whole file finds every kind of damage.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: \".*tarnwickDataBase.db\" \"\\S"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^The database is damaged: \".*tarnwickDataBase.db\" \"\\S"));
         db.checkIntegrity();
         QVERIFY(db.isDamaged());
         QCOMPARE(damagedChanged.count(), 1);
@@ -603,13 +618,15 @@ private slots:
         // The lists say why they stay empty. (Cell offsets out of range are found by the check; a
         // plain read may take them for rows of nothing.)
         if (damage != QLatin1String("cells")) {
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read FavoriteTable \"(database disk image "
-                                                                 "is malformed|file is not a database)"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^Couldn't read FavoriteTable \"(database disk image "
+                                                    "is malformed|file is not a database)"));
             FavoritesModel favorites;
             QCOMPARE(favorites.rowCount(), 0);
         }
         if (damage == QLatin1String("text"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read MachineTable \"file is not a database"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^Couldn't read MachineTable \"file is not a database"));
         MachineModel machines;
         QCOMPARE(machines.rowCount(), damage == QLatin1String("text") ? 0 : 1);
 
@@ -628,15 +645,20 @@ private slots:
             db.closeDataBase();
         }
         // Another program holds the file.
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                       QStringLiteral("other program"));
         other.setDatabaseName(DataBase::dataBasePath());
         QVERIFY(other.open());
         QSqlQuery lock(other);
         QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is locked by another program: .*database is locked"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read FavoriteTable \"database is locked"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read MachineTable \"database is locked"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("^The database is locked by another program: .*database is locked"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Couldn't read FavoriteTable \"database is locked"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Couldn't read MachineTable \"database is locked"));
         QElapsedTimer clock;
         clock.start();
         DataBase db;
@@ -673,7 +695,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("columns");
         QStringList extra = favoriteColumns();
-        extra.insert(extra.indexOf(QStringLiteral("FavoriteName VARCHAR(255)")), QStringLiteral("Note VARCHAR(255)"));
+        extra.insert(extra.indexOf(QStringLiteral("FavoriteName VARCHAR(255)")),
+                     QStringLiteral("Note VARCHAR(255)"));
         QTest::newRow("extra column in the middle") << extra;
         QStringList reversed = favoriteColumns();
         std::reverse(reversed.begin() + 1, reversed.end());
@@ -686,8 +709,9 @@ private slots:
         const auto storeFavorites = [](DataBase &db) {
             QVERIFY(insertLaserFavorite(db, 5.0, QStringLiteral("G65 P9603 H1. D2.")));
             QVERIFY(insertProbeFavorite(db));
-            QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement", "Heidenhain", 3,
-                                               0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 7, "call", "3D", true));
+            QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
+                                               "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 7, "call",
+                                               "3D", true));
         };
         QVariantList expected;
         {
@@ -706,8 +730,10 @@ private slots:
         QVERIFY(db.openDataBase());
         QVERIFY(db.createMachineTable());
         QSqlQuery create;
-        QVERIFY2(create.exec(QStringLiteral("CREATE TABLE FavoriteTable (%1 )").arg(columns.join(QStringLiteral(", ")))),
-                 qPrintable(create.lastError().text()));
+        QVERIFY2(
+            create.exec(
+                QStringLiteral("CREATE TABLE FavoriteTable (%1 )").arg(columns.join(QStringLiteral(", ")))),
+            qPrintable(create.lastError().text()));
         QVERIFY(db.connectToDataBase());
         storeFavorites(db);
         FavoritesModel favorites;
@@ -726,8 +752,8 @@ private slots:
         MachineModel machines;
         const QHash<int, QByteArray> roles = machines.roleNames();
         QCOMPARE(roles.size(), 9);
-        const QByteArrayList names{"id", "nr", "name", "manufacturer", "type", "unit", "control", "controlIndex",
-                                   "location"};
+        const QByteArrayList names {"id",   "nr",      "name",         "manufacturer", "type",
+                                    "unit", "control", "controlIndex", "location"};
         for (int c = 0; c < names.size(); ++c)
             QCOMPARE(roles.value(Qt::UserRole + 1 + c), names.at(c));
         QCOMPARE(machines.getId(0), 0);

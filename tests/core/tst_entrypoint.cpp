@@ -124,10 +124,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QDir(dataRoot()).removeRecursively();
-    }
+    void init() { QDir(dataRoot()).removeRecursively(); }
 
     void signalsEndTheProgramThroughItsQuit_data()
     {
@@ -165,7 +162,8 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QString, message);
-        writeFile(settingsFile(), QStringLiteral("{\"disclaimerAccept\": true, \"language\": %1}").arg(language).toUtf8());
+        writeFile(settingsFile(),
+                  QStringLiteral("{\"disclaimerAccept\": true, \"language\": %1}").arg(language).toUtf8());
         const QByteArray damaged("SQLite format 3\0 and then nothing that SQLite can read", 54);
         writeFile(dataBaseFile(), damaged);
         QProcess child;

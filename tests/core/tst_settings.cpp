@@ -22,8 +22,8 @@ const char kFullDiskChildVariable[] = "TARNWICK_SAVE_ON_FULL_DISK";
 // The names in the data root beside the settings file that start with its name.
 QStringList settingsFileNames()
 {
-    return QDir(dataRoot()).entryList({QStringLiteral("tarnwickSettingsData.json*")}, QDir::Files | QDir::Hidden,
-                                      QDir::Name);
+    return QDir(dataRoot())
+        .entryList({QStringLiteral("tarnwickSettingsData.json*")}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 // Runs this program again with `variable` set; answers what it wrote to stdout and stderr.
@@ -45,10 +45,7 @@ class TestSettings : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QDir(dataRoot()).removeRecursively();
-    }
+    void init() { QDir(dataRoot()).removeRecursively(); }
 
     void firstStartHasDefaultsAndWritesSortedFile()
     {
@@ -111,13 +108,20 @@ private slots:
             manager.saveData();
         }
         DataManager manager;
-        QCOMPARE(settingsFileNames(), QStringList{"tarnwickSettingsData.json"});
+        QCOMPARE(settingsFileNames(), QStringList {"tarnwickSettingsData.json"});
         QCOMPARE(manager.settingsData()->toMap(),
-                 (QVariantMap{{"language", 9}, {"indexOfMeasurement", 1}, {"disclaimerAccept", true},
-                              {"defaultControl", 7}, {"enableDefaultControl", true}, {"defaultMachine", 4},
-                              {"enableDefaultMachine", true}, {"defaultMachineType", 1},
-                              {"absoluteDimension", true}, {"relativeDimension", true},
-                              {"showInferenceTime", true}, {"minimumConfidence", 0.75}}));
+                 (QVariantMap {{"language", 9},
+                               {"indexOfMeasurement", 1},
+                               {"disclaimerAccept", true},
+                               {"defaultControl", 7},
+                               {"enableDefaultControl", true},
+                               {"defaultMachine", 4},
+                               {"enableDefaultMachine", true},
+                               {"defaultMachineType", 1},
+                               {"absoluteDimension", true},
+                               {"relativeDimension", true},
+                               {"showInferenceTime", true},
+                               {"minimumConfidence", 0.75}}));
     }
 
     void damagedFileKeepsDefaults_data()
@@ -135,21 +139,26 @@ private slots:
         const QString kept = settingsFile() + QStringLiteral(".bad");
         writeFile(kept, "an older unreadable file");
         writeFile(settingsFile(), content);
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Couldn't create JSON from file:  \"%1\"").arg(settingsFile())));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("Couldn't create JSON from file:  \"%1\"").arg(settingsFile())));
         DataManager manager;
         QCOMPARE(manager.settingsData()->language(), -1);
         QCOMPARE(manager.settingsData()->minimumConfidence(), 0.5);
         QCOMPARE(readFile(settingsFile()), content);
 
         // The first save keeps what the user had beside the new file, in place of the older copy.
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Kept the unreadable settings file as \"%1\"").arg(kept)));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("Kept the unreadable settings file as \"%1\"").arg(kept)));
         manager.saveData();
         QVERIFY(QJsonDocument::fromJson(readFile(settingsFile())).isObject());
         QCOMPARE(readFile(kept), content);
         manager.settingsData()->setLanguage(4);
         manager.saveData();
         QCOMPARE(readFile(kept), content);
-        QCOMPARE(settingsFileNames(), QStringList({"tarnwickSettingsData.json", "tarnwickSettingsData.json.bad"}));
+        QCOMPARE(settingsFileNames(),
+                 QStringList({"tarnwickSettingsData.json", "tarnwickSettingsData.json.bad"}));
     }
 
     void handEditedValues_data()
@@ -161,21 +170,32 @@ private slots:
         QTest::newRow("missing language") << QByteArray("{}") << "language" << QVariant(0);
         QTest::newRow("missing control") << QByteArray("{}") << "defaultControl" << QVariant(0);
         QTest::newRow("missing confidence") << QByteArray("{}") << "minimumConfidence" << QVariant(0.0);
-        QTest::newRow("text for a number") << QByteArray("{\"language\": \"de\"}") << "language" << QVariant(0);
+        QTest::newRow("text for a number")
+            << QByteArray("{\"language\": \"de\"}") << "language" << QVariant(0);
         // A value outside its range gives the key's default.
         QTest::newRow("language 99") << QByteArray("{\"language\": 99}") << "language" << QVariant(-1);
         QTest::newRow("language -2") << QByteArray("{\"language\": -2}") << "language" << QVariant(-1);
         QTest::newRow("language 13 kept") << QByteArray("{\"language\": 13}") << "language" << QVariant(13);
-        QTest::newRow("unit 7") << QByteArray("{\"indexOfMeasurement\": 7}") << "indexOfMeasurement" << QVariant(0);
-        QTest::newRow("unit 1 kept") << QByteArray("{\"indexOfMeasurement\": 1}") << "indexOfMeasurement" << QVariant(1);
-        QTest::newRow("control 99") << QByteArray("{\"defaultControl\": 99}") << "defaultControl" << QVariant(-1);
-        QTest::newRow("control 8") << QByteArray("{\"defaultControl\": 8}") << "defaultControl" << QVariant(-1);
-        QTest::newRow("control 7 kept") << QByteArray("{\"defaultControl\": 7}") << "defaultControl" << QVariant(7);
-        QTest::newRow("machine -5") << QByteArray("{\"defaultMachine\": -5}") << "defaultMachine" << QVariant(-1);
-        QTest::newRow("machine 12 kept") << QByteArray("{\"defaultMachine\": 12}") << "defaultMachine" << QVariant(12);
-        QTest::newRow("machine type 2") << QByteArray("{\"defaultMachineType\": 2}") << "defaultMachineType" << QVariant(-1);
-        QTest::newRow("confidence 3") << QByteArray("{\"minimumConfidence\": 3}") << "minimumConfidence" << QVariant(0.5);
-        QTest::newRow("confidence 0.2 kept") << QByteArray("{\"minimumConfidence\": 0.2}") << "minimumConfidence" << QVariant(0.2);
+        QTest::newRow("unit 7") << QByteArray("{\"indexOfMeasurement\": 7}") << "indexOfMeasurement"
+                                << QVariant(0);
+        QTest::newRow("unit 1 kept") << QByteArray("{\"indexOfMeasurement\": 1}") << "indexOfMeasurement"
+                                     << QVariant(1);
+        QTest::newRow("control 99") << QByteArray("{\"defaultControl\": 99}") << "defaultControl"
+                                    << QVariant(-1);
+        QTest::newRow("control 8") << QByteArray("{\"defaultControl\": 8}") << "defaultControl"
+                                   << QVariant(-1);
+        QTest::newRow("control 7 kept")
+            << QByteArray("{\"defaultControl\": 7}") << "defaultControl" << QVariant(7);
+        QTest::newRow("machine -5") << QByteArray("{\"defaultMachine\": -5}") << "defaultMachine"
+                                    << QVariant(-1);
+        QTest::newRow("machine 12 kept")
+            << QByteArray("{\"defaultMachine\": 12}") << "defaultMachine" << QVariant(12);
+        QTest::newRow("machine type 2")
+            << QByteArray("{\"defaultMachineType\": 2}") << "defaultMachineType" << QVariant(-1);
+        QTest::newRow("confidence 3")
+            << QByteArray("{\"minimumConfidence\": 3}") << "minimumConfidence" << QVariant(0.5);
+        QTest::newRow("confidence 0.2 kept")
+            << QByteArray("{\"minimumConfidence\": 0.2}") << "minimumConfidence" << QVariant(0.2);
     }
 
     void handEditedValues()
@@ -230,8 +250,12 @@ private slots:
         const QString oldDataBase = dataRoot() + QStringLiteral("/data/DataBaseApp.db");
         writeFile(oldSettings, "{\"language\": 5}");
         writeFile(oldDataBase, "old");
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Incompatible file successfully removed: \"%1\"").arg(oldDataBase)));
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Incompatible file successfully removed: \"%1\"").arg(oldSettings)));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            qPrintable(QStringLiteral("Incompatible file successfully removed: \"%1\"").arg(oldDataBase)));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            qPrintable(QStringLiteral("Incompatible file successfully removed: \"%1\"").arg(oldSettings)));
         DataManager manager;
         QVERIFY(!QFile::exists(oldSettings));
         QVERIFY(!QFile::exists(oldDataBase));
@@ -243,7 +267,9 @@ private slots:
         // A folder under the old file's name cannot be removed as a file.
         const QString oldSettings = dataRoot() + QStringLiteral("/appSettingsData.json");
         QDir().mkpath(oldSettings + QStringLiteral("/inside"));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Couldn't remove incompatible file: \"%1\"").arg(oldSettings)));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("Couldn't remove incompatible file: \"%1\"").arg(oldSettings)));
         DataManager manager;
         QVERIFY(QFileInfo(oldSettings).isDir());
     }
@@ -271,7 +297,8 @@ private slots:
     {
         // A folder where the settings file should be cannot be read as a file.
         QDir().mkpath(settingsFile());
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Couldn't open file:  \"%1\"").arg(settingsFile())));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Couldn't open file:  \"%1\"").arg(settingsFile())));
         DataManager manager;
         QCOMPARE(manager.settingsData()->language(), -1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't (open file to write|write file)"));
@@ -296,23 +323,24 @@ private slots:
         const QString output = runChild(kFullDiskChildVariable, &normalExit);
         QVERIFY2(normalExit, qPrintable(output));
         QCOMPARE(readFile(settingsFile()), saved);
-        QVERIFY2(output.contains(QStringLiteral("Couldn't write file \"%1\" \"").arg(settingsFile())), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("Couldn't write file \"%1\" \"").arg(settingsFile())),
+                 qPrintable(output));
         QVERIFY2(output.contains(QLatin1String("too large")), qPrintable(output));
         QVERIFY2(!output.contains(QLatin1String("Bytes of SettingsData written")), qPrintable(output));
-        QCOMPARE(settingsFileNames(), QStringList{"tarnwickSettingsData.json"});
+        QCOMPARE(settingsFileNames(), QStringList {"tarnwickSettingsData.json"});
     }
 
     void leftoversOfUnfinishedSavesAreRemoved()
     {
         writeFile(settingsFile(), "{\"language\": 3}");
-        const QStringList others{"tarnwickSettingsData.json.bad", "tarnwickSettingsData.json.backup1",
-                                 "tarnwickSettingsData.json.backup",
-                                 "tarnwickSettingsData.json.abc123.txt", "other.json.a1B2c3"};
+        const QStringList others {"tarnwickSettingsData.json.bad", "tarnwickSettingsData.json.backup1",
+                                  "tarnwickSettingsData.json.backup", "tarnwickSettingsData.json.abc123.txt",
+                                  "other.json.a1B2c3"};
         for (const QString &name : others)
             writeFile(dataRoot() + QLatin1Char('/') + name, "kept");
         // Where the file system has no unnamed temporary files, a save killed before its rename
         // leaves one under the settings file's name and six letters or digits.
-        const QStringList leftovers{"tarnwickSettingsData.json.a1B2c3", "tarnwickSettingsData.json.ZZZZZZ"};
+        const QStringList leftovers {"tarnwickSettingsData.json.a1B2c3", "tarnwickSettingsData.json.ZZZZZZ"};
         for (const QString &name : leftovers)
             writeFile(dataRoot() + QLatin1Char('/') + name, "{\"language\"");
         QCOMPARE(settingsFileNames().size(), 7);
@@ -330,8 +358,10 @@ private slots:
     {
         QTest::addColumn<QString>("blocked");
         QTest::addColumn<QString>("logLine");
-        QTest::newRow("data root is a file") << "tarnwick" << "Couldn't create mDataRoot";
-        QTest::newRow("data folder is a file") << "tarnwick/data" << "Couldn't create mDataPath";
+        QTest::newRow("data root is a file") << "tarnwick"
+                                             << "Couldn't create mDataRoot";
+        QTest::newRow("data folder is a file") << "tarnwick/data"
+                                               << "Couldn't create mDataPath";
     }
 
     void dataFolderThatCannotBeMadeStopsTheProgram()
@@ -352,10 +382,12 @@ private slots:
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), QStringList());
         QVERIFY(child.waitForFinished(30000));
-        const QString output = QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
+        const QString output = QString::fromUtf8(child.readAllStandardError()
+                                                 + child.readAllStandardOutput());
         QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, qPrintable(output));
         QVERIFY2(output.contains(logLine), qPrintable(output));
-        QVERIFY2(output.contains(QLatin1String("App won't work - cannot create data directory. Please contact the developer (")),
+        QVERIFY2(output.contains(QLatin1String(
+                     "App won't work - cannot create data directory. Please contact the developer (")),
                  qPrintable(output));
         QVERIFY(!QFile::exists(home.path() + QStringLiteral("/tarnwick/tarnwickSettingsData.json")));
     }
@@ -373,7 +405,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet(kFullDiskChildVariable)) {
         // Child run of the full-disk test: no file may grow, and the signal of that is ignored, so
         // each write fails with "File too large".
-        const rlimit noBytes{0, 0};
+        const rlimit noBytes {0, 0};
         if (setrlimit(RLIMIT_FSIZE, &noBytes) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
             return 2;
         DataManager manager;

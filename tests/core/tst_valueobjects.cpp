@@ -66,9 +66,10 @@ private slots:
         QCOMPARE(tool.getStartAngle(), 15.0);
         QCOMPARE(tool.getAxialPosRadius(), -3.0);
         tool.setDefaults();
-        for (const char *getter : {"getRadius", "getCornerRadius", "getBreakageToleranceR", "getBreakageToleranceL",
-                                   "getWearToleranceR", "getWearToleranceL", "getStartAngle", "getTargetAngle",
-                                   "getCylinderHeight", "getTCTolerance", "getAxialPosRadius"}) {
+        for (const char *getter :
+             {"getRadius", "getCornerRadius", "getBreakageToleranceR", "getBreakageToleranceL",
+              "getWearToleranceR", "getWearToleranceL", "getStartAngle", "getTargetAngle",
+              "getCylinderHeight", "getTCTolerance", "getAxialPosRadius"}) {
             double value = -1;
             QVERIFY(QMetaObject::invokeMethod(&tool, getter, Q_RETURN_ARG(double, value)));
             QVERIFY2(value == 0.0, getter);
@@ -117,10 +118,10 @@ private slots:
 
     void measuringMode()
     {
-        const QList<int> wear{10120, 10220, 20120, 20121, 20123, 20220, 20221, 20223, 20420, 20421, 20423,
-                              20620, 20621, 20623, 20820, 20821, 20823, 40600};
-        const QList<int> breakage{10130, 10230, 20130, 20133, 20134, 20230, 20233, 20234, 20430,
-                                  20433, 20434, 20630, 20633, 20634, 20830, 20833, 20834};
+        const QList<int> wear {10120, 10220, 20120, 20121, 20123, 20220, 20221, 20223, 20420,
+                               20421, 20423, 20620, 20621, 20623, 20820, 20821, 20823, 40600};
+        const QList<int> breakage {10130, 10230, 20130, 20133, 20134, 20230, 20233, 20234, 20430,
+                                   20433, 20434, 20630, 20633, 20634, 20830, 20833, 20834};
         Tool tool;
         // Every identifier of the tools and measurements, and a margin around them.
         for (int id = 10000; id <= 41000; ++id) {
@@ -217,12 +218,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("G54") << "G54" << "54";
-        QTest::newRow("g55") << "g55" << "55";
-        QTest::newRow("54") << "54" << "54";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("5G") << "5G" << "G";
-        QTest::newRow("G54.1 P3") << "G54.1 P3" << "54.1 P3";
+        QTest::newRow("G54") << "G54"
+                             << "54";
+        QTest::newRow("g55") << "g55"
+                             << "55";
+        QTest::newRow("54") << "54"
+                            << "54";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("5G") << "5G"
+                            << "G";
+        QTest::newRow("G54.1 P3") << "G54.1 P3"
+                                  << "54.1 P3";
     }
 
     void correctWCSNr()
