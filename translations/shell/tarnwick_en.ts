@@ -14,7 +14,7 @@
         <source>Are you sure you want to close this App?
 </source>
         <translation>Are you sure you want to close this App?
-        </translation>
+</translation>
     </message>
     <message>
         <source>Cancel</source>

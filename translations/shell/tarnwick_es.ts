@@ -14,7 +14,7 @@
         <source>Are you sure you want to close this App?
 </source>
         <translation>¿Seguro que desea cerrar la app?
-        </translation>
+</translation>
     </message>
     <message>
         <source>Cancel</source>

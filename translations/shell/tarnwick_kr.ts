@@ -14,7 +14,7 @@
         <source>Are you sure you want to close this App?
 </source>
         <translation>앱을 종료하시겠습니까?
-        </translation>
+</translation>
     </message>
     <message>
         <source>Cancel</source>

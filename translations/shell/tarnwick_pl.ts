@@ -14,7 +14,7 @@
         <source>Are you sure you want to close this App?
 </source>
         <translation>Czy na pewno zamknąć aplikację?
-        </translation>
+</translation>
     </message>
     <message>
         <source>Cancel</source>

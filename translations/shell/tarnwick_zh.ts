@@ -14,7 +14,7 @@
         <source>Are you sure you want to close this App?
 </source>
         <translation>确定要关闭此应用吗？
-        </translation>
+</translation>
     </message>
     <message>
         <source>Cancel</source>
