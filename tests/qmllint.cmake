@@ -1,5 +1,6 @@
-# Runs qmllint on every .qml and .js file of qml/ and tests/qml/; fails when it reports an error.
-file(GLOB_RECURSE files ${ROOT}/qml/*.qml ${ROOT}/qml/*.js ${ROOT}/tests/qml/*.qml ${ROOT}/tests/qml/*.js)
+# Runs qmllint on every .qml and .js file of qml/, tests/qml/ and tools/; fails when it reports an error.
+file(GLOB_RECURSE files ${ROOT}/qml/*.qml ${ROOT}/qml/*.js ${ROOT}/tests/qml/*.qml ${ROOT}/tests/qml/*.js
+                       ${ROOT}/tools/*.qml)
 list(LENGTH files count)
 if(count LESS 100)
     message(FATAL_ERROR "qmllint: only ${count} files found under ${ROOT}")
