@@ -24,25 +24,51 @@ QtObject {
     }
 
     // With the product's value object filled, the host of navigation row `hostRow` opens its
-    // cycle page (loader `loaderName`); the star asks for a name, Ok stores the favorite; back
-    // leaves the host's stack as it was. Answers the favorite's row.
-    function store(hostRow, loaderName, name) {
-        var host = app.open(hostRow)
+    // cycle page (loader `loaderName`); answers the page once it shows its call.
+    function openCyclePage(hostRow, loaderName) {
+        app.open(hostRow)
         var loader = app.find(loaderName)
         loader.active = true
         var page = loader.item
         test.verify(page, loaderName + " made its page")
         waitShown(page)
         test.verify(page.callWritten, "the page shows a call")
+        return page
+    }
+
+    // Back leaves the host's stack as it was before openCyclePage().
+    function leaveCyclePage(hostRow, loaderName) {
+        app.page(hostRow).goBack()
+        test.tryCompare(app.find(loaderName), "active", false)
+    }
+
+    // The cycle page of openCyclePage(); the star asks for a name, Ok stores the favorite.
+    // Answers the favorite's row.
+    function store(hostRow, loaderName, name) {
+        var page = openCyclePage(hostRow, loaderName)
         var popup = findIn(page, "popupInsertFavorite")
         test.mouseClick(findIn(page, "buttonAddFavorites"))
         test.tryVerify(function () { return popup.opened }, 2000, "the name popup opens")
         popup.nameField.text = name
         test.mouseClick(popup.confirmButton)
         test.tryVerify(function () { return !popup.visible })
-        host.goBack()
-        test.tryCompare(loader, "active", false)
+        leaveCyclePage(hostRow, loaderName)
         return rowNamed(name)
+    }
+
+    // The cycle page of openCyclePage() with the values of a stored favorite: its star is lit,
+    // and a tap offers to delete that favorite rather than to store a second one.
+    function verifyStarFindsStored(hostRow, loaderName) {
+        var page = openCyclePage(hostRow, loaderName)
+        var star = findIn(page, "buttonAddFavorites")
+        test.verify(star.favorite, "the star finds the stored favorite")
+        var remove = findIn(page, "popupRemoveFavorite")
+        test.mouseClick(star)
+        test.tryVerify(function () { return remove.opened }, 2000, "the star offers to delete")
+        test.verify(!findIn(page, "popupInsertFavorite").opened, "no second store offered")
+        remove.close()
+        test.tryVerify(function () { return !remove.visible })
+        leaveCyclePage(hostRow, loaderName)
     }
 
     function rowNamed(name) {

@@ -65,11 +65,26 @@ TestCase {
         return popup.opened ? popup.messageLabel.text : ""
     }
 
-    // Splits a recorded link into recipient, decoded subject and decoded body.
+    // Reads a recorded link as a mail program does: the recipient before "?", then the query split
+    // on "&" into name=value parameters, each value decoded on its own. A raw "&" in a typed value
+    // shows as a parameter too many; a raw "#" would end the link, a raw "+" may be read as a blank.
     function parts(link) {
-        var m = /^mailto:([^?]*)\?subject=([^&]*)&body=(.*)$/.exec(link)
-        verify(m, "a mail link: " + link)
-        return { to: m[1], subject: decodeURIComponent(m[2]), body: decodeURIComponent(m[3]) }
+        verify(link.indexOf("mailto:") === 0, "a mail link: " + link)
+        var query = link.indexOf("?")
+        verify(query > 0, "a recipient and a query: " + link)
+        var params = link.substring(query + 1).split("&")
+        var names = []
+        var values = {}
+        for (var i = 0; i < params.length; ++i) {
+            var eq = params[i].indexOf("=")
+            verify(eq > 0, "a name=value parameter: " + params[i])
+            var value = params[i].substring(eq + 1)
+            verify(!/[#+]/.test(value), "no raw '#' or '+' in a value: " + value)
+            names.push(params[i].substring(0, eq))
+            values[names[i]] = decodeURIComponent(value)
+        }
+        compare(names, ["subject", "body"], "the parameters of " + link)
+        return { to: link.substring("mailto:".length, query), subject: values.subject, body: values.body }
     }
 
     function lastLink() {
@@ -183,6 +198,29 @@ TestCase {
         compare(mail.subject, "Service request")
         compare(mail.body, "Name:   Muster #2 \nCompany: ACME & Sons \nCountry: 50%5 \nCity: %2 \n"
                            + "E-Mail: mm@example.org \n\nMessage: \nLine 1\nLine 2 with %2 & %8 #hash?x=1")
+    }
+
+    // Whatever is typed comes out of the link whole, in the subject and in every field of the body.
+    function test_typedTextSurvivesTheLink_data() {
+        return [
+            { tag: "ampersand", text: "ACME & Sons" },
+            { tag: "hash", text: "Muster #2" },
+            { tag: "plus", text: "1+1 GmbH" },
+            { tag: "equals and question mark", text: "x=1?y=2" },
+            { tag: "percent", text: "50%5 %2 %" },
+            { tag: "not ASCII", text: "Müller, 東京" },
+            { tag: "line break", text: "a\nb" }
+        ]
+    }
+
+    function test_typedTextSurvivesTheLink(data) {
+        var t = data.text
+        var link = ContactMail.mailLink(ContactMail.addressPart("info@example.com", t), t, t, t, t, t,
+                                        "mm@example.org", t)
+        var mail = parts(link)
+        compare(mail.to, "info@example.com")
+        compare(mail.subject, t)
+        compare(mail.body, ContactMail.body(t, t, t, t, t, "mm@example.org", t))
     }
 
     function test_appSubjectInEveryLanguage_data() {

@@ -204,6 +204,8 @@ FrameTestCase {
               expect: { defaultMachine: 0, enableDefaultMachine: true, defaultControl: 4 } },
             { tag: "a stored row past the list", stored: 5, enabled: true, deleted: 0,
               expect: { defaultMachine: 5, enableDefaultMachine: true, defaultControl: 4 } },
+            { tag: "a stored row just past the list", stored: 3, enabled: true, deleted: 0,
+              expect: { defaultMachine: 3, enableDefaultMachine: true, defaultControl: 4 } },
             { tag: "default machine switched off", stored: 1, enabled: false, deleted: 0,
               expect: { defaultMachine: 0, enableDefaultMachine: false, defaultControl: 4 } },
             { tag: "failed delete", stored: 1, enabled: true, deleted: 1, failing: true,
