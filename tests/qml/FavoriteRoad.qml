@@ -38,11 +38,13 @@ QtObject {
         test.mouseClick(findIn(page, "buttonAddFavorites"))
         test.tryVerify(function () { return popup.opened }, 2000, "the name popup opens")
         popup.nameField.text = name
+        // The name as the field holds it, after the field's own repair.
+        var typed = popup.nameField.text
         test.mouseClick(popup.confirmButton)
         test.tryVerify(function () { return !popup.visible })
         host.goBack()
         test.tryCompare(loader, "active", false)
-        return rowNamed(name)
+        return rowNamed(typed)
     }
 
     function rowNamed(name) {

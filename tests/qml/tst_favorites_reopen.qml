@@ -117,6 +117,13 @@ TestCase {
         compare(toolLaser.getRadius(), 9, "reopening leaves the tool object alone")
     }
 
+    // Half a character (a lone surrogate) in the name is stored as U+FFFD; the character after it
+    // stays.
+    function test_loneSurrogateInTheName() {
+        var row = storeLaserFavorite(fanuc, Object.assign({ hCode: 12 }, endMill), "Mill \uD800X")
+        compare(favoritesModel.getFavoriteName(row), "Mill \uFFFDX")
+    }
+
     // A control switch rebuilds the call; full screen opens on the favorites stack; leaving the
     // destination keeps the open page; back frees each loader and brings the bars back.
     function test_favoriteStack() {
