@@ -136,9 +136,9 @@ The settings file cannot be read.
 It is left as it is; changes
 to the settings are not saved</source>
         <translation>Fehler:
-Die Einstellungsdatei kann nicht gelesen werden.
+Die Einstellungsdatei ist nicht lesbar.
 Sie bleibt unverändert; Änderungen
-der Einstellungen werden nicht gespeichert</translation>
+werden nicht gespeichert</translation>
     </message>
 </context>
 </TS>
