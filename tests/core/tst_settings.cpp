@@ -33,12 +33,15 @@ QStringList settingsFileNames()
         .entryList({QStringLiteral("tarnwickSettingsData.json*")}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Runs this program again with `variable` set; answers what it wrote to stdout and stderr.
-QString runChild(const char *variable, bool *normalExit)
+// Runs this program again with `variable` set, with `dataHome` as its XDG_DATA_HOME when given;
+// answers what it wrote to stdout and stderr.
+QString runChild(const char *variable, bool *normalExit, const QString &dataHome = QString())
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(variable), QStringLiteral("1"));
+    if (!dataHome.isEmpty())
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     const bool finished = child.waitForFinished(30000);
@@ -332,15 +335,9 @@ private slots:
                          qPrintable(path));
         }
 
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kUnreadableChildVariable), QStringLiteral("1"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(child.waitForFinished(30000));
-        const QString output = QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        bool normalExit = false;
+        const QString output = runChild(kUnreadableChildVariable, &normalExit, home.path());
+        QVERIFY2(normalExit, qPrintable(output));
 
         QVERIFY2(output.contains(QLatin1String("settingsFileUnreadable true")), qPrintable(output));
         QCOMPARE(output.count(QStringLiteral("Couldn't open file:  \"%1\"").arg(file)), 1);
