@@ -7,15 +7,22 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtQml>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
 namespace {
 const char kSettingsFileName[] = "tarnwickSettingsData.json";
-// Beside the settings file: the last file that could not be read, kept before a save replaced it.
+// Beside the settings file: the last file that held no settings object, kept before a save
+// replaced it.
 const char kUnreadableSuffix[] = ".bad";
+// Beside the settings file: what a save writes before it renames the file into place. No user
+// names a file so, and nothing else beside the settings file is ever removed.
+const char kSavingSuffix[] = ".tarnwick-saving";
 const char kOldDataBaseFileName[] = "DataBaseApp.db";
 const char kOldSettingsFileName[] = "appSettingsData.json";
 const char kAppAddress[] = "tarnwick-support@example.com";
@@ -39,7 +46,7 @@ DataManager::DataManager(QObject *parent)
     if (QFile::exists(oldSettings))
         removeFile(oldSettings);
 
-    removeLeftoverTemporaryFiles();
+    removeUnfinishedSave();
     readSettings();
 
     qmlRegisterType<SettingsData>("Vandrel.Settings", 1, 0, "SettingsData");
@@ -99,25 +106,22 @@ void DataManager::removeFile(const QString &path)
         qWarning() << "Couldn't remove incompatible file:" << path;
 }
 
-void DataManager::removeLeftoverTemporaryFiles()
+QString DataManager::savingFilePath() const
 {
-    // Where the file system has no unnamed temporary files, a save writes "<settings file>.XXXXXX"
-    // (six random letters of both cases) and renames it; a process ended in between leaves it
-    // behind. A suffix without a capital is left alone: that is a word such as a user's own
-    // ".backup" far more likely than a leftover.
-    const QRegularExpression leftover(QStringLiteral("^%1\\.(?=[A-Za-z0-9]*[A-Z])[A-Za-z0-9]{6}$")
-                                          .arg(QRegularExpression::escape(QLatin1String(kSettingsFileName))));
-    const QDir root(mDataRoot);
-    const QStringList names = root.entryList({QLatin1String(kSettingsFileName) + QStringLiteral(".*")},
-                                             QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (!leftover.match(name).hasMatch())
-            continue;
-        if (QFile::remove(root.filePath(name)))
-            qDebug() << "Removed the leftover of an unfinished save:" << root.filePath(name);
-        else
-            qWarning() << "Couldn't remove the leftover of an unfinished save:" << root.filePath(name);
-    }
+    return mSettingsFilePath + QLatin1String(kSavingSuffix);
+}
+
+void DataManager::removeUnfinishedSave()
+{
+    // A save ended before its rename (killed, power lost) leaves its file behind; the settings
+    // file itself is still the one of the last finished save.
+    const QString saving = savingFilePath();
+    if (!QFileInfo::exists(saving))
+        return;
+    if (QFile::remove(saving))
+        qDebug() << "Removed the leftover of an unfinished save:" << saving;
+    else
+        qWarning() << "Couldn't remove the leftover of an unfinished save:" << saving;
 }
 
 void DataManager::readSettings()
@@ -125,18 +129,28 @@ void DataManager::readSettings()
     qDebug() << "Read the Settings File";
     mSettingsData = new SettingsData(this);
     mKeepUnreadableFile = false;
+    mSettingsFileUnreadable = false;
 
     QFile file(mSettingsFilePath);
     if (!file.exists()) {
         qDebug() << "Settings cache doesn't exist: " << mSettingsFilePath;
         return;
     }
+    // A file that is there but cannot be read (no read permission, a folder, a failing disk) may
+    // hold the user's settings: it is reported here once and no save of this run writes over it.
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "Couldn't open file: " << mSettingsFilePath;
+        mSettingsFileUnreadable = true;
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qWarning() << "Couldn't read file: " << mSettingsFilePath << file.errorString();
+        mSettingsFileUnreadable = true;
+        return;
+    }
     file.close();
+    const QJsonDocument document = QJsonDocument::fromJson(content);
     if (document.isObject()) {
         mSettingsData->fillFromMap(document.object().toVariantMap());
         qDebug() << "Settings succesfully readed from file";
@@ -175,29 +189,46 @@ bool DataManager::keepUnreadableFile()
 void DataManager::saveSettings()
 {
     qDebug() << "Save the Settings";
+    if (mSettingsFileUnreadable)
+        return;
     const QByteArray json =
         QJsonDocument(QJsonObject::fromVariantMap(mSettingsData->toMap())).toJson(QJsonDocument::Indented);
 
-    // Written to a temporary file and renamed over the old one only when every byte was written,
-    // so a failed write (a full disk, a file size limit) keeps the old file whole.
-    QSaveFile file(mSettingsFilePath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Written whole under our own name and renamed over the old file only when every byte is on
+    // the disk, so a failed write (a full disk, a file size limit) keeps the old file whole.
+    const QString saving = savingFilePath();
+    QFile file(saving);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qWarning() << "Couldn't open file to write" << mSettingsFilePath << file.errorString();
         return;
     }
-    // The text is buffered: only the flush shows whether the disk took it.
+    // The text is buffered: only the flush and the sync show whether the disk took it.
     const qint64 written = file.write(json);
-    if (written != json.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        qWarning() << "Couldn't write file" << mSettingsFilePath << file.errorString();
-        file.cancelWriting();
+    bool complete = written == json.size() && file.flush();
+    QString reason = file.errorString();
+    if (complete && ::fsync(file.handle()) != 0) {
+        complete = false;
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    file.close();
+    if (!complete || file.error() != QFileDevice::NoError) {
+        qWarning() << "Couldn't write file" << mSettingsFilePath << reason;
+        QFile::remove(saving);
         return;
     }
+    // The new file gets the permissions the user gave the old one.
+    if (QFileInfo::exists(mSettingsFilePath))
+        QFile::setPermissions(saving, QFileInfo(mSettingsFilePath).permissions());
     if (mKeepUnreadableFile && !keepUnreadableFile()) {
-        file.cancelWriting();
+        QFile::remove(saving);
         return;
     }
-    if (!file.commit()) {
-        qWarning() << "Couldn't write file" << mSettingsFilePath << file.errorString();
+    // rename() replaces the old file in one step: a reader sees the old file or the new one.
+    if (std::rename(QFile::encodeName(saving).constData(), QFile::encodeName(mSettingsFilePath).constData())
+        != 0) {
+        const int error = errno;
+        qWarning() << "Couldn't write file" << mSettingsFilePath << std::strerror(error);
+        QFile::remove(saving);
         return;
     }
     qDebug() << written << "Bytes of SettingsData written";

@@ -9,6 +9,9 @@ class SettingsData;
 class DataManager : public QObject
 {
     Q_OBJECT
+    // True when a settings file exists that could not be read at start: it is kept as it is, and
+    // no save of this run writes over it.
+    Q_PROPERTY(bool settingsFileUnreadable READ settingsFileUnreadable CONSTANT)
 public:
     explicit DataManager(QObject *parent = nullptr);
 
@@ -29,11 +32,16 @@ public:
     QString dataRoot() const { return mDataRoot; }
     QString dataPath() const { return mDataPath; }
     QString settingsFilePath() const { return mSettingsFilePath; }
-    // Where a settings file that could not be read is kept when the first save replaces it.
+    // Where a settings file whose content is no settings object is kept when the first save
+    // replaces it.
     QString unreadableFilePath() const;
+    // The one name a save writes to before it renames the file into place; a file of this name
+    // found at start is the leftover of a save that did not finish.
+    QString savingFilePath() const;
+    bool settingsFileUnreadable() const { return mSettingsFileUnreadable; }
 
 private:
-    void removeLeftoverTemporaryFiles();
+    void removeUnfinishedSave();
     // Moves the unreadable settings file aside, replacing an older one; false when it stays.
     bool keepUnreadableFile();
 
@@ -42,4 +50,5 @@ private:
     QString mSettingsFilePath;
     SettingsData *mSettingsData = nullptr;
     bool mKeepUnreadableFile = false;
+    bool mSettingsFileUnreadable = false;
 };

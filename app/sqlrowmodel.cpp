@@ -57,3 +57,9 @@ QVariant SqlRowModel::valueAt(int row, int role) const
 {
     return data(index(row, 0), role);
 }
+
+QVariant SqlRowModel::storedValue(int row, const QString &role) const
+{
+    const int r = mRoleNames.key(role.toUtf8(), -1);
+    return r < 0 ? QVariant() : valueAt(row, r);
+}

@@ -26,6 +26,9 @@ public:
     // Re-runs the query; views over the model re-read their rows. A query that fails leaves the
     // model without rows and logs the database's reason.
     Q_INVOKABLE void updateModel();
+    // The value of the role named `role` in `row` as the table holds it, before any conversion: a
+    // number, a text, bytes or an empty value for NULL (and for a row or role outside the model).
+    Q_INVOKABLE QVariant storedValue(int row, const QString &role) const;
 
 protected:
     static constexpr int FirstRole = Qt::UserRole + 1;

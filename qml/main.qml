@@ -412,6 +412,10 @@ ApplicationWindow {
             return
         settings = dataManager.settingsData()
         initDone = true
+        // The file may hold what the user set: it stays as it is, so nothing set now is kept.
+        if (dataManager.settingsFileUnreadable)
+            showError(qsTr("Error:\nThe settings file cannot be read.\nIt is left as it is; changes\nto the settings are not saved")
+                      + myApp.translation)
         if (settings.disclaimerAccept) {
             destinations.model = navigationModel
             rootPane.activateDestination(firstActiveDestination)

@@ -50,10 +50,12 @@ Page {
         }
 
         // The list page writes every property of a cycle-page loader from the favorite's row
-        // before it activates the loader (FavoriteRules.fillLoader).
+        // before it activates the loader (FavoriteRules.fillLoader). `controlCount` is the length
+        // of the page's control list, which a stored control index must lie in.
         Loader {
             id: loaderFavoriteLaserCyclePage
             objectName: "loaderFavoriteLaserCyclePage"
+            readonly property int controlCount: appWindow.controlModelLaser.length
             property int controlIndex: 0
             property bool isFavorite: false
             property int toolID: 0
@@ -80,6 +82,7 @@ Page {
         Loader {
             id: loaderFavoriteZProbeCyclePage
             objectName: "loaderFavoriteZProbeCyclePage"
+            readonly property int controlCount: appWindow.controlModel.length
             property int controlIndex: 0
             property bool isFavorite: false
             property int toolID: 0
@@ -103,6 +106,7 @@ Page {
         Loader {
             id: loaderFavoriteZProbe3DCyclePage
             objectName: "loaderFavoriteZProbe3DCyclePage"
+            readonly property int controlCount: appWindow.controlModel.length
             property int controlIndex: 0
             property bool isFavorite: false
             property int toolID: 0
@@ -129,6 +133,7 @@ Page {
         Loader {
             id: loaderFavoriteTouchProbeCyclePage
             objectName: "loaderFavoriteTouchProbeCyclePage"
+            readonly property int controlCount: appWindow.controlModelJX.length
             property int controlIndex: 0
             property bool isFavorite: false
             property int workpieceMeasurementNr: 0

@@ -37,9 +37,17 @@ Page {
         return qsTr("Macro call: %1").arg(cycleCall)
     }
 
-    // Opens the favorite at `row` of favoritesModel through `loader`. A page that cannot be made
-    // leaves its loader free for the next try.
+    // Opens the favorite at `row` of favoritesModel through `loader`. A favorite holding a value
+    // that no form could have stored opens nothing and says which value it is; the row stays, to
+    // be deleted. A page that cannot be made leaves its loader free for the next try.
     function openFavorite(loader, fields, row) {
+        var unusable = FavoriteRules.unusableValue(fields, favoritesModel, row, loader.controlCount)
+        if (unusable !== "") {
+            console.log("Favorite not opened, its value cannot be used: " + unusable)
+            appWindow.showError(qsTr("This favorite holds a value that cannot be used: %1").arg(unusable)
+                                + myApp.translation)
+            return
+        }
         FavoriteRules.fillLoader(loader, fields, favoritesModel, row)
         loader.active = true
         if (loader.status !== Loader.Ready) {

@@ -72,7 +72,7 @@ Popup {
                 Layout.fillWidth: true
             }
 
-            TextField {
+            UserTextField {
                 id: nameField
                 visible: popup.nameFieldVisible
                 Layout.fillWidth: true

@@ -4,7 +4,7 @@ import QtQuick.Layouts 1.15
 
 // Text field of the machine input form: free text in the body font, giving up the focus when
 // editing has finished.
-TextField {
+UserTextField {
     Layout.preferredWidth: 3
     Layout.fillWidth: true
     font.pixelSize: fontSizeBody

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 import "ContactMail.js" as ContactMail
 import "MakerLinks.js" as MakerLinks
+import "TextRules.js" as TextRules
 
 // The contact destination: composes a mail to the maker and hands it to the mail program. Nothing
 // is sent or kept here; the page is created afresh each time it is shown.
@@ -74,7 +75,7 @@ InfoPageFrame {
         Layout.alignment: Qt.AlignVCenter
     }
 
-    component FormField: TextField {
+    component FormField: UserTextField {
         Layout.fillWidth: true
         Layout.preferredWidth: 300
         selectByMouse: true
@@ -193,6 +194,7 @@ InfoPageFrame {
                 hoverEnabled: false
                 font.family: primaryFont.name
                 background: null
+                onTextChanged: TextRules.repairText(textAreaMessage)
             }
         }
     }

@@ -1,5 +1,6 @@
 // The program's own entry point, run in a child process with its window: ended by the system it
-// still quits normally and saves the settings; a damaged database shows its error in the window.
+// still quits normally and saves the settings; a damaged database and a settings file that cannot
+// be read show their error in the window.
 #include "datafolder.h"
 #include "datamanager.h"
 #include "settingsdata.h"
@@ -173,6 +174,25 @@ private slots:
         QCOMPARE(QString::fromUtf8(line.mid(6)), message);
         endChild(child, SIGTERM);
         QCOMPARE(readFile(dataBaseFile()), damaged);
+    }
+
+    // A settings file that cannot be read is reported in the window, and the quit does not
+    // write over it.
+    void unreadableSettingsFileShowsAnError()
+    {
+        QVERIFY(QDir().mkpath(settingsFile() + QStringLiteral("/inside")));
+        QProcess child;
+        startChild(child);
+        QByteArray line;
+        QVERIFY2(waitForLine(child, "error ", &line), child.readAllStandardError().constData());
+        QCOMPARE(QString::fromUtf8(line.mid(6)),
+                 QStringLiteral("Error:\\nThe settings file cannot be read.\\nIt is left as it is; "
+                                "changes\\nto the settings are not saved"));
+        endChild(child, SIGTERM);
+        const QByteArray log = child.readAllStandardError();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, log.constData());
+        QVERIFY(QFileInfo(settingsFile() + QStringLiteral("/inside")).isDir());
+        QVERIFY2(!log.contains("Bytes of SettingsData written"), log.constData());
     }
 };
 

@@ -13,11 +13,18 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const char kChildVariable[] = "TARNWICK_START_DATAMANAGER";
 const char kFullDiskChildVariable[] = "TARNWICK_SAVE_ON_FULL_DISK";
+const char kUnreadableChildVariable[] = "TARNWICK_READ_AS_ORDINARY_USER";
+// The user (and group) a child runs as when the tests run as root: "nobody".
+const unsigned kOrdinaryUser = 65534;
 
 // The names in the data root beside the settings file that start with its name.
 QStringList settingsFileNames()
@@ -26,12 +33,15 @@ QStringList settingsFileNames()
         .entryList({QStringLiteral("tarnwickSettingsData.json*")}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Runs this program again with `variable` set; answers what it wrote to stdout and stderr.
-QString runChild(const char *variable, bool *normalExit)
+// Runs this program again with `variable` set, with `dataHome` as its XDG_DATA_HOME when given;
+// answers what it wrote to stdout and stderr.
+QString runChild(const char *variable, bool *normalExit, const QString &dataHome = QString())
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(variable), QStringLiteral("1"));
+    if (!dataHome.isEmpty())
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     const bool finished = child.waitForFinished(30000);
@@ -293,17 +303,56 @@ private slots:
         QVERIFY(QFile::remove(root));
     }
 
-    void unreadableSettingsFileKeepsDefaults()
+    // A settings file that is there but cannot be read may hold what the user set: it is kept as
+    // it is, reported once and flagged for the window, and no save writes over it. A write-only
+    // file is read by a child that runs as an ordinary user, since root reads it regardless.
+    void unreadableSettingsFileIsNeverWrittenOver_data()
     {
-        // A folder where the settings file should be cannot be read as a file.
-        QDir().mkpath(settingsFile());
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("Couldn't open file:  \"%1\"").arg(settingsFile())));
-        DataManager manager;
-        QCOMPARE(manager.settingsData()->language(), -1);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't (open file to write|write file)"));
-        manager.saveData();
-        QVERIFY(QFileInfo(settingsFile()).isDir());
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder in its place") << true;
+        QTest::newRow("write-only file") << false;
+    }
+
+    void unreadableSettingsFileIsNeverWrittenOver()
+    {
+        QFETCH(bool, folder);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString root = home.path() + QStringLiteral("/tarnwick");
+        const QString file = root + QStringLiteral("/tarnwickSettingsData.json");
+        const QByteArray content("{\"language\": 3, \"disclaimerAccept\": true}");
+        if (folder)
+            QVERIFY(QDir().mkpath(file + QStringLiteral("/inside")));
+        else
+            writeFile(file, content);
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/data")));
+        if (!folder)
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0200) == 0);
+        // The child's user owns the folders: only the file's mode keeps it from reading.
+        if (::geteuid() == 0) {
+            for (const QString &path : {home.path(), root, root + QStringLiteral("/data"), file})
+                QVERIFY2(::chown(QFile::encodeName(path).constData(), kOrdinaryUser, kOrdinaryUser) == 0,
+                         qPrintable(path));
+        }
+
+        bool normalExit = false;
+        const QString output = runChild(kUnreadableChildVariable, &normalExit, home.path());
+        QVERIFY2(normalExit, qPrintable(output));
+
+        QVERIFY2(output.contains(QLatin1String("settingsFileUnreadable true")), qPrintable(output));
+        QCOMPARE(output.count(QStringLiteral("Couldn't open file:  \"%1\"").arg(file)), 1);
+        QCOMPARE(output.count(QLatin1String("Couldn't")), 1);
+        QVERIFY2(!output.contains(QLatin1String("Bytes of SettingsData written")), qPrintable(output));
+        if (folder) {
+            QVERIFY(QFileInfo(file + QStringLiteral("/inside")).isDir());
+        } else {
+            QCOMPARE(readFile(file), content);
+            struct stat status {};
+            QVERIFY(::stat(QFile::encodeName(file).constData(), &status) == 0);
+            QCOMPARE(status.st_mode & 07777, mode_t(0200));
+        }
+        QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"data", "tarnwickSettingsData.json"}));
     }
 
     void fullDiskKeepsTheOldFile()
@@ -330,28 +379,44 @@ private slots:
         QCOMPARE(settingsFileNames(), QStringList {"tarnwickSettingsData.json"});
     }
 
-    void leftoversOfUnfinishedSavesAreRemoved()
+    // A save writes through one name of our own; at start a file of that name is the leftover of
+    // a save that did not finish and is removed. Every other file beside the settings file is the
+    // user's, whatever its name.
+    void onlyTheSavesOwnLeftoverIsRemoved()
     {
         writeFile(settingsFile(), "{\"language\": 3}");
-        const QStringList others {"tarnwickSettingsData.json.bad", "tarnwickSettingsData.json.backup1",
-                                  "tarnwickSettingsData.json.backup", "tarnwickSettingsData.json.abc123.txt",
-                                  "other.json.a1B2c3"};
-        for (const QString &name : others)
-            writeFile(dataRoot() + QLatin1Char('/') + name, "kept");
-        // Where the file system has no unnamed temporary files, a save killed before its rename
-        // leaves one under the settings file's name and six letters or digits.
-        const QStringList leftovers {"tarnwickSettingsData.json.a1B2c3", "tarnwickSettingsData.json.ZZZZZZ"};
-        for (const QString &name : leftovers)
-            writeFile(dataRoot() + QLatin1Char('/') + name, "{\"language\"");
-        QCOMPARE(settingsFileNames().size(), 7);
+        const QStringList users {"tarnwickSettingsData.json.Backup", "tarnwickSettingsData.json.OLD123",
+                                 "tarnwickSettingsData.json.a1B2c3", "tarnwickSettingsData.json.bad",
+                                 "tarnwickSettingsData.json.backup", "tarnwickSettingsData.json.tarnwick"};
+        for (const QString &name : users)
+            writeFile(dataRoot() + QLatin1Char('/') + name, "the user's");
+        const QString leftover = settingsFile() + QStringLiteral(".tarnwick-saving");
+        writeFile(leftover, "{\"language\"");
 
+        {
+            DataManager manager;
+            QCOMPARE(manager.savingFilePath(), leftover);
+            QCOMPARE(manager.settingsData()->language(), 3);
+            QVERIFY(!QFile::exists(leftover));
+            QStringList expected = users;
+            expected << "tarnwickSettingsData.json";
+            expected.sort();
+            QCOMPARE(settingsFileNames(), expected);
+            for (const QString &name : users)
+                QCOMPARE(readFile(dataRoot() + QLatin1Char('/') + name), QByteArray("the user's"));
+        }
+
+        // The save goes through that name: while a folder that start cannot remove holds it, no
+        // save can finish and the settings file stays as it was.
+        QVERIFY(QDir().mkpath(leftover + QStringLiteral("/inside")));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("Couldn't remove the leftover of an unfinished save: \"%1\"").arg(leftover)));
         DataManager manager;
-        QCOMPARE(manager.settingsData()->language(), 3);
-        QStringList expected = others.mid(0, 4);
-        expected << "tarnwickSettingsData.json";
-        expected.sort();
-        QCOMPARE(settingsFileNames(), expected);
-        QVERIFY(QFile::exists(dataRoot() + QStringLiteral("/other.json.a1B2c3")));
+        manager.settingsData()->setLanguage(7);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't open file to write"));
+        manager.saveData();
+        QCOMPARE(readFile(settingsFile()), QByteArray("{\"language\": 3}"));
     }
 
     void dataFolderThatCannotBeMadeStopsTheProgram_data()
@@ -410,6 +475,19 @@ int main(int argc, char *argv[])
             return 2;
         DataManager manager;
         manager.settingsData()->setLanguage(5);
+        manager.saveData();
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet(kUnreadableChildVariable)) {
+        // Child run of the unreadable-file test: as an ordinary user, start and save twice.
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0))
+            return 3;
+        DataManager manager;
+        std::printf("settingsFileUnreadable %s\n", manager.settingsFileUnreadable() ? "true" : "false");
+        std::fflush(stdout);
+        manager.settingsData()->setLanguage(5);
+        manager.saveData();
         manager.saveData();
         return 0;
     }

@@ -50,10 +50,12 @@ QtObject {
         test.mouseClick(findIn(page, "buttonAddFavorites"))
         test.tryVerify(function () { return popup.opened }, 2000, "the name popup opens")
         popup.nameField.text = name
+        // The name as the field holds it, after the field's own repair.
+        var typed = popup.nameField.text
         test.mouseClick(popup.confirmButton)
         test.tryVerify(function () { return !popup.visible })
         leaveCyclePage(hostRow, loaderName)
-        return rowNamed(name)
+        return rowNamed(typed)
     }
 
     // The cycle page of openCyclePage() with the values of a stored favorite: its star is lit,
@@ -84,15 +86,26 @@ QtObject {
         return favorites
     }
 
-    // Taps the favorite's row in the list and answers the cycle page it opens.
-    function reopen(favorites, row, loaderName) {
+    // The row of the favorites list at `row`, once the list is shown and the row is in view.
+    function listRow(row) {
         var stack = app.find("favoritesNavPane")
         test.tryVerify(function () { return !stack.busy && stack.depth === 1 }, 3000, "the list is shown")
         var view = app.find("favoritesListView")
         view.positionViewAtIndex(row, ListView.Contain)
         var item = null
         test.tryVerify(function () { item = view.itemAtIndex(row); return item !== null })
+        return item
+    }
+
+    // Taps the favorite's row in the list.
+    function tap(row) {
+        var item = listRow(row)
         test.mouseClick(item, item.width / 2, 20)
+    }
+
+    // Taps the favorite's row in the list and answers the cycle page it opens.
+    function reopen(favorites, row, loaderName) {
+        tap(row)
         test.tryCompare(favorites, "depth", 2)
         var page = app.find(loaderName).item
         test.verify(page, "the favorite's cycle page")

@@ -7,6 +7,9 @@
 #include <QMutexLocker>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 
 #include <dlfcn.h>
@@ -134,6 +137,21 @@ void TestSupport::refuseLinks(bool refuse)
 QString TestSupport::dataHome() const
 {
     return qEnvironmentVariable("XDG_DATA_HOME");
+}
+
+QStringList TestSupport::runSql(const QString &statement) const
+{
+    QSqlQuery query;
+    if (!query.exec(statement))
+        return {QStringLiteral("error: ") + query.lastError().text()};
+    QStringList rows;
+    while (query.next()) {
+        QStringList columns;
+        for (int c = 0; c < query.record().count(); ++c)
+            columns << query.value(c).toString();
+        rows << columns.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 void TestSupport::watchFrames(QQuickItem *item)

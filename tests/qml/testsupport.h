@@ -37,6 +37,11 @@ public:
     // The data folder of this test run (the isolated XDG_DATA_HOME).
     Q_INVOKABLE QString dataHome() const;
 
+    // Runs one SQL statement on the application's database connection, for fixtures that lay rows
+    // no page writes. Answers each result row as the texts of its columns joined by "|"; a
+    // statement that fails gives the single row "error: " and the database's reason.
+    Q_INVOKABLE QStringList runSql(const QString &statement) const;
+
     // Counts from now on the frames of the window of `item`: all of them, and those swapped on a
     // thread other than the GUI thread (TestCase.waitForRendering() is only safe without those).
     Q_INVOKABLE void watchFrames(QQuickItem *item);

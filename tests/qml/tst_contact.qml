@@ -223,6 +223,21 @@ TestCase {
         compare(mail.body, ContactMail.body(t, t, t, t, t, "mm@example.org", t))
     }
 
+    // Half a character (a lone surrogate) pasted into a field would make the link impossible to
+    // encode: the fields hold U+FFFD in its place, and the mail is sent.
+    function test_loneSurrogatesAreSentAsReplacement() {
+        openContact()
+        fill({ request: 2, textFieldFirstName: "Max\uD800", textFieldLastName: "\uDC00Muster",
+               textFieldCity: "K\uD83D\uDE00ln", textFieldEMail: "mm@example.org", message: "a\uDBFFb\uDC00" })
+        compare(field("textFieldFirstName").text, "Max\uFFFD")
+        compare(field("textAreaMessage").text, "a\uFFFDb\uFFFD")
+        send()
+        var mail = lastLink()
+        compare(mail.body, "Name: Max\uFFFD \uFFFDMuster \nCompany: n/a \nCountry: n/a \nCity: K\uD83D\uDE00ln \n"
+                           + "E-Mail: mm@example.org \n\nMessage: \na\uFFFDb\uFFFD")
+        compare(errorText(), "")
+    }
+
     function test_appSubjectInEveryLanguage_data() {
         return [ { tag: "EN", language: 0 }, { tag: "DE", language: 1 }, { tag: "JP", language: 6 },
                  { tag: "ZH", language: 13 } ]

@@ -44,5 +44,9 @@ Měření: %1</translation>
         <source>Delete Favorite</source>
         <translation>Smazat oblíbenou položku</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>Tato oblíbená položka obsahuje hodnotu, kterou nelze použít: %1</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,9 @@ Messung: %1</translation>
         <source>Delete Favorite</source>
         <translation>Favorit löschen</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>Dieser Favorit enthält einen Wert, der nicht verwendet werden kann: %1</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,9 @@ Measurement: %1</translation>
         <source>Delete Favorite</source>
         <translation>Delete Favorite</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>This favorite holds a value that cannot be used: %1</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,9 @@ Medición: %1</translation>
         <source>Delete Favorite</source>
         <translation>Eliminar favorito</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>Este favorito contiene un valor que no se puede usar: %1</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,9 @@ Mérés: %1</translation>
         <source>Delete Favorite</source>
         <translation>Kedvenc törlése</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>Ez a kedvenc olyan értéket tartalmaz, amely nem használható: %1</translation>
+    </message>
 </context>
 </TS>

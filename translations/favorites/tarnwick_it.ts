@@ -44,5 +44,9 @@ Misura: %1</translation>
         <source>Delete Favorite</source>
         <translation>Elimina preferito</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>Questo preferito contiene un valore che non può essere usato: %1</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,9 @@ Measurement: %1</source>
         <source>Delete Favorite</source>
         <translation>お気に入りを削除</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>このお気に入りには使用できない値が含まれています: %1</translation>
+    </message>
 </context>
 </TS>

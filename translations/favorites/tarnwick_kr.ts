@@ -44,5 +44,9 @@ Measurement: %1</source>
         <source>Delete Favorite</source>
         <translation>즐겨찾기 삭제</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>이 즐겨찾기에는 사용할 수 없는 값이 있습니다: %1</translation>
+    </message>
 </context>
 </TS>

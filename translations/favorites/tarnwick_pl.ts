@@ -44,5 +44,9 @@ Pomiar: %1</translation>
         <source>Delete Favorite</source>
         <translation>Usuń z ulubionych</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>Ta pozycja ulubionych zawiera wartość, której nie można użyć: %1</translation>
+    </message>
 </context>
 </TS>

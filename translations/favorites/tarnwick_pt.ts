@@ -44,5 +44,9 @@ Medição: %1</translation>
         <source>Delete Favorite</source>
         <translation>Eliminar favorito</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>Este favorito contém um valor que não pode ser utilizado: %1</translation>
+    </message>
 </context>
 </TS>

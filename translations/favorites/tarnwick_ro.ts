@@ -44,5 +44,9 @@ Măsurare: %1</translation>
         <source>Delete Favorite</source>
         <translation>Ștergere favorit</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>Acest favorit conține o valoare care nu poate fi folosită: %1</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,9 @@ Measurement: %1</source>
         <source>Delete Favorite</source>
         <translation>Удалить из избранного</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>Эта запись избранного содержит значение, которое нельзя использовать: %1</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,9 @@ Meranie: %1</translation>
         <source>Delete Favorite</source>
         <translation>Vymazať obľúbenú položku</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>Táto obľúbená položka obsahuje hodnotu, ktorú nemožno použiť: %1</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,9 @@ Measurement: %1</source>
         <source>Delete Favorite</source>
         <translation>删除收藏</translation>
     </message>
+    <message>
+        <source>This favorite holds a value that cannot be used: %1</source>
+        <translation>此收藏包含无法使用的值：%1</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,15 @@ Databáze je poškozená</translation>
         <source>Inch</source>
         <translation>Palce</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Chyba:
+Soubor nastavení nelze přečíst.
+Zůstává beze změny; změny
+nastavení se neukládají</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,15 @@ Die Datenbank ist beschädigt</translation>
         <source>Inch</source>
         <translation>Zoll</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Fehler:
+Die Einstellungsdatei ist nicht lesbar.
+Sie bleibt unverändert; Änderungen
+werden nicht gespeichert</translation>
+    </message>
 </context>
 </TS>

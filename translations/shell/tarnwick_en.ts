@@ -130,5 +130,15 @@ The database is damaged</translation>
         <source>Inch</source>
         <translation>Inch</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</translation>
+    </message>
 </context>
 </TS>

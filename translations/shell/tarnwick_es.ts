@@ -130,5 +130,15 @@ La base de datos está dañada</translation>
         <source>Inch</source>
         <translation>Pulgadas</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Error:
+No se puede leer el archivo de ajustes.
+Se deja tal como está; los cambios
+de los ajustes no se guardan</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,15 @@ Az adatbázis sérült</translation>
         <source>Inch</source>
         <translation>Hüvelyk</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Hiba:
+A beállításfájl nem olvasható.
+Változatlan marad; a beállítások
+módosításai nem mentődnek</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,15 @@ Il database è danneggiato</translation>
         <source>Inch</source>
         <translation>Pollici</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Errore:
+Impossibile leggere il file delle impostazioni.
+Resta invariato; le modifiche
+alle impostazioni non vengono salvate</translation>
+    </message>
 </context>
 </TS>

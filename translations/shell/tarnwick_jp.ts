@@ -130,5 +130,15 @@ The database is damaged</source>
         <source>Inch</source>
         <translation>インチ</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>エラー:
+設定ファイルを読み込めません。
+ファイルはそのまま残ります。
+設定の変更は保存されません</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,15 @@ The database is damaged</source>
         <source>Inch</source>
         <translation>인치</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>오류:
+설정 파일을 읽을 수 없습니다.
+파일은 그대로 유지되며
+설정 변경 사항은 저장되지 않습니다</translation>
+    </message>
 </context>
 </TS>

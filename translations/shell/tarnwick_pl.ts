@@ -130,5 +130,15 @@ Baza danych jest uszkodzona</translation>
         <source>Inch</source>
         <translation>Cale</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Błąd:
+Nie można odczytać pliku ustawień.
+Plik pozostaje bez zmian; zmiany
+ustawień nie są zapisywane</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,15 @@ A base de dados está danificada</translation>
         <source>Inch</source>
         <translation>Polegadas</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Erro:
+Não é possível ler o ficheiro de definições.
+Fica como está; as alterações
+às definições não são guardadas</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,15 @@ Baza de date este deteriorată</translation>
         <source>Inch</source>
         <translation>Inch</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Eroare:
+Fișierul de setări nu poate fi citit.
+Rămâne neschimbat; modificările
+setărilor nu se salvează</translation>
+    </message>
 </context>
 </TS>

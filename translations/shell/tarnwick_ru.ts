@@ -130,5 +130,15 @@ The database is damaged</source>
         <source>Inch</source>
         <translation>Дюймы</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Ошибка:
+Не удаётся прочитать файл настроек.
+Он остаётся без изменений; изменения
+настроек не сохраняются</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,15 @@ Databáza je poškodená</translation>
         <source>Inch</source>
         <translation>Palce</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Chyba:
+Súbor nastavení nie je možné prečítať.
+Zostáva bez zmeny; zmeny
+nastavení sa neukladajú</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,15 @@ The database is damaged</source>
         <source>Inch</source>
         <translation>英制</translation>
     </message>
+    <message>
+        <source>Error:
+The settings file cannot be read.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>错误：
+无法读取设置文件。
+文件保持不变；
+设置的更改不会被保存</translation>
+    </message>
 </context>
 </TS>
