@@ -67,6 +67,7 @@ Column {
                     visible: false
                 }
                 ColorOverlay {
+                    objectName: "colorOverlayWarn"
                     anchors.fill: imageWarn
                     source: imageWarn
                     color: Material.color(Material.Red, Material.Shade800)
