@@ -159,6 +159,8 @@ InfoPageFrame {
             ListPageHeader {
                 Layout.fillWidth: true
                 iconSource: "qrc:/images/x48/settings@4x.png"
+                iconBottomMargin: 12
+                headline: true
                 title: qsTr("Settings") + myApp.translation
                 titleObjectName: "settingsTitle"
             }
