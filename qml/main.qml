@@ -5,6 +5,7 @@ import QtQuick.Window 2.15
 import Vandrel.Settings 1.0
 import StatusBar 1.0
 import "ControlRule.js" as ControlRule
+import "MachineRules.js" as MachineRules
 
 ApplicationWindow {
     id: appWindow
@@ -411,6 +412,8 @@ ApplicationWindow {
         if (initDone)
             return
         settings = dataManager.settingsData()
+        // before any workflow reads the default switches
+        MachineRules.dropDefaultMachineWithoutMachines(settings, machineModel)
         initDone = true
         // The file may hold what the user set: it stays as it is, so nothing set now is kept.
         if (dataManager.settingsFileUnreadable)

@@ -7,6 +7,7 @@ import QtQuick.Layouts 1.15
 // without gaps.
 Pane {
     default property alias rows: column.data
+    property alias column: column
 
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined

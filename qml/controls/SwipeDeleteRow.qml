@@ -99,7 +99,7 @@ SwipeDelegate {
             }
 
             Image {
-                objectName: "deleteIcon"
+                objectName: "imageItem"
                 readonly property bool isLeftPosition: swipeDelegate.swipe.position > 0 || parent.magnitude === 1
                 width: 36
                 height: 36

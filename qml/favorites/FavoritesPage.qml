@@ -147,6 +147,8 @@ Page {
             width: favoritesListView.width
             deleteText: qsTr("Delete Favorite") + myApp.translation
             lastRow: index === favoritesListView.count - 1
+            // The product code of the row's favorite: 0 laser, 1 and 2 tool setting, 3 touch probe.
+            readonly property int productNr: model.productID
 
             onOpened: page.openRow(index)
             onDeleteRequested: database.removeFavoriteRecord(favoritesModel.getId(index))

@@ -245,6 +245,7 @@ Page {
                                     visible: false
                                 }
                                 ColorOverlay {
+                                    objectName: "colorOverlayAspectRatio"
                                     anchors.fill: imageAspectRatio
                                     source: imageAspectRatio
                                     color: primaryColor
@@ -316,6 +317,11 @@ Page {
     FavoritePopup {
         id: popupInsertFavorite
         objectName: "popupInsertFavorite"
+        pane.objectName: "popupPane"
+        column.objectName: "contentColumn"
+        nameField.objectName: "popupTextField"
+        cancelButtonName: "popupButtonCancel"
+        confirmButtonName: "popupButtonOk"
         property string favoriteName: ""
         title: qsTr("Enter a name:") + myApp.translation
         nameFieldVisible: true
@@ -329,6 +335,8 @@ Page {
     FavoritePopup {
         id: popupRemoveFavorite
         objectName: "popupRemoveFavorite"
+        pane.objectName: "popupRemovePane"
+        column.objectName: "contentColumnPopupRemove"
         title: qsTr("Entry found in database.") + myApp.translation
         confirmText: qsTr("Delete") + myApp.translation
         confirmColor: primaryColor

@@ -17,6 +17,11 @@ Popup {
     property color confirmColor: marketingGreen
     property alias cancelButton: cancelButton
     property alias confirmButton: confirmButton
+    // (the buttons' own type is local to this file: their names are set through these)
+    property alias cancelButtonName: cancelButton.objectName
+    property alias confirmButtonName: confirmButton.objectName
+    property alias pane: popupPane
+    property alias column: contentColumn
 
     signal confirmed()
 

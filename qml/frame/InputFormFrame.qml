@@ -16,6 +16,7 @@ Page {
     property string pageName
     property string titleName
     readonly property var pattern: InputRules.decimalPattern
+    readonly property var patternPositiveOnly: InputRules.decimalPattern
     readonly property var numberPattern: InputRules.wholeNumberPattern
     // The form's own Done rule.
     property bool doneEnabled: true
@@ -142,6 +143,7 @@ Page {
 
             Column {
                 id: theContent
+                objectName: "columnInputPane"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 spacing: 0

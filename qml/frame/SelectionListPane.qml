@@ -4,6 +4,10 @@ import QtQuick.Controls 2.2
 
 // The list of one accordion group of a selection page: a row per entry with its name and, when
 // `pictureRole` is set, its picture (`pictureSize` square, 48 unless set); a tap reports the row's entry.
+//
+// A pane named "pane<Group>List" names what it holds after its group: the list "list<Group>", each
+// row "itemDelegate<Group>" and the row's column "<group>DataColumn" (paneDrillToolsList: listDrillTools,
+// itemDelegateDrillTools, drillToolsDataColumn). The rows of a pane named otherwise are "row0", "row1"...
 CollapsiblePane {
     id: pane
 
@@ -12,6 +16,11 @@ CollapsiblePane {
     property string textRole
     property string pictureRole
     property string rowNamePrefix: "row"
+    readonly property string group: {
+        var match = /^pane(.+)List$/.exec(objectName)
+        return match ? match[1] : ""
+    }
+    readonly property string columnName: group !== "" ? group.charAt(0).toLowerCase() + group.slice(1) + "DataColumn" : ""
     property int pictureSize: 48
     property int textPixelSize: fontSizeListButton
 
@@ -26,6 +35,7 @@ CollapsiblePane {
 
         ListView {
             id: list
+            objectName: pane.group !== "" ? "list" + pane.group : ""
             height: contentHeight
             interactive: false
             clip: true
@@ -37,7 +47,7 @@ CollapsiblePane {
 
             delegate: ItemDelegate {
                 id: itemDelegate
-                objectName: pane.rowNamePrefix + index
+                objectName: pane.group !== "" ? "itemDelegate" + pane.group : pane.rowNamePrefix + index
                 text: " "
                 padding: 0
                 width: parent ? parent.width : 0
@@ -46,6 +56,7 @@ CollapsiblePane {
 
                 ColumnLayout {
                     id: dataColumn
+                    objectName: pane.columnName
                     parent: itemDelegate.contentItem
                     anchors.left: parent.left
                     anchors.right: parent.right

@@ -22,6 +22,8 @@ Column {
     property bool isFavorite: false
     // The cycle page's range of tool-offset numbers (1 to 9999 unless the page sets its own).
     property var pattern: /^[1-9]{1}[0-9]{0,3}$/
+    // The laser page writes the numbers at 15 px, the tool-setting pages at 16.
+    property int fieldPixelSize: 15
 
     property alias textFieldH: textFieldH
     property alias textFieldD: textFieldD
@@ -67,6 +69,7 @@ Column {
                     visible: false
                 }
                 ColorOverlay {
+                    objectName: "colorOverlayWarn"
                     anchors.fill: imageWarn
                     source: imageWarn
                     color: Material.color(Material.Red, Material.Shade800)
@@ -127,7 +130,7 @@ Column {
                         validator: RegularExpressionValidator { regularExpression: entry.pattern }
                         selectByMouse: true
                         inputMethodHints: Qt.platform.os === "ios" ? Qt.ImhPreferNumbers : Qt.ImhNone
-                        font.pixelSize: 15
+                        font.pixelSize: entry.fieldPixelSize
                         font.family: primaryFont.name
                         font.weight: Font.Light
                         placeholderText: entry.isFavorite ? (entry.hCode === 0 ? "*" : String(entry.hCode)) : ""
@@ -166,7 +169,7 @@ Column {
                         validator: RegularExpressionValidator { regularExpression: entry.pattern }
                         selectByMouse: true
                         inputMethodHints: Qt.platform.os === "ios" ? Qt.ImhPreferNumbers : Qt.ImhNone
-                        font.pixelSize: 15
+                        font.pixelSize: entry.fieldPixelSize
                         font.family: primaryFont.name
                         font.weight: Font.Light
                         placeholderText: entry.isFavorite ? (entry.dCode === 0 ? "*" : String(entry.dCode)) : ""

@@ -16,6 +16,8 @@ InfoPageFrame {
     property string pageName: "ContactPage"
     // Recipient and encoded subject of the mail, set when a request kind is chosen.
     property string mailToUser: ""
+    // What the e-mail field accepts as an address.
+    readonly property var patternEmail: ContactMail.emailPattern
     readonly property var recipients: [MakerLinks.salesMail, MakerLinks.serviceMail, MakerLinks.infoMail,
                                        MakerLinks.appMail]
     readonly property var requestModel: [
@@ -92,6 +94,7 @@ InfoPageFrame {
     ListPageHeader {
         Layout.fillWidth: true
         iconSource: "qrc:/images/x48/contact@4x.png"
+        iconObjectName: "imageContact"
         title: qsTr("Contact") + myApp.translation
         titleObjectName: "contactTitle"
     }
@@ -158,7 +161,7 @@ InfoPageFrame {
             id: textFieldEMail
             objectName: "textFieldEMail"
             inputMethodHints: Qt.ImhEmailCharactersOnly
-            validator: RegularExpressionValidator { regularExpression: ContactMail.emailPattern }
+            validator: RegularExpressionValidator { regularExpression: page.patternEmail }
         }
     }
 

@@ -83,6 +83,7 @@ InfoPageFrame {
     ListPageHeader {
         Layout.fillWidth: true
         iconSource: "qrc:/images/x48/help@4x.png"
+        iconObjectName: "imageHelp"
         title: qsTr("Help") + myApp.translation
         titleObjectName: "helpTitle"
     }
@@ -114,6 +115,7 @@ InfoPageFrame {
 
             SectionHeading {
                 id: headingInstructions
+                label.objectName: "labelInstructions"
                 text: qsTr("Instructions") + myApp.translation
                 fontSize: 17
             }

@@ -6,13 +6,25 @@
 // these functions: the machines list, the control-and-machine selection pages and the machine
 // form.
 //
+// The default machine is switched on only while the list holds a machine: with none there is no
+// control to take over, and every workflow would skip the control choice with no control at all.
+//
+//   defaultMachinePossible(model)
+//       True while `model` holds a machine; the settings page refuses the switch otherwise.
+//
+//   dropDefaultMachineWithoutMachines(settings, model)
+//       Settings that hold the default machine switched on while `model` holds no machine (as a
+//       stored settings file may) get it switched off and its row cleared, as if the user had
+//       never switched it on: the workflows offer the control choice. Run once at start.
+//
 //   removeMachine(database, model, settings, row)
 //       Deletes the machine at `row` of `model` from the database. Only when the database did
 //       delete it:
 //       - the default machine itself: the default machine is switched off and its row cleared
 //         (enableDefaultMachine false, defaultMachine -1); defaultControl is left as it was;
 //       - a machine above the default machine: defaultMachine moves up by one with its machine;
-//       - a machine below it, or a stored row the model does not hold: nothing changes.
+//       - a machine below it, or a stored row the model does not hold: nothing changes;
+//       - the last machine of the list, whichever: the default machine is switched off as well.
 //       Returns the database's result. The model is not re-read here (the list does that when
 //       its row has collapsed), so `row` and the stored row still count in the old list.
 //
@@ -28,21 +40,33 @@ function holdsRow(model, row) {
     return row >= 0 && row < model.rowCount()
 }
 
+function defaultMachinePossible(model) {
+    return model.rowCount() > 0
+}
+
+function switchOffDefaultMachine(settings) {
+    settings.enableDefaultMachine = false
+    settings.defaultMachine = -1
+}
+
+function dropDefaultMachineWithoutMachines(settings, model) {
+    if (settings.enableDefaultMachine && !defaultMachinePossible(model))
+        switchOffDefaultMachine(settings)
+}
+
 function removeMachine(database, model, settings, row) {
     if (!holdsRow(model, row))
         return false
     var stored = settings.defaultMachine
     var storedHeld = holdsRow(model, stored)
+    // the model still holds the deleted row
+    var lastMachine = model.rowCount() === 1
     if (!database.removeMachineRecord(model.getId(row)))
         return false
-    if (!storedHeld)
-        return true
-    if (row === stored) {
-        settings.enableDefaultMachine = false
-        settings.defaultMachine = -1
-    } else if (row < stored) {
+    if (lastMachine || (storedHeld && row === stored))
+        switchOffDefaultMachine(settings)
+    else if (storedHeld && row < stored)
         settings.defaultMachine = stored - 1
-    }
     return true
 }
 

@@ -159,6 +159,8 @@ InfoPageFrame {
             ListPageHeader {
                 Layout.fillWidth: true
                 iconSource: "qrc:/images/x48/settings@4x.png"
+                iconBottomMargin: 12
+                headline: true
                 title: qsTr("Settings") + myApp.translation
                 titleObjectName: "settingsTitle"
             }
@@ -254,7 +256,19 @@ InfoPageFrame {
                         objectName: "switchDelegateEnableDefaultMachine"
                         text: qsTr("Set default machine") + myApp.translation
                         checked: settings.enableDefaultMachine
+                        // True while a refused switch goes back off: that changes no setting.
+                        property bool refusing: false
                         onCheckedChanged: {
+                            if (refusing)
+                                return
+                            // Without a machine there is nothing to make the default machine.
+                            if (checked && !MachineRules.defaultMachinePossible(machineModel)) {
+                                refusing = true
+                                checked = Qt.binding(function () { return settings.enableDefaultMachine })
+                                refusing = false
+                                appWindow.showToast(qsTr("Machine list is empty!") + myApp.translation)
+                                return
+                            }
                             settings.enableDefaultControl = false
                             settings.enableDefaultMachine = checked
                         }

@@ -168,6 +168,7 @@ CyclePageFrame {
         id: offsetEntry
         width: parent.width
         pattern: page.pattern
+        fieldPixelSize: 16
         controlIndex: page.controlIndex
         heidenhainIndex: ToolSettingCalls.heidenhain
         okumaIndex: ToolSettingCalls.okuma

@@ -15,6 +15,7 @@ WorkpieceInputFormFrame {
     readonly property bool extended: checkBoxExtended.checked
     readonly property bool withSafetyDistanceExt: WorkpieceRules.has(WorkpieceRules.outsideSafetyTasks, wNr)
     readonly property bool toolOffered: WorkpieceRules.has(WorkpieceRules.toolTasks, wNr) && !workOffset.chosen
+    readonly property alias modelWCS: workOffset.model
 
     pageName: "TouchProbeInputMeasuringPage"
     titleName: qsTr("Input workpiece measuring") + myApp.translation
@@ -72,6 +73,7 @@ WorkpieceInputFormFrame {
 
     InputSection {
         id: checkExtended
+        column.objectName: "columnCheckExtended"
         InputCheckBox {
             id: checkBoxExtended
             box.objectName: "checkBoxExtended"
@@ -87,6 +89,7 @@ WorkpieceInputFormFrame {
         expanded: page.extended
 
         Column {
+            objectName: "columnInputExtendedMeasuringFunctions"
             anchors.left: parent.left
             anchors.right: parent.right
 

@@ -15,6 +15,7 @@ WorkpieceInputFormFrame {
     readonly property bool extensionOffered: WorkpieceRules.has(WorkpieceRules.measuringPosZTasks, wNr)
     readonly property bool extended: extensionOffered && checkBoxExtended.checked
     readonly property bool negativeSafetyDistance: WorkpieceRules.has(WorkpieceRules.insideSafetyTasks, wNr)
+    readonly property alias modelWCS: workOffset.model
 
     pageName: "TouchProbeInputReferencingPage"
     titleName: qsTr("Input workoffset") + myApp.translation
@@ -85,6 +86,7 @@ WorkpieceInputFormFrame {
     InputSection {
         id: checkExtended
         visible: page.extensionOffered
+        column.objectName: "columnCheckExtended"
         InputCheckBox {
             id: checkBoxExtended
             box.objectName: "checkBoxExtended"
@@ -100,6 +102,7 @@ WorkpieceInputFormFrame {
         expanded: page.extended
 
         ColumnLayout {
+            objectName: "columnInputExtendedMeasuringFunctions"
             anchors.left: parent.left
             anchors.right: parent.right
             spacing: 0

@@ -16,6 +16,14 @@ InputFormFrame {
                                                                  settings.defaultControl,
                                                                  workpieceMeasurement.getControlIndex())
     readonly property bool okuma: controlIndex === WorkpieceRules.okumaIndex
+    readonly property var patternOkuma: WorkpieceRules.okumaPattern
+    // The entries of the single-axis box and of the pair box.
+    readonly property int singleAxisPosX: WorkpieceRules.singleAxes.indexOf("X")
+    readonly property int singleAxisPosY: WorkpieceRules.singleAxes.indexOf("Y")
+    readonly property int singleAxisPosZ: WorkpieceRules.singleAxes.indexOf("Z")
+    readonly property int twoAxesPosXY: WorkpieceRules.pairIndex("X", "Y")
+    readonly property int twoAxesPosXZ: WorkpieceRules.pairIndex("X", "Z")
+    readonly property int twoAxesPosYZ: WorkpieceRules.pairIndex("Y", "Z")
 
     property Item probing: null
     property Item nominals: null

@@ -14,6 +14,15 @@ var toolNumberPattern = /^[1-9][0-9]?$/
 var singleAxes = ["X", "Y", "Z"]
 var axisPairs = [["X", "Y"], ["X", "Z"], ["Y", "Z"]]
 
+// The entry of the pair box for two axes; -1 for a pair it does not offer.
+function pairIndex(first, second) {
+    for (var i = 0; i < axisPairs.length; ++i) {
+        if (axisPairs[i][0] === first && axisPairs[i][1] === second)
+            return i
+    }
+    return -1
+}
+
 // Work-offset choices; the work-offset form has no "None".
 var measuringWorkOffsets = ["None", "G54", "G55", "G56", "G57", "G58", "G59", "Extended"]
 var referencingWorkOffsets = ["G54", "G55", "G56", "G57", "G58", "G59", "Extended"]

@@ -66,6 +66,7 @@ Column {
         sourceComponent: InputSection {
             id: inputCornerNominalPos
             readonly property bool threeAxes: block.wNr === 50300
+            objectName: threeAxes ? "inputThreeAxesNominalPosXYZ" : "inputTwoAxesNominalPos"
             readonly property var fields: threeAxes
                 ? { textFieldThreeAxesNominalPosX: cornerRow.field1, textFieldThreeAxesNominalPosY: cornerRow.field2,
                     textFieldThreeAxesNominalPosZ: cornerRow.field3 }

@@ -167,6 +167,7 @@ Column {
             }
             InputFieldsRow {
                 id: anglesRow
+                objectName: "inputTouchingAngles"
                 visible: textTouchingAngles.visible
                 labels: ["1: ", "2: ", "3: "]
                 names: ["textFieldAngle1", "textFieldAngle2", "textFieldAngle3"]

@@ -38,6 +38,11 @@ import QtQuick 2.15
 //   waitIdle()        waits until no page transition and no drawer movement runs.
 //   stop()            destroys the window and puts the settings touched by start() back to their
 //                     defaults. Safe to call when nothing was started (use it in cleanup()).
+//   addMachine(name, control, controlIndex)  stores a machine with that control (its name and its
+//                     index of the full control list) and re-reads machineModel. A default machine
+//                     is switched on only while the list holds a machine: a test that starts with
+//                     one stores a machine first.
+//   clearMachines()   deletes every stored machine and re-reads machineModel.
 Item {
     id: fixture
 
@@ -106,6 +111,18 @@ Item {
         settings.enableDefaultControl = false
         settings.enableDefaultMachine = false
         touchedKeys = []
+    }
+
+    function addMachine(name, control, controlIndex) {
+        testCase.verify(database.insertIntoMachineTable("1", name, "Maker", 0, 0, control, controlIndex, "Hall"))
+        machineModel.updateModel()
+    }
+
+    function clearMachines() {
+        machineModel.updateModel()
+        for (var row = machineModel.rowCount() - 1; row >= 0; --row)
+            testCase.verify(database.removeMachineRecord(machineModel.getId(row)))
+        machineModel.updateModel()
     }
 
     function destinations() {

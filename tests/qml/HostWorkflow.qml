@@ -141,7 +141,7 @@ Item {
     // Taps a row once its page has come to rest: a group closing above it would move the row
     // away from under the tap while the machine is busy.
     function tapRow(pane, row) {
-        var item = test.findChild(pane, "row" + row)
+        var item = pane.list.itemAtIndex(row)
         test.verify(item, "row " + row)
         var pageItem = topPage()
         test.tryVerify(function () { return groupsAtRest(pageItem) }, 5000, "the page's groups come to rest")

@@ -167,7 +167,7 @@ TestCase {
         compare(hint.children[0].text, "Delete Favorite")
         compare(hint.children[1].text, "Swipe back to cancel")
         verify(Qt.colorEqual(behind.color, Material.color(Material.Red)))
-        var icon = findChild(behind, "deleteIcon")
+        var icon = findChild(behind, "imageItem")
         compare(icon.x + icon.width / 2, 42, "a fully open row shows the icon at the left")
         rows.close(row)
         compare(favoritesModel.rowCount(), 2)
@@ -200,7 +200,7 @@ TestCase {
         verify(behind)
         verify(Qt.colorEqual(behind.color, data.red ? Material.color(Material.Red) : Material.color(Material.Grey)))
         compare(findChild(behind, "columnDeleteHint").visible, false)
-        var icon = findChild(behind, "deleteIcon")
+        var icon = findChild(behind, "imageItem")
         compare(icon.x + icon.width / 2, data.position > 0 ? 42 : row.width - 42)
     }
 

@@ -231,6 +231,19 @@ FrameTestCase {
             compare(settings[key], data.expect[key], key)
     }
 
+    // With the last machine gone the default machine is switched off, also when the stored row was
+    // not that machine: it would leave every workflow without a control.
+    function test_deletingTheLastMachineSwitchesTheDefaultMachineOff() {
+        addMachine({ name: "A" })
+        settings.defaultMachine = -1
+        settings.defaultControl = 4
+        settings.enableDefaultMachine = true
+        verify(MachineRules.removeMachine(database, machineModel, settings, 0))
+        compare(settings.enableDefaultMachine, false)
+        compare(settings.defaultMachine, -1)
+        compare(settings.defaultControl, 4, "the control is left as it was")
+    }
+
     // The swipe on the machines list goes through the same rule: the default machine above it moves.
     // A second tap on the collapsing row deletes nothing more.
     function test_swipeDeleteMovesTheDefaultMachine() {

@@ -133,7 +133,9 @@ TestCase {
     }
 
     function test_defaultSwitchesExcludeEachOther() {
+        addMachine("Alpha", "Brother", 0, 0)
         openSettings({ enableDefaultMachine: true })
+        verify(find("switchDelegateEnableDefaultMachine").checked)
         var controlSwitch = find("switchDelegateEnableDefaultControl")
         var controlPane = find("paneDefaultControl")
         var machinePane = find("paneDefaultMachine")
@@ -144,6 +146,25 @@ TestCase {
         choose(find("comboBoxDefaultControl"), 2)
         compare(settings.defaultControl, 2)
         compare(find("comboBoxDefaultControl").displayText, "Fanuc")
+    }
+
+    // With no machine in the list the default-machine switch stays off and says why; nothing in the
+    // settings changes. Once there is a machine it goes on.
+    function test_defaultMachineRefusedWithoutMachines() {
+        openSettings({ enableDefaultControl: true, defaultControl: 2 })
+        var machineSwitch = find("switchDelegateEnableDefaultMachine")
+        mouseClick(machineSwitch)
+        tryCompare(find("popupToast"), "opened", true)
+        compare(find("toastLabel").text, "Machine list is empty!")
+        verify(!machineSwitch.checked)
+        verify(!settings.enableDefaultMachine)
+        verify(settings.enableDefaultControl, "the default control stays on")
+        compare(settings.defaultControl, 2)
+        verify(!find("paneDefaultMachine").visible)
+        addMachine("Alpha", "Fanuc", 2, 0)
+        mouseClick(machineSwitch)
+        verify(machineSwitch.checked)
+        verify(settings.enableDefaultMachine && !settings.enableDefaultControl)
     }
 
     function test_defaultMachineCopiesTheMachine() {

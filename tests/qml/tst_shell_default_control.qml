@@ -10,8 +10,20 @@ TestCase {
 
     AppFixture { id: app; testCase: testCase }
 
+    function init() {
+        app.clearMachines()
+    }
+
     function cleanup() {
         app.stop()
+    }
+
+    // Starts with the settings `values`; `machine` ([control name, index of the full list]), when
+    // given, is stored first: a default machine needs a machine in the list.
+    function start(values, machine) {
+        if (machine)
+            app.addMachine("Mill", machine[0], machine[1])
+        app.start(true, values)
     }
 
     // Waits until the home page's layouts have placed their items.
@@ -28,14 +40,14 @@ TestCase {
             { tag: "default control Fagor", values: { defaultControl: 1, enableDefaultControl: true },
               laser: false, touch: true },
             { tag: "default machine Heidenhain", values: { defaultControl: 3, enableDefaultMachine: true },
-              laser: true, touch: false },
+              machine: ["Heidenhain", 3], laser: true, touch: false },
             { tag: "default control Fanuc", values: { defaultControl: 2, enableDefaultControl: true },
               laser: true, touch: true }
         ]
     }
 
     function test_tiles(data) {
-        app.start(true, data.values)
+        start(data.values, data.machine)
         var laser = app.find("delegateRaylance")
         var touch = app.find("delegateTouchProbe")
         var toolSetting = app.find("delegateToolSettingProbe")
@@ -73,19 +85,19 @@ TestCase {
             { tag: "laser with default control Fagor", values: { defaultControl: 1, enableDefaultControl: true },
               row: 1, toast: "Not possible with Fagor-Control" },
             { tag: "touch probe with Heidenhain machine", values: { defaultControl: 3, enableDefaultMachine: true },
-              row: 2, toast: "Not possible with Heidenhain-Control" },
+              machine: ["Heidenhain", 3], row: 2, toast: "Not possible with Heidenhain-Control" },
             { tag: "touch probe with Fagor", values: { defaultControl: 1, enableDefaultControl: true },
               row: 2, toast: "" },
             { tag: "laser with Fagor stored, switches off", values: { defaultControl: 1 }, row: 1, toast: "" },
             { tag: "tool setting with Heidenhain", values: { defaultControl: 3, enableDefaultControl: true },
               row: 3, toast: "" },
             { tag: "tool setting with Fagor", values: { defaultControl: 1, enableDefaultMachine: true },
-              row: 3, toast: "" }
+              machine: ["Fagor", 1], row: 3, toast: "" }
         ]
     }
 
     function test_drawerRefusals(data) {
-        app.start(true, data.values)
+        start(data.values, data.machine)
         app.open(app.window.indexSettings)
         app.clickDrawerEntry(data.row)
         compare(app.window.navigationBar.position, 0, "the drawer closes in every case")
@@ -114,5 +126,24 @@ TestCase {
         for (var i = 0; i < 11; ++i)
             compare(app.window.arrayOfMaxStepNumbers[i], 0)
         compare(app.page(app.window.indexTouchProbe), null, "a product never shown is left alone")
+    }
+
+    // A stored record with the default machine on and no machine in the list counts as off from
+    // the start: the Heidenhain of the record closes nothing, every product begins with the control
+    // choice, and the settings show the switch off.
+    function test_defaultMachineWithoutMachinesIsOff() {
+        start({ defaultControl: 3, enableDefaultMachine: true })
+        compare(app.settings.enableDefaultMachine, false)
+        verify(app.find("delegateTouchProbe").visible)
+        var products = [app.window.indexRaylance, app.window.indexTouchProbe, app.window.indexToolSettingProbe]
+        for (var i = 0; i < products.length; ++i) {
+            var host = app.open(products[i])
+            tryCompare(host, "depth", 1)
+            compare(host.getTitleName(), "Control selection", "product row " + products[i])
+        }
+        app.open(app.window.indexSettings)
+        tryVerify(function () { return app.find("switchDelegateEnableDefaultMachine") !== null }, 3000,
+                  "the settings controls are made")
+        compare(app.find("switchDelegateEnableDefaultMachine").checked, false)
     }
 }

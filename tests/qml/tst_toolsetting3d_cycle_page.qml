@@ -339,10 +339,13 @@ TestCase {
             { tag: "default control Siemens", values: { enableDefaultControl: true, defaultControl: 7 },
               controlIndex: 7, text: "VZ9913(1, 0.02, 0.02, 0.5, 4.5)" },
             { tag: "default machine on Fagor", values: { enableDefaultMachine: true, defaultControl: 1 },
-              controlIndex: 1, text: "#PCALL 19913.nc H12. D32. B1. Z0.5 R4.5 Q0.02 W0.02" }
+              machine: ["Fagor", 1], controlIndex: 1, text: "#PCALL 19913.nc H12. D32. B1. Z0.5 R4.5 Q0.02 W0.02" }
         ]
     }
     function test_defaultControl(data) {
+        app.clearMachines()
+        if (data.machine)
+            app.addMachine("Mill", data.machine[0], data.machine[1])
         openFromWorkflow(fanuc, endMill, data.values)
         compare(page.controlIndex, data.controlIndex)
         compare(callText(), data.text)

@@ -377,12 +377,15 @@ TestCase {
             { tag: "default control Siemens", settings: { enableDefaultControl: true, defaultControl: 7 },
               controlIndex: 7, text: "VZ9915(1, 0.02, 18)" },
             { tag: "default machine with Brother", settings: { enableDefaultMachine: true, defaultControl: 0 },
-              controlIndex: 0, text: "G65 P8915 H3. D4. B1. Q0.02 R18." },
+              machine: ["Brother", 0], controlIndex: 0, text: "G65 P8915 H3. D4. B1. Q0.02 R18." },
             { tag: "no default: the tool's control", settings: { defaultControl: 7 },
               controlIndex: 4, text: "G65 P9915 H3. D4. B1. Q0.02 R18." }
         ]
     }
     function test_defaultControl(data) {
+        flow.app.clearMachines()
+        if (data.machine)
+            flow.app.addMachine("Mill", data.machine[0], data.machine[1])
         openFromWorkflow(mazak, torusWear, data.settings)
         compare(page.controlIndex, data.controlIndex)
         compare(callText(), data.text)

@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>Min. spolehlivost</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>Seznam strojů je prázdný!</translation>
+    </message>
 </context>
 </TS>

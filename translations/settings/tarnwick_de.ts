@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>Min. Konfidenz</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>Maschinenliste ist leer!</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>Min. confidence</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>Machine list is empty!</translation>
+    </message>
 </context>
 </TS>

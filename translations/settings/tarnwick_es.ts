@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>Confianza mín.</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>¡La lista de máquinas está vacía!</translation>
+    </message>
 </context>
 </TS>

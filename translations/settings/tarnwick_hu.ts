@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>Min. megbízhatóság</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>A géplista üres!</translation>
+    </message>
 </context>
 </TS>

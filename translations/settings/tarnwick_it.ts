@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>Confidenza min.</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>L'elenco delle macchine è vuoto!</translation>
+    </message>
 </context>
 </TS>

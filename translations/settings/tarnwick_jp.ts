@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>最小信頼度</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>機械リストは空です!</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>최소 신뢰도</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>기계 목록이 비어 있습니다!</translation>
+    </message>
 </context>
 </TS>

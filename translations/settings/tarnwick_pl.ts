@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>Min. pewność</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>Lista maszyn jest pusta!</translation>
+    </message>
 </context>
 </TS>

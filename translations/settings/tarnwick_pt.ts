@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>Confiança mín.</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>A lista de máquinas está vazia!</translation>
+    </message>
 </context>
 </TS>

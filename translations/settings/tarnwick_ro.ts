@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>Încredere min.</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>Lista de mașini este goală!</translation>
+    </message>
 </context>
 </TS>

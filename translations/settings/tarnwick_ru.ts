@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>Мин. достоверность</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>Список станков пуст!</translation>
+    </message>
 </context>
 </TS>

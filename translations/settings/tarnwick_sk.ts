@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>Min. spoľahlivosť</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>Zoznam strojov je prázdny!</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,9 @@
         <source>Min. confidence</source>
         <translation>最低置信度</translation>
     </message>
+    <message>
+        <source>Machine list is empty!</source>
+        <translation>机床列表为空！</translation>
+    </message>
 </context>
 </TS>
