@@ -169,6 +169,8 @@ ApplicationWindow {
     Connections {
         target: database
         function onDamagedChanged() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
+        // Nothing is written into a damaged file.
+        function onWriteRefused() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
     }
 
     FontLoader {

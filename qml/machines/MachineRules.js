@@ -13,8 +13,8 @@
 //         (enableDefaultMachine false, defaultMachine -1); defaultControl is left as it was;
 //       - a machine above the default machine: defaultMachine moves up by one with its machine;
 //       - a machine below it, or a stored row the model does not hold: nothing changes.
-//       Returns the database's result. The model is not re-read here (the list does that when
-//       its row has collapsed), so `row` and the stored row still count in the old list.
+//       Returns the database's result. `row` and the stored row count in the list as it was
+//       before the deletion (the model drops the row as the database deletes it).
 //
 //   machineEdited(settings, row, controlIndex, type)
 //       After the machine at `row` was saved with `controlIndex` (full control list) and `type`:

@@ -44,5 +44,11 @@ Měření: %1</translation>
         <source>Delete Favorite</source>
         <translation>Smazat oblíbenou položku</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Zatím žádné oblíbené položky.
+Chcete-li nějakou přidat, vytvořte volání makra a klepněte na jeho hvězdičku.</translation>
+    </message>
 </context>
 </TS>

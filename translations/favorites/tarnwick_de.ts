@@ -44,5 +44,11 @@ Messung: %1</translation>
         <source>Delete Favorite</source>
         <translation>Favorit löschen</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Noch keine Favoriten.
+Erzeugen Sie einen Makroaufruf und tippen Sie auf seinen Stern, um ihn hinzuzufügen.</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,11 @@ Measurement: %1</translation>
         <source>Delete Favorite</source>
         <translation>Delete Favorite</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>No favorites yet.
+To add one, generate a macro call and tap its star button.</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,11 @@ Medición: %1</translation>
         <source>Delete Favorite</source>
         <translation>Eliminar favorito</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Todavía no hay favoritos.
+Para añadir uno, genere una llamada de macro y toque su botón de estrella.</translation>
+    </message>
 </context>
 </TS>

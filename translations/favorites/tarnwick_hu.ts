@@ -44,5 +44,11 @@ Mérés: %1</translation>
         <source>Delete Favorite</source>
         <translation>Kedvenc törlése</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Még nincsenek kedvencek.
+Hozzáadáshoz hozzon létre egy makróhívást, és koppintson a csillag gombjára.</translation>
+    </message>
 </context>
 </TS>

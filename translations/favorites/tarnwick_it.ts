@@ -44,5 +44,11 @@ Misura: %1</translation>
         <source>Delete Favorite</source>
         <translation>Elimina preferito</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Ancora nessun preferito.
+Per aggiungerne uno, generi una chiamata macro e tocchi il suo pulsante a stella.</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,11 @@ Measurement: %1</source>
         <source>Delete Favorite</source>
         <translation>お気に入りを削除</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>お気に入りはまだありません。
+追加するには、マクロ呼び出しを作成してその星ボタンをタップしてください。</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,11 @@ Measurement: %1</source>
         <source>Delete Favorite</source>
         <translation>즐겨찾기 삭제</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>아직 즐겨찾기가 없습니다.
+추가하려면 매크로 호출을 생성한 후 별 버튼을 누르십시오.</translation>
+    </message>
 </context>
 </TS>

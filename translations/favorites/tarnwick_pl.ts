@@ -44,5 +44,11 @@ Pomiar: %1</translation>
         <source>Delete Favorite</source>
         <translation>Usuń z ulubionych</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Brak ulubionych.
+Aby dodać, wygeneruj wywołanie makra i dotknij jego przycisku gwiazdki.</translation>
+    </message>
 </context>
 </TS>

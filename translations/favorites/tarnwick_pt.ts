@@ -44,5 +44,11 @@ Medição: %1</translation>
         <source>Delete Favorite</source>
         <translation>Eliminar favorito</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Ainda não há favoritos.
+Para adicionar um, gere uma chamada de macro e toque no respetivo botão de estrela.</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,11 @@ Măsurare: %1</translation>
         <source>Delete Favorite</source>
         <translation>Ștergere favorit</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Încă nu există favorite.
+Pentru a adăuga unul, generați un apel macro și atingeți butonul stea al acestuia.</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,11 @@ Measurement: %1</source>
         <source>Delete Favorite</source>
         <translation>Удалить из избранного</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Избранного пока нет.
+Чтобы добавить, создайте вызов макроса и нажмите его кнопку со звёздочкой.</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,11 @@ Meranie: %1</translation>
         <source>Delete Favorite</source>
         <translation>Vymazať obľúbenú položku</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Zatiaľ žiadne obľúbené položky.
+Ak chcete nejakú pridať, vytvorte volanie makra a ťuknite na jeho hviezdičku.</translation>
+    </message>
 </context>
 </TS>

@@ -44,5 +44,11 @@ Measurement: %1</source>
         <source>Delete Favorite</source>
         <translation>删除收藏</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>还没有收藏。
+要添加收藏，请生成宏调用并点按其星形按钮。</translation>
+    </message>
 </context>
 </TS>
