@@ -60,6 +60,9 @@ ApplicationWindow {
     // so that the window appears sooner.
     property bool firstFrameShown: false
     onFrameSwapped: firstFrameShown = true
+    // The favorites list reads the keys of all its rows once the window shows, so that opening the
+    // list does not wait for a large table.
+    onFirstFrameShownChanged: Qt.callLater(favoritesModel.ensureRead)
 
     property int indexHomePage: 0
     property int indexRaylance: 1
