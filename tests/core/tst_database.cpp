@@ -103,6 +103,20 @@ QStringList favoriteColumns()
     return columns;
 }
 
+// A closed database file of 303 favorites (several pages of them) and one machine, for the tests
+// that damage its last page.
+void storeFileToDamage()
+{
+    DataBase db;
+    QVERIFY(db.connectToDataBase());
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < 303; ++i)
+        QVERIFY(insertLaserFavorite(db, i));
+    QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+    QSqlDatabase::database().commit();
+    db.closeDataBase();
+}
+
 bool searchProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
     return db.searchTouchProbeContent(50200, true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven,
@@ -665,16 +679,7 @@ private slots:
     void damagedFileIsReportedAndLeftAsItIs()
     {
         QFETCH(QString, damage);
-        {
-            DataBase db;
-            QVERIFY(db.connectToDataBase());
-            QSqlDatabase::database().transaction();
-            for (int i = 0; i < 303; ++i)
-                QVERIFY(insertLaserFavorite(db, i));
-            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
-            QSqlDatabase::database().commit();
-            db.closeDataBase();
-        }
+        storeFileToDamage();
         // One page of favorites damaged: the last one of the file, where the newest rows lie.
         QFile file(DataBase::dataBasePath());
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -866,16 +871,7 @@ private slots:
     // goes on.
     void writesIntoADamagedFileAreRefused()
     {
-        {
-            DataBase db;
-            QVERIFY(db.connectToDataBase());
-            QSqlDatabase::database().transaction();
-            for (int i = 0; i < 303; ++i)
-                QVERIFY(insertLaserFavorite(db, i));
-            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
-            QSqlDatabase::database().commit();
-            db.closeDataBase();
-        }
+        storeFileToDamage();
         // The last page of favorites damaged; the machines' page is whole.
         QFile file(DataBase::dataBasePath());
         QVERIFY(file.open(QIODevice::ReadWrite));
