@@ -8,7 +8,9 @@
 //     to the frame that shows the list with the change (the statements the pages run);
 //   - in the real main window over the machines: the same for the first page of the laser
 //     workflow (the control and machine selection) and for the open list of the settings page's
-//     default-machine box, the newest machine being the default machine.
+//     default-machine box, the newest machine being the default machine;
+//   - both window measurements again over the empty database, which shows what the pages cost
+//     by themselves.
 // Each time comes as wall-clock time and as the processor time the process used meanwhile, which
 // a busy machine disturbs far less. The window measurements run in a child process each (this
 // program with --child), so that every one starts from a fresh process.
@@ -36,6 +38,7 @@
 #include <QTextStream>
 #include <QVector>
 #include <algorithm>
+#include <malloc.h>
 
 namespace {
 
@@ -77,6 +80,14 @@ long statusKiB(const char *field, const QString &pid = QStringLiteral("self"))
         if (line.startsWith(field))
             return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+// Resident memory of this process in KiB, after the heap has handed back what it holds free, so
+// that two readings differ by what was made in between, not by what the allocator keeps.
+long residentKiB()
+{
+    malloc_trim(0);
+    return statusKiB("VmRSS:");
 }
 
 QString line(const QString &what, double wall, double cpu, const QString &extra = QString())
@@ -243,7 +254,7 @@ public:
     {
         Opening opening;
         waitQuiet(*m_watch, 300);
-        const long rssBefore = statusKiB("VmRSS:");
+        const long rssBefore = residentKiB();
         const double cpuBefore = processorMsOf();
         QElapsedTimer clock;
         clock.start();
@@ -257,7 +268,7 @@ public:
         opening.wallMs = clock.nsecsElapsed() / 1e6;
         opening.cpuMs = processorMsOf() - cpuBefore;
         waitQuiet(*m_watch, 300);
-        opening.addedMiB = (statusKiB("VmRSS:") - rssBefore) / 1024.0;
+        opening.addedMiB = (residentKiB() - rssBefore) / 1024.0;
         return opening;
     }
 
@@ -368,7 +379,7 @@ int child(const QStringList &args)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QString kind = argument(args, "--child");
-    const int rows = option(args, "--rows", 1);
+    const int rows = std::max(0, argument(args, "--rows").toInt());
     if (kind == QLatin1String("favorites"))
         return favoritesChild(rows, option(args, "--runs", 5), out, err);
     if (kind == QLatin1String("machines"))
@@ -471,16 +482,23 @@ int main(int argc, char *argv[])
     out << frameLine(qPrintable(QStringLiteral("%1 favorites, locked").arg(favorites)), lockedFrames);
     out.flush();
 
-    out << "Favorites page over " << favorites << " favorites\n";
-    out.flush();
-    bool ok = runChild({QStringLiteral("--child"), QStringLiteral("favorites"), QStringLiteral("--rows"),
-                        QString::number(favorites), QStringLiteral("--runs"), QString::number(runs)},
-                       favoritesHome, home.path(), out);
-    out << "Machine lists over " << machines << " machines\n";
-    out.flush();
-    ok = runChild({QStringLiteral("--child"), QStringLiteral("machines"), QStringLiteral("--rows"),
-                   QString::number(machines)},
-                  machinesHome, home.path(), out)
-        && ok;
+    // Each list over its rows and, for comparison, over an empty database.
+    bool ok = true;
+    for (const int rows : {favorites, 0}) {
+        out << "Favorites page over " << rows << " favorites\n";
+        out.flush();
+        ok = runChild({QStringLiteral("--child"), QStringLiteral("favorites"), QStringLiteral("--rows"),
+                       QString::number(rows), QStringLiteral("--runs"), QString::number(runs)},
+                      rows > 0 ? favoritesHome : emptyHome, home.path(), out)
+            && ok;
+    }
+    for (const int rows : {machines, 0}) {
+        out << "Machine lists over " << rows << " machines\n";
+        out.flush();
+        ok = runChild({QStringLiteral("--child"), QStringLiteral("machines"), QStringLiteral("--rows"),
+                       QString::number(rows)},
+                      rows > 0 ? machinesHome : emptyHome, home.path(), out)
+            && ok;
+    }
     return ok ? 0 : 1;
 }
