@@ -190,7 +190,6 @@ Page {
             }
 
             ListNotice {
-                id: machineNotice
                 objectName: "labelEmptyList"
                 width: parent.width
                 listModel: machineModel
