@@ -139,8 +139,11 @@ ApplicationUI::ApplicationUI(QObject *parent)
     mTranslator = new QTranslator(this);
     changeLanguage(mSettingsData->language());
     mShareUtility = new ShareUtility();
+    // The lists are read when they are first shown, and follow every write of the database.
     mFavoritesModel = new FavoritesModel(this);
+    mFavoritesModel->followWrites(mDataBase);
     mMachineModel = new MachineModel(this);
+    mMachineModel->followWrites(mDataBase);
     mDataBase->endStartUp();
     mToolLaser = new Tool(this);
     mToolZProbe = new Tool(this);

@@ -229,21 +229,35 @@ void DataBase::checkIntegrity()
     setDamaged(true);
 }
 
-DataBase::Failure DataBase::logFailure(const QSqlError &error) const
+DataBase::Failure DataBase::failureOf(const QSqlError &error)
 {
     switch (error.nativeErrorCode().toInt()) {
     case kSqliteBusy:
     case kSqliteLocked:
-        qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
         return Failure::Locked;
     case kSqliteCorrupt:
     case kSqliteNotADataBase:
-        qWarning() << "The database is damaged:" << dataBasePath() << error.text();
         return Failure::Damaged;
     default:
-        qWarning() << "Couldn't read the database:" << dataBasePath() << error.text();
         return Failure::Other;
     }
+}
+
+DataBase::Failure DataBase::logFailure(const QSqlError &error) const
+{
+    const Failure failure = failureOf(error);
+    switch (failure) {
+    case Failure::Locked:
+        qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
+        break;
+    case Failure::Damaged:
+        qWarning() << "The database is damaged:" << dataBasePath() << error.text();
+        break;
+    case Failure::Other:
+        qWarning() << "Couldn't read the database:" << dataBasePath() << error.text();
+        break;
+    }
+    return failure;
 }
 
 void DataBase::setBusyTimeout(int milliseconds)
@@ -253,10 +267,38 @@ void DataBase::setBusyTimeout(int milliseconds)
         qWarning() << "Couldn't set the busy timeout of the database:" << query.lastError().text();
 }
 
+DataBase::BusyWait::BusyWait(int milliseconds)
+{
+    // Nothing to set where no file is open.
+    if (!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen())
+        return;
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("PRAGMA busy_timeout")) || !query.next())
+        return;
+    mBefore = query.value(0).toInt();
+    setBusyTimeout(milliseconds);
+}
+
+DataBase::BusyWait::~BusyWait()
+{
+    if (mBefore >= 0)
+        setBusyTimeout(mBefore);
+}
+
 void DataBase::endStartUp()
 {
     if (mDataBase.isOpen())
         setBusyTimeout(kBusyTimeoutMs);
+}
+
+bool DataBase::refusesWrite(const char *prefix, const char *table)
+{
+    if (!mDamaged)
+        return false;
+    qDebug() << prefix << table;
+    qDebug() << "Refused: the database is damaged";
+    emit writeRefused();
+    return true;
 }
 
 void DataBase::setDamaged(bool damaged)
@@ -293,6 +335,8 @@ bool DataBase::restoreDataBase()
 
 bool DataBase::createMachineTable()
 {
+    if (refusesWrite("DataBase: Error of create ", kMachineTable))
+        return false;
     QSqlQuery query;
     return query.exec(QLatin1String(kCreateMachineTable))
         || failed(query, "DataBase: Error of create ", kMachineTable);
@@ -300,6 +344,8 @@ bool DataBase::createMachineTable()
 
 bool DataBase::createFavoriteTable()
 {
+    if (refusesWrite("DataBase: Error of create ", kFavoriteTable))
+        return false;
     QSqlQuery query;
     return query.exec(QLatin1String(kCreateFavoriteTable))
         || failed(query, "DataBase: Error of create ", kFavoriteTable);
@@ -312,14 +358,18 @@ void DataBase::closeDataBase()
 
 bool DataBase::insertIntoMachineTable(const QVariantList &data)
 {
-    if (tooShort(data, int(std::size(kMachineColumns)), "Error insert into ", kMachineTable))
+    if (tooShort(data, int(std::size(kMachineColumns)), "Error insert into ", kMachineTable)
+        || refusesWrite("Error insert into ", kMachineTable))
         return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral(
         "INSERT INTO MachineTable ( Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location ) "
         "VALUES (:Nr, :Name, :Manufacturer, :Type, :Unit, :Control, :ControlIndex, :Location)"));
     bindAll(query, kMachineColumns, data);
-    return execute(query, prepared, "Error insert into ", kMachineTable);
+    if (!execute(query, prepared, "Error insert into ", kMachineTable))
+        return false;
+    emit rowInserted(QLatin1String(kMachineTable), query.lastInsertId().toLongLong());
+    return true;
 }
 
 bool DataBase::insertIntoMachineTable(const QString &nr, const QString &name, const QString &manufacturer,
@@ -334,6 +384,8 @@ bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &nam
                                    const QString &manufacturer, int type, int unit, const QString &control,
                                    int controlIndex, const QString &location)
 {
+    if (refusesWrite("Error update ", kMachineTable))
+        return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral(
         "UPDATE MachineTable SET Nr = :Nr, Name = :Name, Manufacturer = :Manufacturer, Type = :Type, "
@@ -342,20 +394,31 @@ bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &nam
     query.bindValue(QStringLiteral(":ID"), id);
     bindAll(query, kMachineColumns,
             QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
-    return execute(query, prepared, "Error update ", kMachineTable);
+    if (!execute(query, prepared, "Error update ", kMachineTable))
+        return false;
+    if (query.numRowsAffected() > 0)
+        emit rowUpdated(QLatin1String(kMachineTable), id);
+    return true;
 }
 
 bool DataBase::removeMachineRecord(int id)
 {
+    if (refusesWrite("Error delete row ", kMachineTable))
+        return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral("DELETE FROM MachineTable WHERE id = :ID ;"));
     query.bindValue(QStringLiteral(":ID"), id);
-    return execute(query, prepared, "Error delete row ", kMachineTable);
+    if (!execute(query, prepared, "Error delete row ", kMachineTable))
+        return false;
+    if (query.numRowsAffected() > 0)
+        emit rowRemoved(QLatin1String(kMachineTable), id);
+    return true;
 }
 
 bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
 {
-    if (tooShort(data, int(std::size(kToolFavoriteColumns)), "Error insert into ", kFavoriteTable))
+    if (tooShort(data, int(std::size(kToolFavoriteColumns)), "Error insert into ", kFavoriteTable)
+        || refusesWrite("Error insert into ", kFavoriteTable))
         return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral(
@@ -368,7 +431,10 @@ bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
         ":BreakageToleranceR, :BreakageToleranceL, :CylinderHeight, :TCTolerance, :AxialPosRadius, :HCode, "
         ":DCode, :CycleCall, :FavoriteName, :IsFavorite)"));
     bindAll(query, kToolFavoriteColumns, data);
-    return execute(query, prepared, "Error insert into ", kFavoriteTable);
+    if (!execute(query, prepared, "Error insert into ", kFavoriteTable))
+        return false;
+    emit rowInserted(QLatin1String(kFavoriteTable), query.lastInsertId().toLongLong());
+    return true;
 }
 
 bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, int contentID,
@@ -406,7 +472,8 @@ bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, in
 bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
 {
     if (tooShort(data, int(std::size(kTouchProbeFavoriteColumns)), "Error insert into Touch Probe",
-                 kFavoriteTable))
+                 kFavoriteTable)
+        || refusesWrite("Error insert into Touch Probe", kFavoriteTable))
         return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral(
@@ -421,7 +488,10 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
         ":MeasuringDirection, :ValueComponentAvailable, :Referencing, :CycleCall, :FavoriteName, "
         ":IsFavorite)"));
     bindAll(query, kTouchProbeFavoriteColumns, data);
-    return execute(query, prepared, "Error insert into Touch Probe", kFavoriteTable);
+    if (!execute(query, prepared, "Error insert into Touch Probe", kFavoriteTable))
+        return false;
+    emit rowInserted(QLatin1String(kFavoriteTable), query.lastInsertId().toLongLong());
+    return true;
 }
 
 bool DataBase::insertTouchProbeIntoFavoriteTable(
@@ -465,12 +535,16 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(
 
 bool DataBase::removeFavoriteRecord(int id)
 {
+    if (refusesWrite("Error delete row ", kFavoriteTable))
+        return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral("DELETE FROM FavoriteTable WHERE id = :ID ;"));
     query.bindValue(QStringLiteral(":ID"), id);
     if (!execute(query, prepared, "Error delete row ", kFavoriteTable))
         return false;
     qDebug() << "Entry with id:" << id << "successfully removed!";
+    if (query.numRowsAffected() > 0)
+        emit rowRemoved(QLatin1String(kFavoriteTable), id);
     return true;
 }
 

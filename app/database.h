@@ -6,14 +6,33 @@
 
 class QSqlError;
 
-// The SQLite database of the user's machines and favorites on the default connection.
+// The SQLite database of the user's machines and favorites on the default connection. Every
+// insert, update and delete that changes a row is announced (rowInserted, rowUpdated,
+// rowRemoved), so that the list models follow without reading the table again.
 class DataBase : public QObject
 {
     Q_OBJECT
     // True once the file has failed SQLite's integrity check. The start never creates tables in a
-    // file it cannot read, and nothing replaces such a file.
+    // file it cannot read, and nothing replaces such a file; from then on every write is refused
+    // (writeRefused) and the file stays as it is, while reading goes on.
     Q_PROPERTY(bool damaged READ isDamaged NOTIFY damagedChanged)
 public:
+    enum class Failure { Locked, Damaged, Other };
+
+    // While it lives, statements on the default connection wait at most `milliseconds` for a lock
+    // that another program holds on the file; then the wait before is in force again.
+    class BusyWait
+    {
+    public:
+        explicit BusyWait(int milliseconds);
+        ~BusyWait();
+        BusyWait(const BusyWait &) = delete;
+        BusyWait &operator=(const BusyWait &) = delete;
+
+    private:
+        int mBefore = -1;
+    };
+
     explicit DataBase(QObject *parent = nullptr);
     ~DataBase() override;
 
@@ -34,6 +53,8 @@ public:
 
     // The path of the database file in the application-data folder.
     static QString dataBasePath();
+    // Tells a lock of another program and a damaged file from other failures of a statement.
+    static Failure failureOf(const QSqlError &error);
 
     // Machines
     Q_INVOKABLE bool insertIntoMachineTable(const QVariantList &data);
@@ -81,13 +102,22 @@ public:
 
 signals:
     void damagedChanged();
+    // A write was refused because the file is damaged; nothing was written.
+    void writeRefused();
+    // A row of `table` ("MachineTable", "FavoriteTable") with the key `id` was added, changed or
+    // deleted by one of the statements above.
+    void rowInserted(const QString &table, qint64 id);
+    void rowUpdated(const QString &table, qint64 id);
+    void rowRemoved(const QString &table, qint64 id);
 
 private:
-    enum class Failure { Locked, Damaged, Other };
     // Logs why the file could not be read and tells a lock of another program from damage.
     Failure logFailure(const QSqlError &error) const;
-    void setBusyTimeout(int milliseconds);
+    static void setBusyTimeout(int milliseconds);
     void setDamaged(bool damaged);
+    // True, after logging `prefix` and `table` and announcing the refusal, while the file is
+    // damaged: the caller then runs no statement.
+    bool refusesWrite(const char *prefix, const char *table);
 
     QSqlDatabase mDataBase;
     int favoriteID = -1;

@@ -1,7 +1,7 @@
 #include "favoritesmodel.h"
 
 FavoritesModel::FavoritesModel(QObject *parent)
-    : SqlRowModel("FavoriteTable", QStringLiteral("SELECT * FROM FavoriteTable ORDER BY ProductID ASC"),
+    : SqlRowModel("FavoriteTable", "ProductID",
                   {{"id", "id"},
                    {"productID", "ProductID"},
                    {"product", "Product"},
@@ -44,9 +44,7 @@ FavoritesModel::FavoritesModel(QObject *parent)
                    {"referencing", "Referencing"},
                    {"cycleCall", "CycleCall"}},
                   parent)
-{
-    updateModel();
-}
+{ }
 
 #define TARNWICK_GETTER(Type, name, role, conversion)                                                        \
     Type FavoritesModel::name(int row) const                                                                 \

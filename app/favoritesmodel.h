@@ -2,7 +2,8 @@
 
 #include "sqlrowmodel.h"
 
-// All stored favorites, every column of FavoriteTable, grouped by ascending product code.
+// All stored favorites, every column of FavoriteTable, grouped by ascending product code and
+// within a product in the order they were stored.
 class FavoritesModel : public SqlRowModel
 {
     Q_OBJECT

@@ -1,23 +1,18 @@
 #include "machinemodel.h"
 
 MachineModel::MachineModel(QObject *parent)
-    : SqlRowModel(
-        "MachineTable",
-        QStringLiteral("SELECT id, Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location "
-                       "FROM MachineTable"),
-        {{"id", "id"},
-         {"nr", "Nr"},
-         {"name", "Name"},
-         {"manufacturer", "Manufacturer"},
-         {"type", "Type"},
-         {"unit", "Unit"},
-         {"control", "Control"},
-         {"controlIndex", "ControlIndex"},
-         {"location", "Location"}},
-        parent)
-{
-    updateModel();
-}
+    : SqlRowModel("MachineTable", nullptr,
+                  {{"id", "id"},
+                   {"nr", "Nr"},
+                   {"name", "Name"},
+                   {"manufacturer", "Manufacturer"},
+                   {"type", "Type"},
+                   {"unit", "Unit"},
+                   {"control", "Control"},
+                   {"controlIndex", "ControlIndex"},
+                   {"location", "Location"}},
+                  parent)
+{ }
 
 int MachineModel::getId(int row) const
 {

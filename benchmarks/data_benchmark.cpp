@@ -1,33 +1,55 @@
-// Large and locked database: with N favorites (default 100,000) in a fresh data folder, prints the
-// median time from process start to tarnwick's first frame (startup_probe_app), the same while a
-// second connection holds an exclusive lock on the database file, and the median time of one
-// favorite insert followed by the list refresh that the cycle pages run after it. Each figure
-// comes as wall-clock time and as the CPU time the process used, which a busy machine disturbs
-// far less.
+// Large and locked database. Lays three data folders (no rows, N favorites, M machines; defaults
+// 100,000 and 10,000) and prints:
+//   - the median time from process start to tarnwick's first frame (startup_probe_app) and the
+//     process's peak resident set, with the empty database and with the favorites, and with the
+//     favorites while a second connection holds an exclusive lock on the file;
+//   - in the real main window over the favorites: how long the favorites page takes to show and
+//     what memory it adds, and the median time of one favorite insert and of one delete, each up
+//     to the frame that shows the list with the change (the statements the pages run);
+//   - in the real main window over the machines: the same for the first page of the laser
+//     workflow (the control and machine selection) and for the open list of the settings page's
+//     default-machine box, the newest machine being the default machine;
+//   - both window measurements again over the empty database, which shows what the pages cost
+//     by themselves.
+// Each time comes as wall-clock time and as the processor time the process used meanwhile, which
+// a busy machine disturbs far less. The window measurements run in a child process each (this
+// program with --child), so that every one starts from a fresh process.
 //
-//   data_benchmark [--favorites N] [--runs N] [--locked-runs N]      (needs a display)
+//   data_benchmark [--favorites N] [--machines N] [--runs N] [--locked-runs N]   (needs a display)
+#include "applicationui.h"
 #include "database.h"
-#include "favoritesmodel.h"
+#include "framewatch.h"
 #include "median.h"
 #include "proctime.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVector>
 #include <algorithm>
-#include <ctime>
-#include <unistd.h>
+#include <malloc.h>
 
 namespace {
 
 const char kAcceptedSettings[] = "{\n    \"disclaimerAccept\": true,\n    \"language\": 0\n}\n";
+
+// What the cycle pages run when a favorite is stored, and what the favorites page runs when a
+// row is deleted.
+const char kInsertFavorite[] =
+    "database.insertIntoFavoriteTable(0, \"Raylance\", 20113, \"End mill\", \"Fanuc\", 2, 5, 0.5, 0.01, "
+    "0.02, 4, 0.1, 0.2, 0, 0, 0, 7, 7, \"G65 P9853 T1. R5. Z-2. H7.\", \"Benchmark\", true)";
+const char kDeleteFavorite[] = "database.removeFavoriteRecord(favoritesModel.getId(0))";
 
 int option(const QStringList &args, const char *name, int fallback)
 {
@@ -35,25 +57,56 @@ int option(const QStringList &args, const char *name, int fallback)
     return at > 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : fallback;
 }
 
+QString argument(const QStringList &args, const char *name)
+{
+    const int at = args.indexOf(QLatin1String(name));
+    return at > 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
 struct Times
 {
     QVector<double> wall;
     QVector<double> cpu;
+    QVector<double> peakMiB;
 };
 
-double threadCpuMs()
+// VmRSS or VmHWM of /proc/<pid>/status in KiB (0 where there is none).
+long statusKiB(const char *field, const QString &pid = QStringLiteral("self"))
 {
-    timespec now = {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
-// Milliseconds until the probe prints "frame", and the CPU time it used until then; negative when
-// it shows none within a minute.
+// Resident memory of this process in KiB, after the heap has handed back what it holds free, so
+// that two readings differ by what was made in between, not by what the allocator keeps.
+long residentKiB()
+{
+    malloc_trim(0);
+    return statusKiB("VmRSS:");
+}
+
+QString line(const QString &what, double wall, double cpu, const QString &extra = QString())
+{
+    return QStringLiteral("  %1 %2 ms   CPU %3 ms%4\n")
+        .arg(what, -44)
+        .arg(wall, 8, 'f', 1)
+        .arg(cpu, 8, 'f', 1)
+        .arg(extra);
+}
+
+// Runs the probe to its first frame and lets it linger, so that what the window makes after its
+// first frame counts in the peak. Negative times when it shows no frame within a minute.
 void firstFrame(const QString &probe, const QProcessEnvironment &env, Times *times)
 {
     QProcess process;
-    process.setProcessEnvironment(env);
+    QProcessEnvironment lingering = env;
+    lingering.insert(QStringLiteral("STARTUP_PROBE_LINGER_MS"), QStringLiteral("1500"));
+    process.setProcessEnvironment(lingering);
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
@@ -61,9 +114,9 @@ void firstFrame(const QString &probe, const QProcessEnvironment &env, Times *tim
     QByteArray seen;
     double elapsed = -1;
     double cpu = -1;
-    while (elapsed < 0 && process.waitForReadyRead(60000)) {
+    while (!seen.contains("peak-rss") && process.waitForReadyRead(60000)) {
         seen += process.readAllStandardOutput();
-        if (seen.contains("frame")) {
+        if (elapsed < 0 && seen.contains("frame")) {
             elapsed = clock.nsecsElapsed() / 1e6;
             cpu = processorMsOf(QString::number(process.processId()));
         }
@@ -72,100 +125,348 @@ void firstFrame(const QString &probe, const QProcessEnvironment &env, Times *tim
         process.kill();
         process.waitForFinished();
     }
+    seen += process.readAllStandardOutput();
+    const int at = seen.indexOf("peak-rss ");
+    const long peak = at < 0 ? -1 : seen.mid(at + 9).split('\n').value(0).trimmed().toLong();
     times->wall << elapsed;
     times->cpu << cpu;
+    times->peakMiB << peak / 1024.0;
 }
 
-QString line(const char *what, const Times &times)
+QString frameLine(const char *what, const Times &times)
 {
-    return QStringLiteral("  %1 %2 ms   CPU %3 ms\n")
-        .arg(QLatin1String(what), -40)
-        .arg(median(times.wall), 8, 'f', 1)
-        .arg(median(times.cpu), 8, 'f', 1);
+    return line(QLatin1String(what), median(times.wall), median(times.cpu),
+                QStringLiteral("   peak RSS %1 MiB").arg(median(times.peakMiB), 6, 'f', 1));
 }
 
-bool insertFavorite(DataBase &db, int i)
+// Lays a data folder under `dataHome` holding the accepted settings and a database with
+// `favorites` favorites and `machines` machines.
+bool seed(const QString &dataHome, int favorites, int machines, QTextStream &out)
 {
-    return db.insertIntoFavoriteTable(i % 3, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"),
-                                      QStringLiteral("Fanuc"), 2, 1 + i % 50, 0.5, 0.01, 0.02, 4, 0.1, 0.2, 0,
-                                      0, 0, i % 100, i % 100,
-                                      QStringLiteral("G65 P9853 T1. R5. Z-2. H%1.").arg(i % 100),
-                                      QStringLiteral("Favorite %1").arg(i + 1), true);
+    qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
+    const QString root = dataHome + QStringLiteral("/tarnwick");
+    QDir().mkpath(root + QStringLiteral("/data"));
+    QFile settings(root + QStringLiteral("/tarnwickSettingsData.json"));
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(kAcceptedSettings) < 0 || !settings.flush()) {
+        out << "cannot write the settings file in " << root << "\n";
+        return false;
+    }
+    settings.close();
+    DataBase db;
+    if (!db.connectToDataBase()) {
+        out << "cannot create the database in " << root << "\n";
+        return false;
+    }
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < favorites; ++i) {
+        if (!db.insertIntoFavoriteTable(i % 3, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"),
+                                        QStringLiteral("Fanuc"), 2, 1 + i % 50, 0.5, 0.01, 0.02, 4, 0.1, 0.2,
+                                        0, 0, 0, i % 100, i % 100,
+                                        QStringLiteral("G65 P9853 T1. R5. Z-2. H%1.").arg(i % 100),
+                                        QStringLiteral("Favorite %1").arg(i + 1), true)) {
+            out << "favorite insert " << i << " failed\n";
+            return false;
+        }
+    }
+    for (int i = 0; i < machines; ++i) {
+        if (!db.insertIntoMachineTable(QString::number(i + 1), QStringLiteral("Machine %1").arg(i + 1),
+                                       QStringLiteral("Maker"), -1, i % 2, QStringLiteral("Fanuc"), 2,
+                                       QStringLiteral("Hall %1").arg(i % 7))) {
+            out << "machine insert " << i << " failed\n";
+            return false;
+        }
+    }
+    QSqlDatabase::database().commit();
+    db.closeDataBase();
+    return true;
+}
+
+// --- Child: the real main window -------------------------------------------------------------
+
+class Window
+{
+public:
+    bool start(QTextStream &err)
+    {
+        m_engine.rootContext()->setContextProperty(QStringLiteral("myApp"), &m_app);
+        m_app.addContextProperty(m_engine.rootContext());
+        m_engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        m_window = m_engine.rootObjects().isEmpty()
+            ? nullptr
+            : qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
+        if (!m_window)
+            return false;
+        m_watch.reset(new FrameWatch(m_window));
+        if (!waitFor([&] { return m_window->property("initDone").toBool() && m_watch->frames() > 0; },
+                     600000)) {
+            err << "the window showed no first page (is there a display?)\n";
+            return false;
+        }
+        return rest(err);
+    }
+
+    // Waits until the window has drawn nothing for a while.
+    bool rest(QTextStream &err)
+    {
+        if (waitQuiet(*m_watch, 300))
+            return true;
+        err << "the window never rests\n";
+        return false;
+    }
+
+    QQuickWindow *window() const { return m_window; }
+
+    // An item of the window by objectName, searched through the visual tree (pages that a
+    // StackView made are not QObject children of the window).
+    QQuickItem *find(const char *objectName) const { return find(m_window->contentItem(), objectName); }
+
+    static QQuickItem *find(QQuickItem *item, const char *objectName)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == QLatin1String(objectName))
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = find(child, objectName))
+                return found;
+        return nullptr;
+    }
+
+    bool evaluate(const char *script, QTextStream &err)
+    {
+        QQmlExpression expression(m_engine.rootContext(), m_window, QLatin1String(script));
+        expression.evaluate();
+        if (expression.hasError())
+            err << script << ": " << expression.error().toString() << "\n";
+        return !expression.hasError();
+    }
+
+    // Runs `act` and waits until `shown` holds and a frame drawn after that is on screen.
+    // Answers the wall-clock and processor time that took and the resident memory it added,
+    // measured once the window has come to rest; negative times when it does not show.
+    struct Opening
+    {
+        double wallMs = -1;
+        double cpuMs = -1;
+        double addedMiB = 0;
+    };
+    Opening measure(const std::function<void()> &act, const std::function<bool()> &shown)
+    {
+        Opening opening;
+        waitQuiet(*m_watch, 300);
+        const long rssBefore = residentKiB();
+        const double cpuBefore = processorMsOf();
+        QElapsedTimer clock;
+        clock.start();
+        act();
+        if (!waitFor(shown, 600000))
+            return opening;
+        m_watch->start();
+        m_window->update();
+        if (!waitFor([&] { return m_watch->firstFrameNs() >= 0; }, 600000))
+            return opening;
+        opening.wallMs = clock.nsecsElapsed() / 1e6;
+        opening.cpuMs = processorMsOf() - cpuBefore;
+        waitQuiet(*m_watch, 300);
+        opening.addedMiB = (residentKiB() - rssBefore) / 1024.0;
+        return opening;
+    }
+
+private:
+    ApplicationUI m_app;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<FrameWatch> m_watch;
+};
+
+int countOf(QObject *view)
+{
+    return view ? view->property("count").toInt() : -1;
+}
+
+QString openingLine(const char *what, const Window::Opening &opening)
+{
+    return line(QLatin1String(what), opening.wallMs, opening.cpuMs,
+                QStringLiteral("   adds %1 MiB").arg(opening.addedMiB, 6, 'f', 1));
+}
+
+int favoritesChild(int favorites, int runs, QTextStream &out, QTextStream &err)
+{
+    Window app;
+    if (!app.start(err))
+        return 1;
+    QQuickWindow *window = app.window();
+    const Window::Opening page = app.measure(
+        [&] { window->setProperty("navigationIndex", window->property("indexFavorites")); },
+        [&] {
+            auto *list = app.find("favoritesListView");
+            return list && list->isVisible() && countOf(list) == favorites;
+        });
+    out << openingLine("favorites page shown", page);
+    out.flush();
+    QObject *list = app.find("favoritesListView");
+    if (page.wallMs < 0 || !list) {
+        err << "the favorites page did not show its rows\n";
+        return 1;
+    }
+    for (const auto &write : {std::make_pair("favorite insert + list update, median", kInsertFavorite),
+                              std::make_pair("favorite delete + list update, median", kDeleteFavorite)}) {
+        const int step = write.second == kInsertFavorite ? 1 : -1;
+        QVector<double> wall, cpu;
+        for (int run = 0; run < runs; ++run) {
+            const int before = countOf(list);
+            bool ran = true;
+            const Window::Opening change = app.measure([&] { ran = app.evaluate(write.second, err); },
+                                                       [&] { return countOf(list) == before + step; });
+            if (!ran || change.wallMs < 0) {
+                err << write.first << ": the list did not follow\n";
+                return 1;
+            }
+            wall << change.wallMs;
+            cpu << change.cpuMs;
+        }
+        out << line(QLatin1String(write.first), median(wall), median(cpu));
+        out.flush();
+    }
+    return 0;
+}
+
+int machinesChild(int machines, QTextStream &out, QTextStream &err)
+{
+    Window app;
+    if (!app.start(err))
+        return 1;
+    QQuickWindow *window = app.window();
+    const Window::Opening selection = app.measure(
+        [&] { window->setProperty("navigationIndex", window->property("indexRaylance")); },
+        [&] {
+            auto *list = app.find("machineListView");
+            return list && list->isVisible() && countOf(list) == machines;
+        });
+    out << openingLine("machine selection page shown", selection);
+    out.flush();
+    if (selection.wallMs < 0)
+        err << "the selection page did not show the machines\n";
+
+    // The box shows while the default machine is switched on; the newest machine is the default.
+    const QByteArray chooseLast = QStringLiteral("var s = dataManager.settingsData(); s.defaultMachine = %1;"
+                                                 " s.enableDefaultMachine = true")
+                                      .arg(machines - 1)
+                                      .toLatin1();
+    if (!app.evaluate(chooseLast.constData(), err))
+        return 1;
+    window->setProperty("navigationIndex", window->property("indexSettings"));
+    QQuickItem *box = nullptr;
+    waitFor([&] { return (box = app.find("comboBoxDefaultMachine")) != nullptr && box->isVisible(); },
+            600000);
+    QObject *popup = box ? qvariant_cast<QObject *>(box->property("popup")) : nullptr;
+    if (!popup || !app.rest(err)) {
+        err << "the settings page shows no default-machine box\n";
+        return 1;
+    }
+    const Window::Opening list = app.measure(
+        [&] { QMetaObject::invokeMethod(popup, "open"); },
+        [&] {
+            auto *rows = qvariant_cast<QQuickItem *>(popup->property("contentItem"));
+            return popup->property("visible").toBool() && rows && countOf(rows) == machines;
+        });
+    out << openingLine("default-machine list open", list);
+    return selection.wallMs < 0 || list.wallMs < 0 ? 1 : 0;
+}
+
+int child(const QStringList &args)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString kind = argument(args, "--child");
+    const int rows = std::max(0, argument(args, "--rows").toInt());
+    if (kind == QLatin1String("favorites"))
+        return favoritesChild(rows, option(args, "--runs", 5), out, err);
+    if (kind == QLatin1String("machines"))
+        return machinesChild(rows, out, err);
+    err << "unknown child " << kind << "\n";
+    return 1;
+}
+
+// Runs this program as a child over `dataHome` and passes its lines on.
+bool runChild(const QStringList &childArgs, const QString &dataHome, const QString &home, QTextStream &out)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), childArgs);
+    if (!process.waitForFinished(-1)) {
+        out << "the child " << childArgs.join(QLatin1Char(' ')) << " did not finish\n";
+        return false;
+    }
+    out << process.readAllStandardOutput();
+    out.flush();
+    return process.exitCode() == 0;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--child") == 0) {
+            QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+            qputenv("QT_QUICK_CONTROLS_STYLE", "material");
+            qputenv("QT_LOGGING_RULES", "qml.debug=false;default.debug=false");
+            QGuiApplication app(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
+            return child(app.arguments());
+        }
+    }
+
     QTemporaryDir home;
-    const QString dataHome = home.path() + QStringLiteral("/data");
-    // Before the application object: the data folder follows XDG_DATA_HOME.
-    qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     const int favorites = option(args, "--favorites", 100000);
+    const int machines = option(args, "--machines", 10000);
     const int runs = option(args, "--runs", 5);
     const int lockedRuns = option(args, "--locked-runs", 3);
 
-    const QString root = dataHome + QStringLiteral("/tarnwick");
-    QDir().mkpath(root + QStringLiteral("/data"));
-    QFile settings(root + QStringLiteral("/tarnwickSettingsData.json"));
-    if (!settings.open(QIODevice::WriteOnly) || settings.write(kAcceptedSettings) < 0 || !settings.flush()) {
-        out << "cannot write the settings file in " << root << "\n";
+    const QString emptyHome = home.path() + QStringLiteral("/empty");
+    const QString favoritesHome = home.path() + QStringLiteral("/favorites");
+    const QString machinesHome = home.path() + QStringLiteral("/machines");
+    if (!seed(emptyHome, 0, 0, out) || !seed(favoritesHome, favorites, 0, out)
+        || !seed(machinesHome, 0, machines, out))
         return 1;
-    }
-    settings.close();
-
-    DataBase db;
-    if (!db.connectToDataBase()) {
-        out << "cannot create the database\n";
-        return 1;
-    }
-    QSqlDatabase::database().transaction();
-    for (int i = 0; i < favorites; ++i) {
-        if (!insertFavorite(db, i)) {
-            out << "insert " << i << " failed\n";
-            return 1;
-        }
-    }
-    QSqlDatabase::database().commit();
+    qputenv("XDG_DATA_HOME", favoritesHome.toLocal8Bit());
     out << "Database of " << favorites << " favorites: " << QFileInfo(DataBase::dataBasePath()).size() / 1024
         << " KiB\n";
 
-    Times refresh;
-    {
-        FavoritesModel model;
-        for (int i = 0; i < runs; ++i) {
-            QElapsedTimer clock;
-            clock.start();
-            const double cpu = threadCpuMs();
-            insertFavorite(db, favorites + i);
-            model.updateModel();
-            refresh.wall << clock.nsecsElapsed() / 1e6;
-            refresh.cpu << threadCpuMs() - cpu;
-        }
-    }
-    out << line("insert + list refresh, median", refresh);
-
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
     const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe_app");
+    QProcessEnvironment emptyEnv = env;
+    emptyEnv.insert(QStringLiteral("XDG_DATA_HOME"), emptyHome);
+    QProcessEnvironment favoritesEnv = env;
+    favoritesEnv.insert(QStringLiteral("XDG_DATA_HOME"), favoritesHome);
 
     // One unmeasured start fills the QML and shader caches.
     Times warmUp;
-    firstFrame(probe, env, &warmUp);
+    firstFrame(probe, emptyEnv, &warmUp);
     if (warmUp.wall.first() < 0) {
         out << "the probe showed no frame (is there a display?)\n";
         return 1;
     }
-    Times frames;
-    for (int i = 0; i < runs; ++i)
-        firstFrame(probe, env, &frames);
-    out << line("first frame, median", frames);
+    Times emptyFrames, favoriteFrames;
+    for (int i = 0; i < runs; ++i) {
+        firstFrame(probe, emptyEnv, &emptyFrames);
+        firstFrame(probe, favoritesEnv, &favoriteFrames);
+    }
+    out << "First frame, median of " << runs << " starts\n";
+    out << frameLine("empty database", emptyFrames);
+    out << frameLine(qPrintable(QStringLiteral("%1 favorites").arg(favorites)), favoriteFrames);
 
     QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
     holder.setDatabaseName(DataBase::dataBasePath());
@@ -176,8 +477,28 @@ int main(int argc, char *argv[])
     }
     Times lockedFrames;
     for (int i = 0; i < lockedRuns; ++i)
-        firstFrame(probe, env, &lockedFrames);
+        firstFrame(probe, favoritesEnv, &lockedFrames);
     lock.exec(QStringLiteral("ROLLBACK"));
-    out << line("first frame, database locked, median", lockedFrames);
-    return 0;
+    out << frameLine(qPrintable(QStringLiteral("%1 favorites, locked").arg(favorites)), lockedFrames);
+    out.flush();
+
+    // Each list over its rows and, for comparison, over an empty database.
+    bool ok = true;
+    for (const int rows : {favorites, 0}) {
+        out << "Favorites page over " << rows << " favorites\n";
+        out.flush();
+        ok = runChild({QStringLiteral("--child"), QStringLiteral("favorites"), QStringLiteral("--rows"),
+                       QString::number(rows), QStringLiteral("--runs"), QString::number(runs)},
+                      rows > 0 ? favoritesHome : emptyHome, home.path(), out)
+            && ok;
+    }
+    for (const int rows : {machines, 0}) {
+        out << "Machine lists over " << rows << " machines\n";
+        out.flush();
+        ok = runChild({QStringLiteral("--child"), QStringLiteral("machines"), QStringLiteral("--rows"),
+                       QString::number(rows)},
+                      rows > 0 ? machinesHome : emptyHome, home.path(), out)
+            && ok;
+    }
+    return ok ? 0 : 1;
 }

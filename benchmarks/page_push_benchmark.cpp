@@ -11,6 +11,7 @@
 // destination's host and a script, run in the host's context before each push, that puts into
 // the value objects what the page reads at init().
 #include "applicationui.h"
+#include "framewatch.h"
 #include "median.h"
 
 #include <QDir>
@@ -74,80 +75,6 @@ const char *kAcceptedSettings = R"({
     "showInferenceTime": false
 }
 )";
-
-// Runs the event loop until `done` or `timeoutMs`; false on timeout.
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// Counts the frames the window swaps and times the first one after start() whose scene was
-// taken over from the GUI thread after start(): a frame already under way when start() was
-// called does not count. (The scene is taken over while the GUI thread waits, so such a frame
-// shows everything the GUI thread did before it got back to its event loop.)
-class FrameWatch : public QObject
-{
-public:
-    explicit FrameWatch(QQuickWindow *window)
-    {
-        connect(
-            window, &QQuickWindow::afterSynchronizing, this,
-            [this] {
-                if (m_armed)
-                    m_synced = true;
-            },
-            Qt::DirectConnection);
-        connect(
-            window, &QQuickWindow::frameSwapped, this,
-            [this] {
-                ++m_frames;
-                if (m_synced.exchange(false) && m_armed.exchange(false))
-                    m_firstFrameNs = m_timer.nsecsElapsed();
-            },
-            Qt::DirectConnection);
-    }
-
-    void start()
-    {
-        m_firstFrameNs = -1;
-        m_synced = false;
-        m_timer.start();
-        m_armed = true;
-    }
-    qint64 elapsedNs() const { return m_timer.nsecsElapsed(); }
-    qint64 firstFrameNs() const { return m_firstFrameNs; }
-    int frames() const { return m_frames; }
-
-private:
-    QElapsedTimer m_timer;
-    std::atomic<bool> m_armed {false};
-    std::atomic<bool> m_synced {false};
-    std::atomic<qint64> m_firstFrameNs {-1};
-    std::atomic<int> m_frames {0};
-};
-
-// Waits until the window has drawn no frame for `quietMs`: no transition or animation runs, so
-// the next frame is one that the next push causes.
-bool waitQuiet(const FrameWatch &watch, int quietMs = 150)
-{
-    int last = watch.frames();
-    QElapsedTimer quiet;
-    quiet.start();
-    return waitFor([&] {
-        if (watch.frames() != last) {
-            last = watch.frames();
-            quiet.restart();
-        }
-        return quiet.elapsed() >= quietMs;
-    });
-}
 
 } // namespace
 

@@ -61,6 +61,9 @@ ApplicationWindow {
     // so that the window appears sooner.
     property bool firstFrameShown: false
     onFrameSwapped: firstFrameShown = true
+    // The favorites list reads the keys of all its rows once the window shows, so that opening the
+    // list does not wait for a large table.
+    onFirstFrameShownChanged: Qt.callLater(favoritesModel.ensureRead)
 
     property int indexHomePage: 0
     property int indexRaylance: 1
@@ -170,6 +173,8 @@ ApplicationWindow {
     Connections {
         target: database
         function onDamagedChanged() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
+        // Nothing is written into a damaged file.
+        function onWriteRefused() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
     }
 
     FontLoader {

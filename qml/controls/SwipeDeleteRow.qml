@@ -6,8 +6,9 @@ import QtQuick.Controls.Material 2.15
 // back closes it without effect. A tap on a row that is not fully open is an ordinary click.
 // The row's texts go into its column (children of the row); the divider under them is the
 // row's own. On a delete tap the row collapses at once and emits `deleteRequested()`, where
-// the page removes the database row; when the row has collapsed it emits `collapsed()`, where
-// the page re-reads its model (a row that could not be deleted comes back then).
+// the page removes the database row, which takes it out of the list's model; the row stays in
+// the list until it has collapsed. A row that the model still holds when it has collapsed (its
+// deletion failed) comes back at full height, closed.
 SwipeDelegate {
     id: swipeDelegate
 
@@ -18,10 +19,11 @@ SwipeDelegate {
     default property alias rowContent: dataColumn.data
     // A collapsing row takes no second tap: its database row is already gone.
     property bool deleting: false
+    // Set when the model has taken the row out.
+    property bool removed: false
 
     signal opened()
     signal deleteRequested()
-    signal collapsed()
 
     padding: 0
     text: " "
@@ -32,6 +34,8 @@ SwipeDelegate {
             return
         if (swipe.complete) {
             deleting = true
+            // Kept in the list while it collapses, even when the model drops it at once.
+            ListView.delayRemove = true
             removeAnimation.start()
             deleteRequested()
         } else {
@@ -39,12 +43,19 @@ SwipeDelegate {
         }
     }
 
+    ListView.onRemove: removed = true
+
     SequentialAnimation {
         id: removeAnimation
-        PropertyAction { target: swipeDelegate; property: "ListView.delayRemove"; value: true }
         NumberAnimation { target: swipeDelegate; property: "height"; to: 0; easing.type: Easing.InOutQuad }
         PropertyAction { target: swipeDelegate; property: "ListView.delayRemove"; value: false }
-        onStopped: swipeDelegate.collapsed()
+        onStopped: {
+            if (swipeDelegate.removed)
+                return
+            swipeDelegate.height = undefined
+            swipeDelegate.swipe.close()
+            swipeDelegate.deleting = false
+        }
     }
 
     contentItem: Column {

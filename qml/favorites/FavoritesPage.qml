@@ -5,7 +5,8 @@ import "FavoriteRules.js" as FavoriteRules
 
 // The stored favorites grouped by product, first page of the favorites destination. A tap on a
 // row reopens the favorite in its product's cycle page; a row swiped fully open is deleted by a
-// tap. Reaches the cycle-page loaders of the destination by name.
+// tap. Without favorites, or while the database cannot be read, the page says so. Reaches the
+// cycle-page loaders of the destination by name.
 Page {
     id: page
 
@@ -16,6 +17,7 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
+        favoritesModel.ensureRead()
     }
 
     function cleanup() {
@@ -82,6 +84,11 @@ Page {
     }
 
     Component.onDestruction: cleanup()
+    // A list whose last read failed is read again each time it is shown.
+    onVisibleChanged: {
+        if (visible)
+            favoritesModel.ensureRead()
+    }
 
     header: ListPageHeader {
         iconSource: "qrc:/images/x48/favorites@4x.png"
@@ -101,6 +108,7 @@ Page {
         bottomMargin: 40
         clip: true
         focus: true
+        visible: notice.failure === 0
         model: favoritesModel
         delegate: favoriteRowSwipeComponent
         ScrollIndicator.vertical: ScrollIndicator { }
@@ -109,6 +117,17 @@ Page {
         section.property: "product"
         section.criteria: ViewSection.FullString
         section.delegate: sectionHeading
+    }
+
+    ListNotice {
+        id: notice
+        objectName: "favoritesNotice"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        listModel: favoritesModel
+        count: favoritesListView.count
+        emptyText: qsTr("No favorites yet.\nTo add one, generate a macro call and tap its star button.")
+                   + myApp.translation
     }
 
     Component {
@@ -152,7 +171,6 @@ Page {
 
             onOpened: page.openRow(index)
             onDeleteRequested: database.removeFavoriteRecord(favoritesModel.getId(index))
-            onCollapsed: favoritesModel.updateModel()
 
             LabelListButton {
                 objectName: "labelFavoriteName"

@@ -26,16 +26,32 @@ Page {
     // A control or machine was chosen: the product goes on to its next page.
     signal controlChosen()
 
+    // The open accordion group: exactly one of the two once init() has run.
+    property bool controlsOpen: false
+    property bool machinesOpen: false
+    // True once the controls pane has folded away: only then does the machine list show.
+    readonly property bool controlsFolded: machineListView.headerItem ? machineListView.headerItem.controlsFolded : true
+    readonly property bool machinesShown: machinesOpen && controlsFolded
+
     function init() {
         console.log("Init done from " + pageName)
+        machineModel.ensureRead()
         if (machineModel.rowCount() > 0)
-            buttonMachineList.isActive = true
+            machinesOpen = true
         else
-            buttonControlList.isActive = true
+            controlsOpen = true
     }
 
     function cleanup() {
         console.log("Cleanup done from " + pageName)
+    }
+
+    // A header click swaps the groups: the clicked one opens when it was closed, and the other
+    // one takes the state the clicked one had.
+    function toggleGroup(controls) {
+        var wasOpen = controls ? controlsOpen : machinesOpen
+        controlsOpen = controls ? !wasOpen : wasOpen
+        machinesOpen = controls ? wasOpen : !wasOpen
     }
 
     // Index of the product's control list for an index c of the full control list; -1 when
@@ -64,23 +80,31 @@ Page {
     }
 
     Component.onDestruction: cleanup()
+    // A machine list whose last read failed is read again each time the page is shown.
+    onVisibleChanged: {
+        if (visible)
+            machineModel.ensureRead()
+    }
 
     background: Rectangle {
         color: backgroundColor
     }
 
-    Flickable {
-        id: flickable
+    // The page scrolls as a whole: the instruction, both group headers and the control list are the
+    // list's header, the machines its rows, made only while they are on screen.
+    ListView {
+        id: machineListView
+        objectName: "machineListView"
         anchors.fill: parent
-        contentHeight: column.height
         bottomMargin: 48
-        flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
         ScrollIndicator.vertical: ScrollIndicator { }
+        model: page.machinesShown && machineModel.readFailure === 0 ? machineModel : null
 
-        Column {
-            id: column
-            width: flickable.width
+        header: Column {
+            readonly property bool controlsFolded: paneControlList.height === 0
+
+            width: machineListView.width
             spacing: 0
 
             LabelBody {
@@ -97,15 +121,17 @@ Page {
                 objectName: "buttonControlList"
                 width: parent.width
                 text: qsTr("Controls") + myApp.translation
+                isActive: page.controlsOpen
+                toggleOnTap: false
                 visibleBorderBottom: !paneControlList.visible
-                onClicked: buttonMachineList.isActive = isActive
+                onClicked: page.toggleGroup(true)
             }
 
             Pane {
                 id: paneControlList
                 objectName: "paneControlList"
                 width: parent.width
-                height: buttonControlList.isActive ? implicitHeight : 0
+                height: page.controlsOpen ? implicitHeight : 0
                 visible: height > 0
                 padding: 0
                 clip: true
@@ -157,86 +183,66 @@ Page {
                 objectName: "buttonMachineList"
                 width: parent.width
                 text: qsTr("Machines") + myApp.translation
+                isActive: page.machinesOpen
+                toggleOnTap: false
                 visibleBorderTop: false
-                onClicked: buttonControlList.isActive = isActive
+                onClicked: page.toggleGroup(false)
             }
 
-            Label {
-                id: labelEmptyList
+            ListNotice {
                 objectName: "labelEmptyList"
                 width: parent.width
-                text: qsTr("\n\n\n\n\n\nMachine list is empty!") + myApp.translation
-                horizontalAlignment: Text.AlignHCenter
-                font.family: primaryFont.name
-                font.italic: true
-                font.bold: true
-                font.pixelSize: 14
-                color: primaryColor
-                opacity: 0.5
-                visible: buttonMachineList.isActive && machineListView.count === 0 && paneControlList.height === 0
+                listModel: machineModel
+                count: machineListView.count
+                emptyText: qsTr("\n\n\n\n\n\nMachine list is empty!") + myApp.translation
+                failurePrefix: "\n\n\n\n\n\n"
+                visible: page.machinesShown && showing
             }
+        }
 
-            Rectangle {
-                id: machineList
+        delegate: SwipeDeleteRow {
+            id: swipeDelegate
+            width: machineListView.width
+            deleteText: qsTr("Delete Machine") + myApp.translation
+            lastRow: index === machineListView.count - 1
+            Material.background: "white"
+
+            readonly property string nrText: model.nr !== "" ? "Nr: %1".arg(model.nr) + myApp.translation : ""
+            readonly property string manufacturerText: model.manufacturer !== ""
+                ? qsTr("\nManufacturer: %1").arg(model.manufacturer) + myApp.translation : ""
+            readonly property string locationText: model.location !== ""
+                ? qsTr("\nLocation: %1").arg(model.location) + myApp.translation : ""
+
+            onOpened: page.chooseMachine(index)
+            onDeleteRequested: MachineRules.removeMachine(database, machineModel,
+                                                          dataManager.settingsData(), index)
+
+            LabelListButton {
+                objectName: "labelMachineName"
                 width: parent.width
-                height: machineListView.contentHeight
-                color: "white"
-                visible: buttonMachineList.isActive && paneControlList.height === 0
-
-                ListView {
-                    id: machineListView
-                    objectName: "machineListView"
-                    anchors.fill: parent
-                    boundsBehavior: Flickable.StopAtBounds
-                    flickableDirection: Flickable.VerticalFlick
-                    model: machineModel
-
-                    delegate: SwipeDeleteRow {
-                        id: swipeDelegate
-                        width: machineListView.width
-                        deleteText: qsTr("Delete Machine") + myApp.translation
-                        lastRow: index === machineListView.count - 1
-
-                        readonly property string nrText: model.nr !== "" ? "Nr: %1".arg(model.nr) + myApp.translation : ""
-                        readonly property string manufacturerText: model.manufacturer !== ""
-                            ? qsTr("\nManufacturer: %1").arg(model.manufacturer) + myApp.translation : ""
-                        readonly property string locationText: model.location !== ""
-                            ? qsTr("\nLocation: %1").arg(model.location) + myApp.translation : ""
-
-                        onOpened: page.chooseMachine(index)
-                        onDeleteRequested: MachineRules.removeMachine(database, machineModel,
-                                                                      dataManager.settingsData(), index)
-                        onCollapsed: machineModel.updateModel()
-
-                        LabelListButton {
-                            objectName: "labelMachineName"
-                            width: parent.width
-                            textFormat: Text.PlainText
-                            // one pass over the template: a "%2" typed into the name stays as typed
-                            text: CallText.fill(qsTr("Name: %1 \nControl: %2") + myApp.translation,
-                                                [model.name, model.control])
-                            font.family: primaryFont.name
-                            font.weight: Font.Medium
-                            wrapMode: Text.WordWrap
-                            leftPadding: 20
-                            rightPadding: 20
-                            topPadding: 6
-                        }
-                        Item {
-                            width: 1
-                            height: 6
-                        }
-                        LabelBody {
-                            objectName: "labelMachineDetails"
-                            width: parent.width
-                            textFormat: Text.PlainText
-                            text: swipeDelegate.nrText + swipeDelegate.manufacturerText + swipeDelegate.locationText
-                            wrapMode: Text.WordWrap
-                            leftPadding: 20
-                            rightPadding: 20
-                        }
-                    }
-                }
+                textFormat: Text.PlainText
+                // one pass over the template: a "%2" typed into the name stays as typed
+                text: CallText.fill(qsTr("Name: %1 \nControl: %2") + myApp.translation,
+                                    [model.name, model.control])
+                font.family: primaryFont.name
+                font.weight: Font.Medium
+                wrapMode: Text.WordWrap
+                leftPadding: 20
+                rightPadding: 20
+                topPadding: 6
+            }
+            Item {
+                width: 1
+                height: 6
+            }
+            LabelBody {
+                objectName: "labelMachineDetails"
+                width: parent.width
+                textFormat: Text.PlainText
+                text: swipeDelegate.nrText + swipeDelegate.manufacturerText + swipeDelegate.locationText
+                wrapMode: Text.WordWrap
+                leftPadding: 20
+                rightPadding: 20
             }
         }
     }
@@ -250,7 +256,7 @@ Page {
         imageSource: "qrc:/images/machine.png"
         backgroundColor: marketingGreen
         opacity: enabled ? 1.0 : 0.3
-        visible: machineList.visible
+        visible: page.machinesShown
         onClicked: {
             console.log("Add-Button clicked")
             page.machineFormLoader.active = true

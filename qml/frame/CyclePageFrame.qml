@@ -67,9 +67,9 @@ Page {
     function finishInsert(stored) {
         if (stored) {
             appWindow.showSuccessful(qsTr("Favorite saved") + myApp.translation)
-            favoritesModel.updateModel()
             buttonAddFavorites.favorite = true
-        } else {
+        } else if (!database.damaged) {
+            // A damaged database has said why it refused.
             appWindow.showError("DataBase insert error")
         }
         popupInsertFavorite.close()
@@ -78,9 +78,8 @@ Page {
     function removeFromDatabase() {
         if (database.removeFavoriteRecord(database.getFavoriteID())) {
             appWindow.showSuccessful(qsTr("Favorite removed") + myApp.translation)
-            favoritesModel.updateModel()
             buttonAddFavorites.favorite = false
-        } else {
+        } else if (!database.damaged) {
             appWindow.showError("DataBase remove error")
         }
     }

@@ -107,7 +107,6 @@ Page {
                                                          parseInt(machineUnit), machineControl, machineControlIndex,
                                                          machineLocation)
         }
-        machineModel.updateModel()
         footerButtons.buttonClicked = footerButtons.buttonRESET
 
         if (dbInsertOk) {
@@ -118,10 +117,10 @@ Page {
             appWindow.showSuccessful(qsTr("Machine updated") + myApp.translation)
             clearInputs()
             navPane.popOnePage()
-        } else if (editing) {
-            appWindow.showError(qsTr("Error:\nThe machine could not be updated") + myApp.translation)
-        } else {
-            appWindow.showError(qsTr("Error:\nThe machine could not be saved") + myApp.translation)
+        } else if (!database.damaged) {
+            // A damaged database has said why it refused.
+            appWindow.showError(editing ? qsTr("Error:\nThe machine could not be updated") + myApp.translation
+                                        : qsTr("Error:\nThe machine could not be saved") + myApp.translation)
         }
     }
 

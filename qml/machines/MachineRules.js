@@ -15,7 +15,8 @@
 //   dropDefaultMachineWithoutMachines(settings, model)
 //       Settings that hold the default machine switched on while `model` holds no machine (as a
 //       stored settings file may) get it switched off and its row cleared, as if the user had
-//       never switched it on: the workflows offer the control choice. Run once at start.
+//       never switched it on: the workflows offer the control choice. Run once at start. A list
+//       whose read failed changes nothing.
 //
 //   removeMachine(database, model, settings, row)
 //       Deletes the machine at `row` of `model` from the database. Only when the database did
@@ -25,8 +26,8 @@
 //       - a machine above the default machine: defaultMachine moves up by one with its machine;
 //       - a machine below it, or a stored row the model does not hold: nothing changes;
 //       - the last machine of the list, whichever: the default machine is switched off as well.
-//       Returns the database's result. The model is not re-read here (the list does that when
-//       its row has collapsed), so `row` and the stored row still count in the old list.
+//       Returns the database's result. `row` and the stored row count in the list as it was
+//       before the deletion (the model drops the row as the database deletes it).
 //
 //   machineEdited(settings, row, controlIndex, type)
 //       After the machine at `row` was saved with `controlIndex` (full control list) and `type`:
@@ -50,7 +51,9 @@ function switchOffDefaultMachine(settings) {
 }
 
 function dropDefaultMachineWithoutMachines(settings, model) {
-    if (settings.enableDefaultMachine && !defaultMachinePossible(model))
+    // A list that could not be read (readFailure not 0: locked by another program, or not opened)
+    // says nothing about the machines: the user's default machine is left as it is.
+    if (settings.enableDefaultMachine && !defaultMachinePossible(model) && model.readFailure === 0)
         switchOffDefaultMachine(settings)
 }
 

@@ -6,7 +6,8 @@ import "MachineRules.js" as MachineRules
 
 // The list of the user's machines, first page of the machines destination: a tap on a row opens
 // the machine form on it, the add button opens it empty, a fully swiped row is deleted by a tap.
-// Reaches `updateMachineDetailPage` and `loaderMachineInputPage` of the destination by name.
+// Without machines, or while the database cannot be read, the page says so. Reaches
+// `updateMachineDetailPage` and `loaderMachineInputPage` of the destination by name.
 Page {
     id: page
 
@@ -17,6 +18,7 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
+        machineModel.ensureRead()
     }
 
     function cleanup() {
@@ -24,6 +26,11 @@ Page {
     }
 
     Component.onDestruction: cleanup()
+    // A list whose last read failed is read again each time it is shown.
+    onVisibleChanged: {
+        if (visible)
+            machineModel.ensureRead()
+    }
 
     header: ListPageHeader {
         iconSource: "qrc:/images/x48/machine@4x.png"
@@ -43,10 +50,21 @@ Page {
         bottomMargin: 40
         clip: true
         focus: true
+        visible: notice.failure === 0
         model: machineModel
         delegate: machineRowSwipeComponent
         ScrollIndicator.vertical: ScrollIndicator { }
         Material.background: "white"
+    }
+
+    ListNotice {
+        id: notice
+        objectName: "machinesNotice"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        listModel: machineModel
+        count: machinesListView.count
+        emptyText: qsTr("No machines yet.\nTap the + button to add one.") + myApp.translation
     }
 
     Component {
@@ -63,7 +81,6 @@ Page {
                 updateMachineDetailPage(model.id, index)
             }
             onDeleteRequested: MachineRules.removeMachine(database, machineModel, dataManager.settingsData(), index)
-            onCollapsed: machineModel.updateModel()
 
             LabelBody {
                 objectName: "labelName"

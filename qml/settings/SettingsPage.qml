@@ -25,6 +25,12 @@ InfoPageFrame {
     }
 
     Component.onDestruction: cleanup()
+    // The machine list of the default-machine box is read again when the page is shown, if its
+    // last read failed.
+    onVisibleChanged: {
+        if (visible)
+            machineModel.ensureRead()
+    }
 
     // Codes and native names are shown as they stand; the row is the index myApp.changeLanguage takes.
     ListModel {
@@ -69,34 +75,45 @@ InfoPageFrame {
         Layout.alignment: Qt.AlignVCenter
     }
 
-    // Face of the machine and language boxes: the choice above a second value in italics.
-    component TwoLineFace: Column {
+    // Face of the machine and language boxes: the choice above a second value in italics, the two
+    // centred together beside the box's arrow; without a second value the choice alone is centred.
+    // Both are shown as plain text, cut with an ellipsis where they are too long.
+    component TwoLineFace: Item {
         property alias firstLine: first.text
         property alias secondLine: second.text
-        leftPadding: 15
-        spacing: 0
-        Text {
-            id: first
-            objectName: "faceFirstLine"
-            width: parent.width - parent.leftPadding
-            topPadding: 10
-            font.family: primaryFont.name
-            font.pixelSize: 15
-            color: primaryColor
-            elide: Text.ElideRight
-        }
-        LabelBody {
-            id: second
-            objectName: "faceSecondLine"
-            width: parent.width - parent.leftPadding
-            bottomPadding: 10
-            font.italic: true
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
+        implicitHeight: lines.implicitHeight + 20
+        Column {
+            id: lines
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 15
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 0
+            Text {
+                id: first
+                objectName: "faceFirstLine"
+                width: parent.width
+                textFormat: Text.PlainText
+                font.family: primaryFont.name
+                font.pixelSize: 15
+                color: primaryColor
+                elide: Text.ElideRight
+            }
+            LabelBody {
+                id: second
+                objectName: "faceSecondLine"
+                width: parent.width
+                visible: text !== ""
+                textFormat: Text.PlainText
+                font.italic: true
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
         }
     }
 
-    // A row of the machine and language lists: a magenta bar marks the current choice.
+    // A row of the machine and language lists: a magenta bar marks the current choice. The lines
+    // are plain text, cut with an ellipsis where they are too long for the list.
     component TwoLineDelegate: ItemDelegate {
         id: row
         property string firstLine
@@ -114,14 +131,23 @@ InfoPageFrame {
             topPadding: 6
             bottomPadding: 6
             Text {
+                objectName: "rowFirstLine"
+                width: parent.width - parent.leftPadding - parent.rightPadding
+                textFormat: Text.PlainText
                 text: row.firstLine
                 font.family: primaryFont.name
                 font.pixelSize: 15
                 color: primaryColor
+                elide: Text.ElideRight
             }
             LabelBody {
+                objectName: "rowSecondLine"
+                width: parent.width - parent.leftPadding - parent.rightPadding
+                textFormat: Text.PlainText
                 text: row.secondLine
                 font.italic: true
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
             }
         }
     }
@@ -315,7 +341,6 @@ InfoPageFrame {
                                 currentIndex: settings.defaultMachine
                                 displayText: currentIndex < 0 ? qsTr("Select...") + myApp.translation : currentText
                                 contentItem: TwoLineFace {
-                                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                                     firstLine: comboBoxDefaultMachine.currentIndex <= 0 ? comboBoxDefaultMachine.displayText
                                                                                         : comboBoxDefaultMachine.machineName
                                     secondLine: comboBoxDefaultMachine.controlName
@@ -403,7 +428,6 @@ InfoPageFrame {
                             currentIndex: settings.language
                             displayText: currentIndex < 0 ? qsTr("System") + myApp.translation : currentText
                             contentItem: TwoLineFace {
-                                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                                 firstLine: comboBoxLanguage.displayText
                                 secondLine: comboBoxLanguage.currentIndex < 0 ? Qt.locale().nativeLanguageName
                                                                               : languageModel.get(comboBoxLanguage.currentIndex).nativeName

@@ -103,6 +103,20 @@ QStringList favoriteColumns()
     return columns;
 }
 
+// A closed database file of 303 favorites (several pages of them) and one machine, for the tests
+// that damage its last page.
+void storeFileToDamage()
+{
+    DataBase db;
+    QVERIFY(db.connectToDataBase());
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < 303; ++i)
+        QVERIFY(insertLaserFavorite(db, i));
+    QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+    QSqlDatabase::database().commit();
+    db.closeDataBase();
+}
+
 bool searchProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
     return db.searchTouchProbeContent(50200, true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven,
@@ -236,6 +250,7 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         MachineModel machines;
+        QCOMPARE(machines.rowCount(), 0);
         QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
         QCOMPARE(machines.rowCount(), 0);
         machines.updateModel();
@@ -562,6 +577,97 @@ private slots:
         QCOMPARE(favorites.rowCount(), 300);
     }
 
+    // Far more rows than the model keeps at hand: every row, read in any order, gives its own
+    // values, also rows read again after others have pushed them out.
+    void largeListsGiveEveryRowItsValues()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        constexpr int kRows = 5000;
+        QSqlDatabase::database().transaction();
+        for (int i = 0; i < kRows; ++i)
+            QVERIFY(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""));
+        QSqlDatabase::database().commit();
+        MachineModel machines;
+        QCOMPARE(machines.rowCount(), kRows);
+        for (int row : {kRows - 1, 0, 2500, 63, 64, kRows - 65, 1})
+            QCOMPARE(machines.getNr(row), QString::number(row));
+        int wrong = 0;
+        for (int row = kRows - 1; row >= 0; --row)
+            wrong += machines.getNr(row) != QString::number(row);
+        for (int row = 0; row < kRows; row += 7)
+            wrong += machines.getNr(row) != QString::number(row);
+        QCOMPARE(wrong, 0);
+        QCOMPARE(machines.getNr(kRows), QString());
+    }
+
+    // A model that follows the database takes each insert, change and delete in where it
+    // belongs, without reading the table again; a write that fails changes nothing.
+    void modelsFollowTheWritesOfTheirDatabase()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(insertProbeFavorite(db));
+        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+        FavoritesModel favorites;
+        MachineModel machines;
+        favorites.followWrites(&db);
+        machines.followWrites(&db);
+        QCOMPARE(favorites.rowCount(), 1);
+        QCOMPARE(machines.rowCount(), 1);
+        QSignalSpy favoritesReset(&favorites, &QAbstractItemModel::modelReset);
+        QSignalSpy machinesReset(&machines, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&favorites, &QAbstractItemModel::rowsInserted);
+
+        // Favorites are grouped by product: a laser favorite goes before the touch probe's, a
+        // second one of the same product after the first.
+        QVERIFY(insertLaserFavorite(db, 5.0, QStringLiteral("first")));
+        QVERIFY(insertLaserFavorite(db, 6.0, QStringLiteral("second")));
+        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC", "Heidenhain", 3, 0, 0, 0, 0, 0,
+                                           0, 0, 0, 0.02, 0, 0, 0, "3D", "3D", true));
+        QCOMPARE(inserted.count(), 3);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+        QCOMPARE(inserted.at(1).at(1).toInt(), 1);
+        QCOMPARE(inserted.at(2).at(1).toInt(), 2);
+        QStringList calls;
+        for (int row = 0; row < favorites.rowCount(); ++row)
+            calls << favorites.getCycleCall(row);
+        QCOMPARE(calls, (QStringList {"first", "second", "3D", "G65 P9811 X10.5"}));
+
+        QVERIFY(db.removeFavoriteRecord(favorites.getId(1)));
+        QCOMPARE(favorites.rowCount(), 3);
+        QCOMPARE(favorites.getCycleCall(1), QStringLiteral("3D"));
+        QTest::ignoreMessage(QtDebugMsg, "Entry with id: 4711 successfully removed!");
+        QVERIFY(db.removeFavoriteRecord(4711));
+        QCOMPARE(favorites.rowCount(), 3);
+
+        QSignalSpy changed(&machines, &QAbstractItemModel::dataChanged);
+        QVERIFY(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""));
+        QCOMPARE(machines.getName(1), QStringLiteral("Lathe"));
+        QVERIFY(db.updateMachineRecord(machines.getId(0), "M9", "Big mill", "", 0, 0, "Siemens", 7, ""));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(machines.getName(0), QStringLiteral("Big mill"));
+        QCOMPARE(machines.getControlIndex(0), 7);
+        QVERIFY(db.removeMachineRecord(machines.getId(0)));
+        QCOMPARE(machines.rowCount(), 1);
+        QCOMPARE(machines.getName(0), QStringLiteral("Lathe"));
+
+        // A write the database refuses leaves the lists as they are.
+        QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
+        QTest::ignoreMessage(QtDebugMsg, "Expected 8 values, got 1");
+        QVERIFY(!db.insertIntoMachineTable(QVariantList {"M3"}));
+        QCOMPARE(machines.rowCount(), 1);
+        QCOMPARE(favoritesReset.count(), 0);
+        QCOMPARE(machinesReset.count(), 0);
+
+        // Rows written by anything else show after a new read.
+        QSqlQuery other;
+        QVERIFY(other.exec(QStringLiteral("DELETE FROM MachineTable")));
+        QCOMPARE(machines.rowCount(), 1);
+        machines.updateModel();
+        QCOMPARE(machines.rowCount(), 0);
+    }
+
     void damagedFileIsReportedAndLeftAsItIs_data()
     {
         QTest::addColumn<QString>("damage");
@@ -573,16 +679,7 @@ private slots:
     void damagedFileIsReportedAndLeftAsItIs()
     {
         QFETCH(QString, damage);
-        {
-            DataBase db;
-            QVERIFY(db.connectToDataBase());
-            QSqlDatabase::database().transaction();
-            for (int i = 0; i < 303; ++i)
-                QVERIFY(insertLaserFavorite(db, i));
-            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
-            QSqlDatabase::database().commit();
-            db.closeDataBase();
-        }
+        storeFileToDamage();
         // One page of favorites damaged: the last one of the file, where the newest rows lie.
         QFile file(DataBase::dataBasePath());
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -689,6 +786,130 @@ private slots:
         other.close();
         other = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+    }
+
+    // A file that another program holds locked across the start, or a folder where the file should
+    // be: the lists are empty and say why; a list is read again when asked to (the pages ask when
+    // they are shown), and fills once the lock is gone.
+    void unreadableFileLeavesListsThatSayWhy_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("locked by another program") << true << int(SqlRowModel::Locked);
+        QTest::newRow("a folder at the path") << false << int(SqlRowModel::CannotOpen);
+    }
+
+    void unreadableFileLeavesListsThatSayWhy()
+    {
+        QFETCH(bool, locked);
+        QFETCH(int, failure);
+        {
+            DataBase db;
+            QVERIFY(db.connectToDataBase());
+            QVERIFY(insertLaserFavorite(db));
+            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+            db.closeDataBase();
+        }
+        const QString path = DataBase::dataBasePath();
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        QSqlQuery lock;
+        if (locked) {
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            lock = QSqlQuery(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        } else {
+            QVERIFY(QFile::rename(path, path + QStringLiteral(".aside")));
+            QVERIFY(QDir().mkdir(path));
+        }
+
+        DataBase db;
+        QCOMPARE(db.connectToDataBase(), locked);
+        FavoritesModel favorites;
+        MachineModel machines;
+        favorites.followWrites(&db);
+        machines.followWrites(&db);
+        db.endStartUp();
+        QSignalSpy failureChanged(&favorites, &SqlRowModel::readFailureChanged);
+        QCOMPARE(favorites.rowCount(), 0);
+        QCOMPARE(machines.rowCount(), 0);
+        QCOMPARE(int(favorites.readFailure()), failure);
+        QCOMPARE(int(machines.readFailure()), failure);
+        QCOMPARE(favorites.property("readFailure").toInt(), failure);
+        // Asked again while nothing has changed: still empty, still saying why.
+        favorites.ensureRead();
+        QCOMPARE(int(favorites.readFailure()), failure);
+        QCOMPARE(favorites.rowCount(), 0);
+
+        if (locked) {
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            favorites.ensureRead();
+            machines.ensureRead();
+            QCOMPARE(favorites.rowCount(), 1);
+            QCOMPARE(machines.rowCount(), 1);
+            QCOMPARE(favorites.readFailure(), SqlRowModel::NoFailure);
+            QCOMPARE(machines.readFailure(), SqlRowModel::NoFailure);
+            QCOMPARE(failureChanged.count(), 1);
+            QCOMPARE(favorites.getFavoriteName(0), QStringLiteral("Favorite 1"));
+            // A list that holds its rows is not read again.
+            QSignalSpy reset(&favorites, &QAbstractItemModel::modelReset);
+            favorites.ensureRead();
+            QCOMPARE(reset.count(), 0);
+        } else {
+            db.closeDataBase();
+            QVERIFY(QDir().rmdir(path));
+            QVERIFY(QFile::rename(path + QStringLiteral(".aside"), path));
+        }
+        lock = QSqlQuery();
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+
+    // Once the check has found the file damaged, every write is refused before any statement
+    // runs, with the damage as the reason; the file stays byte for byte as it was and reading
+    // goes on.
+    void writesIntoADamagedFileAreRefused()
+    {
+        storeFileToDamage();
+        // The last page of favorites damaged; the machines' page is whole.
+        QFile file(DataBase::dataBasePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(file.size() - 4096 + 8) && file.write(QByteArray(32, '\xff')) == 32);
+        file.close();
+        const QByteArray damaged = readFile(DataBase::dataBasePath());
+
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        MachineModel machines;
+        machines.followWrites(&db);
+        QCOMPARE(machines.rowCount(), 1);
+        const int machineId = machines.getId(0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: "));
+        db.checkIntegrity();
+        QVERIFY(db.isDamaged());
+        QSignalSpy refused(&db, &DataBase::writeRefused);
+
+        const QVector<QPair<const char *, std::function<bool()>>> writes {
+            {"insert machine",
+             [&] { return db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""); }},
+            {"update machine",
+             [&] { return db.updateMachineRecord(machineId, "M9", "Big", "", 0, 0, "Siemens", 7, ""); }},
+            {"remove machine", [&] { return db.removeMachineRecord(machineId); }},
+            {"insert tool favorite", [&] { return insertLaserFavorite(db); }},
+            {"insert touch-probe favorite", [&] { return insertProbeFavorite(db); }},
+            {"remove favorite", [&] { return db.removeFavoriteRecord(1); }},
+        };
+        for (const auto &write : writes) {
+            QTest::ignoreMessage(QtDebugMsg, "Refused: the database is damaged");
+            QVERIFY2(!write.second(), write.first);
+        }
+        QCOMPARE(refused.count(), writes.size());
+        QCOMPARE(machines.rowCount(), 1);
+        QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
+        QVERIFY(searchLaserFavorite(db, 7));
+        db.closeDataBase();
+        QCOMPARE(readFile(DataBase::dataBasePath()), damaged);
     }
 
     void columnsAreReadByName_data()

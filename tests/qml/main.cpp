@@ -29,6 +29,7 @@ public slots:
         QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
         m_support = new TestSupport(this);
         m_app = new ApplicationUI();
+        m_support->setDataBase(m_app->dataBase());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

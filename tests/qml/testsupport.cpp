@@ -1,7 +1,11 @@
 #include "testsupport.h"
 
+#include "database.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -152,6 +156,37 @@ QStringList TestSupport::runSql(const QString &statement) const
         rows << columns.join(QLatin1Char('|'));
     }
     return rows;
+}
+
+void TestSupport::setDataBase(DataBase *dataBase)
+{
+    m_dataBase = dataBase;
+}
+
+bool TestSupport::holdDatabaseLock(bool hold)
+{
+    const QString name = QStringLiteral("lock of another program");
+    if (hold) {
+        m_lockHolder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        m_lockHolder.setDatabaseName(DataBase::dataBasePath());
+        return m_lockHolder.open() && QSqlQuery(m_lockHolder).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    const bool released = QSqlQuery(m_lockHolder).exec(QStringLiteral("ROLLBACK"));
+    m_lockHolder.close();
+    m_lockHolder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+    return released;
+}
+
+bool TestSupport::putFolderAtDatabasePath(bool folder)
+{
+    const QString path = DataBase::dataBasePath();
+    const QString aside = path + QStringLiteral(".aside");
+    m_dataBase->closeDataBase();
+    const bool moved = folder ? QFile::rename(path, aside) && QDir().mkdir(path)
+                              : QDir().rmdir(path) && QFile::rename(aside, path);
+    const bool connected = m_dataBase->connectToDataBase();
+    return moved && connected != folder;
 }
 
 void TestSupport::watchFrames(QQuickItem *item)

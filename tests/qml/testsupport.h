@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QUrl>
 
 #include <atomic>
 
+class DataBase;
 class QQuickItem;
 
 // Test-only observer published to the QML tests as `testSupport`: records log lines, opened links
@@ -42,6 +44,16 @@ public:
     // statement that fails gives the single row "error: " and the database's reason.
     Q_INVOKABLE QStringList runSql(const QString &statement) const;
 
+    // The application's database, which the two functions below act on.
+    void setDataBase(DataBase *dataBase);
+    // While `hold` is true a connection of its own keeps the database file locked, as another
+    // program writing to it would. False when the lock could not be taken or let go.
+    Q_INVOKABLE bool holdDatabaseLock(bool hold);
+    // True: moves the database file aside, puts a folder at its path and connects the
+    // application's database again, as a start would find it. False: puts the file back and
+    // connects again. False when a step failed.
+    Q_INVOKABLE bool putFolderAtDatabasePath(bool folder);
+
     // Counts from now on the frames of the window of `item`: all of them, and those swapped on a
     // thread other than the GUI thread (TestCase.waitForRendering() is only safe without those).
     Q_INVOKABLE void watchFrames(QQuickItem *item);
@@ -53,6 +65,8 @@ public slots:
 
 private:
     QStringList m_openedUrls;
+    DataBase *m_dataBase = nullptr;
+    QSqlDatabase m_lockHolder;
     QMetaObject::Connection m_frameWatch;
     // Written by whichever thread swaps the frames.
     std::atomic<int> m_framesSwapped{0};

@@ -178,6 +178,8 @@ TestCase {
         compare(favoritesModel.rowCount(), 1)
         compare(favoritesModel.getFavoriteName(0), "Mill")
         compare(favorites.depth, 1, "a deletion opens nothing")
+        // The heading goes with the collapsed row.
+        tryVerify(function () { return headings().length === 1 })
         compare(headings(), ["Raylance"])
         compare(findChild(rowAt(0), "rowDivider").color, Qt.rgba(0, 0, 0, 0))
     }
@@ -204,7 +206,7 @@ TestCase {
         compare(icon.x + icon.width / 2, data.position > 0 ? 42 : row.width - 42)
     }
 
-    // A database that refuses the deletion: the row collapses and comes back with the re-read.
+    // A database that refuses the deletion: the row collapses and comes back, closed.
     Component { id: failingList; FailingDatabaseFavorites { } }
 
     function test_failedDeleteKeepsTheRow() {
@@ -219,10 +221,15 @@ TestCase {
         tryVerify(function () { return row.swipe.complete })
         row.clicked()
         compare(item.removeCalls, 1)
-        tryVerify(function () { return view.itemAtIndex(0) !== row }, 3000, "the list is re-read")
+        tryVerify(function () { return row.height === row.implicitHeight && !row.swipe.complete }, 3000,
+                  "the row opens again")
         compare(view.count, 2)
-        tryVerify(function () { return view.itemAtIndex(0).height > 0 })
-        compare(findChild(view.itemAtIndex(0), "labelFavoriteName").text, "Mill")
+        compare(view.itemAtIndex(0), row)
+        compare(findChild(row, "labelFavoriteName").text, "Mill")
+        row.swipe.open(SwipeDelegate.Right)
+        tryVerify(function () { return row.swipe.complete })
+        row.clicked()
+        compare(item.removeCalls, 2, "the row takes a delete tap again")
     }
 
     // Tool-offset entry of a reopened favorite: offered unless both H and D are given; with

@@ -223,10 +223,7 @@ FrameTestCase {
         var failing = { removeMachineRecord: function () { return false } }
         var ok = MachineRules.removeMachine(data.failing ? failing : database, machineModel, settings, data.deleted)
         compare(ok, !data.failing)
-        compare(machineModel.getName(data.deleted), data.failing ? "B" : ["A", "B", "C"][data.deleted],
-                "the model is re-read by the list, not here")
-        machineModel.updateModel()
-        compare(machineModel.rowCount(), data.failing ? 3 : 2)
+        compare(machineModel.rowCount(), data.failing ? 3 : 2, "the model follows the deletion")
         for (var key in data.expect)
             compare(settings[key], data.expect[key], key)
     }

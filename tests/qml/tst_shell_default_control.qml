@@ -146,4 +146,22 @@ TestCase {
                   "the settings controls are made")
         compare(app.find("switchDelegateEnableDefaultMachine").checked, false)
     }
+
+    // A machine list that cannot be read at start (another program holds the database locked)
+    // says nothing about the machines: the stored default machine stays on, and stays stored.
+    function test_defaultMachineKeptWhileTheListCannotBeRead() {
+        app.addMachine("Mill", "Fanuc", 2)
+        verify(testSupport.holdDatabaseLock(true), "the lock is taken")
+        try {
+            machineModel.updateModel()
+            verify(machineModel.readFailure !== 0, "the list cannot be read")
+            app.start(true, { defaultMachine: 0, enableDefaultMachine: true, defaultControl: 2 })
+            compare(app.settings.enableDefaultMachine, true)
+            compare(app.settings.defaultMachine, 0)
+        } finally {
+            verify(testSupport.holdDatabaseLock(false), "the lock is let go")
+        }
+        machineModel.ensureRead()
+        compare(machineModel.rowCount(), 1)
+    }
 }

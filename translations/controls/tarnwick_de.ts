@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>ListNotice</name>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Die Datenbank ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened</source>
+        <translation>Die Datenbank kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
     <name>SwipeDeleteRow</name>
     <message>
         <source>Swipe back to cancel</source>

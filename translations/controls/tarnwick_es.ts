@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>ListNotice</name>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>La base de datos está bloqueada por otro programa</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened</source>
+        <translation>No se puede abrir la base de datos</translation>
+    </message>
+</context>
+<context>
     <name>SwipeDeleteRow</name>
     <message>
         <source>Swipe back to cancel</source>

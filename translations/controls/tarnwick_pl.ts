@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>ListNotice</name>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Baza danych jest zablokowana przez inny program</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened</source>
+        <translation>Nie można otworzyć bazy danych</translation>
+    </message>
+</context>
+<context>
     <name>SwipeDeleteRow</name>
     <message>
         <source>Swipe back to cancel</source>

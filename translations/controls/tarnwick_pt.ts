@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>ListNotice</name>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>A base de dados está bloqueada por outro programa</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened</source>
+        <translation>Não é possível abrir a base de dados</translation>
+    </message>
+</context>
+<context>
     <name>SwipeDeleteRow</name>
     <message>
         <source>Swipe back to cancel</source>

@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>ListNotice</name>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Baza de date este blocată de un alt program</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened</source>
+        <translation>Baza de date nu poate fi deschisă</translation>
+    </message>
+</context>
+<context>
     <name>SwipeDeleteRow</name>
     <message>
         <source>Swipe back to cancel</source>

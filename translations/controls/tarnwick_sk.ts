@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>ListNotice</name>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Databáza je zamknutá iným programom</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened</source>
+        <translation>Databázu nemožno otvoriť</translation>
+    </message>
+</context>
+<context>
     <name>SwipeDeleteRow</name>
     <message>
         <source>Swipe back to cancel</source>

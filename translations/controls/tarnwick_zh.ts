@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>ListNotice</name>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>数据库已被另一个程序锁定</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened</source>
+        <translation>无法打开数据库</translation>
+    </message>
+</context>
+<context>
     <name>SwipeDeleteRow</name>
     <message>
         <source>Swipe back to cancel</source>

@@ -48,5 +48,11 @@ Měření: %1</translation>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>Tato oblíbená položka obsahuje hodnotu, kterou nelze použít: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Zatím žádné oblíbené položky.
+Chcete-li nějakou přidat, vytvořte volání makra a klepněte na jeho hvězdičku.</translation>
+    </message>
 </context>
 </TS>

@@ -48,5 +48,11 @@ Messung: %1</translation>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>Dieser Favorit enthält einen Wert, der nicht verwendet werden kann: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Noch keine Favoriten.
+Erzeugen Sie einen Makroaufruf und tippen Sie auf seinen Stern, um ihn hinzuzufügen.</translation>
+    </message>
 </context>
 </TS>

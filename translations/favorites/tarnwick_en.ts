@@ -48,5 +48,11 @@ Measurement: %1</translation>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>This favorite holds a value that cannot be used: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>No favorites yet.
+To add one, generate a macro call and tap its star button.</translation>
+    </message>
 </context>
 </TS>

@@ -48,5 +48,11 @@ Medición: %1</translation>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>Este favorito contiene un valor que no se puede usar: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Todavía no hay favoritos.
+Para añadir uno, genere una llamada de macro y toque su botón de estrella.</translation>
+    </message>
 </context>
 </TS>

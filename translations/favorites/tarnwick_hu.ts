@@ -48,5 +48,11 @@ Mérés: %1</translation>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>Ez a kedvenc olyan értéket tartalmaz, amely nem használható: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Még nincsenek kedvencek.
+Hozzáadáshoz hozzon létre egy makróhívást, és koppintson a csillag gombjára.</translation>
+    </message>
 </context>
 </TS>

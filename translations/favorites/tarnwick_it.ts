@@ -48,5 +48,11 @@ Misura: %1</translation>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>Questo preferito contiene un valore che non può essere usato: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Ancora nessun preferito.
+Per aggiungerne uno, generi una chiamata macro e tocchi il suo pulsante a stella.</translation>
+    </message>
 </context>
 </TS>

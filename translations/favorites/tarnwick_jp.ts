@@ -48,5 +48,11 @@ Measurement: %1</source>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>このお気に入りには使用できない値が含まれています: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>お気に入りはまだありません。
+追加するには、マクロ呼び出しを作成してその星ボタンをタップしてください。</translation>
+    </message>
 </context>
 </TS>

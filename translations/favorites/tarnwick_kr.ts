@@ -48,5 +48,11 @@ Measurement: %1</source>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>이 즐겨찾기에는 사용할 수 없는 값이 있습니다: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>아직 즐겨찾기가 없습니다.
+추가하려면 매크로 호출을 생성한 후 별 버튼을 누르십시오.</translation>
+    </message>
 </context>
 </TS>

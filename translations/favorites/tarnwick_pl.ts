@@ -48,5 +48,11 @@ Pomiar: %1</translation>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>Ta pozycja ulubionych zawiera wartość, której nie można użyć: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Brak ulubionych.
+Aby dodać, wygeneruj wywołanie makra i dotknij jego przycisku gwiazdki.</translation>
+    </message>
 </context>
 </TS>

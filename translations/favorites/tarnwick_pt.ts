@@ -48,5 +48,11 @@ Medição: %1</translation>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>Este favorito contém um valor que não pode ser utilizado: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Ainda não há favoritos.
+Para adicionar um, gere uma chamada de macro e toque no respetivo botão de estrela.</translation>
+    </message>
 </context>
 </TS>

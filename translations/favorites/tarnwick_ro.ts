@@ -48,5 +48,11 @@ Măsurare: %1</translation>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>Acest favorit conține o valoare care nu poate fi folosită: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Încă nu există favorite.
+Pentru a adăuga unul, generați un apel macro și atingeți butonul stea al acestuia.</translation>
+    </message>
 </context>
 </TS>

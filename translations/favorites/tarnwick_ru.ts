@@ -48,5 +48,11 @@ Measurement: %1</source>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>Эта запись избранного содержит значение, которое нельзя использовать: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Избранного пока нет.
+Чтобы добавить, создайте вызов макроса и нажмите его кнопку со звёздочкой.</translation>
+    </message>
 </context>
 </TS>

@@ -48,5 +48,11 @@ Meranie: %1</translation>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>Táto obľúbená položka obsahuje hodnotu, ktorú nemožno použiť: %1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>Zatiaľ žiadne obľúbené položky.
+Ak chcete nejakú pridať, vytvorte volanie makra a ťuknite na jeho hviezdičku.</translation>
+    </message>
 </context>
 </TS>

@@ -48,5 +48,11 @@ Measurement: %1</source>
         <source>This favorite holds a value that cannot be used: %1</source>
         <translation>此收藏包含无法使用的值：%1</translation>
     </message>
+    <message>
+        <source>No favorites yet.
+To add one, generate a macro call and tap its star button.</source>
+        <translation>还没有收藏。
+要添加收藏，请生成宏调用并点按其星形按钮。</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>Smazat stroj</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>Zatím žádné stroje.
+Stroj přidáte klepnutím na tlačítko +.</translation>
+    </message>
 </context>
 </TS>

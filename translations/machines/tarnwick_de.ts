@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>Maschine löschen</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>Noch keine Maschinen.
+Tippen Sie auf die Schaltfläche +, um eine hinzuzufügen.</translation>
+    </message>
 </context>
 </TS>

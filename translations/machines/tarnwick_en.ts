@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>Delete Machine</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>No machines yet.
+Tap the + button to add one.</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>Eliminar máquina</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>Todavía no hay máquinas.
+Toque el botón + para añadir una.</translation>
+    </message>
 </context>
 </TS>

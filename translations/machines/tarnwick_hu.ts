@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>Gép törlése</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>Még nincsenek gépek.
+Gép hozzáadásához koppintson a + gombra.</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>Elimina macchina</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>Ancora nessuna macchina.
+Tocchi il pulsante + per aggiungerne una.</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>機械を削除</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>機械はまだありません。
+追加するには + ボタンをタップしてください。</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>기계 삭제</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>아직 기계가 없습니다.
+추가하려면 + 버튼을 누르십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>Usuń maszynę</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>Brak maszyn.
+Aby dodać maszynę, dotknij przycisku +.</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>Eliminar máquina</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>Ainda não há máquinas.
+Toque no botão + para adicionar uma.</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>Ștergere mașină</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>Încă nu există mașini.
+Atingeți butonul + pentru a adăuga una.</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>Удалить станок</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>Станков пока нет.
+Чтобы добавить станок, нажмите кнопку +.</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>Vymazať stroj</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>Zatiaľ žiadne stroje.
+Stroj pridáte ťuknutím na tlačidlo +.</translation>
+    </message>
 </context>
 </TS>

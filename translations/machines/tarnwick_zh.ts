@@ -38,5 +38,11 @@
         <source>Delete Machine</source>
         <translation>删除机床</translation>
     </message>
+    <message>
+        <source>No machines yet.
+Tap the + button to add one.</source>
+        <translation>还没有机床。
+点按 + 按钮即可添加。</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,85 @@
+#pragma once
+
+// Frames of a Qt Quick window for the benchmarks that drive the real main window: waiting on the
+// event loop, counting swapped frames and timing the first frame after a change.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QObject>
+#include <QQuickWindow>
+#include <atomic>
+#include <functional>
+
+// Runs the event loop until `done` or `timeoutMs`; false on timeout.
+inline bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Counts the frames the window swaps and times the first one after start() whose scene was
+// taken over from the GUI thread after start(): a frame already under way when start() was
+// called does not count. (The scene is taken over while the GUI thread waits, so such a frame
+// shows everything the GUI thread did before it got back to its event loop.)
+class FrameWatch : public QObject
+{
+public:
+    explicit FrameWatch(QQuickWindow *window)
+    {
+        connect(
+            window, &QQuickWindow::afterSynchronizing, this,
+            [this] {
+                if (m_armed)
+                    m_synced = true;
+            },
+            Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] {
+                ++m_frames;
+                if (m_synced.exchange(false) && m_armed.exchange(false))
+                    m_firstFrameNs = m_timer.nsecsElapsed();
+            },
+            Qt::DirectConnection);
+    }
+
+    void start()
+    {
+        m_firstFrameNs = -1;
+        m_synced = false;
+        m_timer.start();
+        m_armed = true;
+    }
+    qint64 elapsedNs() const { return m_timer.nsecsElapsed(); }
+    qint64 firstFrameNs() const { return m_firstFrameNs; }
+    int frames() const { return m_frames; }
+
+private:
+    QElapsedTimer m_timer;
+    std::atomic<bool> m_armed {false};
+    std::atomic<bool> m_synced {false};
+    std::atomic<qint64> m_firstFrameNs {-1};
+    std::atomic<int> m_frames {0};
+};
+
+// Waits until the window has drawn no frame for `quietMs`: no transition or animation runs, so
+// the next frame is one that the next push causes.
+inline bool waitQuiet(const FrameWatch &watch, int quietMs = 150)
+{
+    int last = watch.frames();
+    QElapsedTimer quiet;
+    quiet.start();
+    return waitFor([&] {
+        if (watch.frames() != last) {
+            last = watch.frames();
+            quiet.restart();
+        }
+        return quiet.elapsed() >= quietMs;
+    });
+}

@@ -1,0 +1,35 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// What a list over the database says in place of its rows: that the database is locked by another
+// program or cannot be opened (the readFailure of its model: 1 locked, 2 cannot be opened), else,
+// while the list has no rows, `emptyText`. Visible exactly while it has something to say
+// (`showing`); a page that shows the list only at times binds `visible` to both.
+Label {
+    id: notice
+
+    // favoritesModel or machineModel.
+    property var listModel: null
+    // Rows the list shows.
+    property int count: 0
+    property string emptyText: ""
+    // Put before the failure texts: the empty text of a page may begin with space of its own.
+    property string failurePrefix: ""
+
+    readonly property int failure: listModel ? listModel.readFailure : 0
+    readonly property bool showing: failure !== 0 || count === 0
+
+    visible: showing
+    textFormat: Text.PlainText
+    text: failure === 1 ? failurePrefix + qsTr("The database is locked by another program") + myApp.translation
+        : failure !== 0 ? failurePrefix + qsTr("The database cannot be opened") + myApp.translation
+        : emptyText
+    horizontalAlignment: Text.AlignHCenter
+    wrapMode: Text.WordWrap
+    font.family: primaryFont.name
+    font.italic: true
+    font.bold: true
+    font.pixelSize: 14
+    color: primaryColor
+    opacity: 0.5
+}

@@ -1,0 +1,143 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// The favorites list, the machines list and the machine list of a selection page when they have
+// no row to show: without rows they say so and how to add one, and a row stored then shows at
+// once; while the database cannot be read they say why instead of showing an empty list, and
+// they fill when they are shown again once it can be read.
+FrameTestCase {
+    id: testCase
+    name: "ListNotices"
+
+    FavoriteRows { id: stored; test: testCase }
+
+    property bool lockHeld: false
+    property bool folderPut: false
+
+    readonly property string selectionGap: "\n\n\n\n\n\n"
+
+    function cleanup() {
+        app.stop()
+        win = null
+        if (lockHeld)
+            verify(testSupport.holdDatabaseLock(false))
+        if (folderPut)
+            verify(testSupport.putFolderAtDatabasePath(false))
+        lockHeld = false
+        folderPut = false
+        stored.clear()
+    }
+
+    // The three lists: the destination that shows each, its notice and its list view.
+    readonly property var lists: [
+        { tag: "favorites", destination: 4, notice: "favoritesNotice", list: "favoritesListView", gap: "" },
+        { tag: "machines", destination: 5, notice: "machinesNotice", list: "machinesListView", gap: "" },
+        { tag: "selection page", destination: 1, notice: "labelEmptyList", list: "machineListView",
+          gap: selectionGap }
+    ]
+
+    // Shows the list of `entry` and answers its page; on a selection page the machines group is
+    // opened first.
+    function showList(entry) {
+        var page = app.open(entry.destination)
+        verify(page, entry.tag)
+        if (entry.destination !== 1)
+            return page
+        waitIdle(page)
+        page = selectionPage(page)
+        if (!findChild(page, "buttonMachineList").isActive)
+            mouseClick(findChild(page, "buttonMachineList"))
+        var pane = findChild(page, "paneControlList")
+        tryVerify(function () { return pane.height === 0 }, 3000)
+        return page
+    }
+
+    // Leaves the list for the home page.
+    function leave() {
+        app.open(win.indexHomePage)
+    }
+
+    function storeOneOfEach() {
+        stored.addTool(0, { name: "Mill favorite" })
+        addMachine({ name: "Mill" })
+    }
+
+    function test_emptyListSaysHowToAddOne_data() {
+        return [
+            { tag: "favorites", entry: lists[0],
+              text: "No favorites yet.\nTo add one, generate a macro call and tap its star button." },
+            { tag: "machines", entry: lists[1], text: "No machines yet.\nTap the + button to add one." },
+            { tag: "selection page", entry: lists[2], text: selectionGap + "Machine list is empty!" }
+        ]
+    }
+
+    function test_emptyListSaysHowToAddOne(data) {
+        var page = showList(data.entry)
+        var notice = findChild(page, data.entry.notice)
+        var list = findChild(page, data.entry.list)
+        tryVerify(function () { return notice.visible })
+        compare(notice.text, data.text)
+        compare(list.count, 0)
+
+        // A row stored now shows at once, in place of the notice: the list follows the database.
+        verify(database.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 0, 0, 0, 0, 0, 0,
+                                                0, 0, 0, 0, 0, "X1", "Mill favorite", true))
+        verify(database.insertIntoMachineTable("", "Mill", "", 0, 0, "Fanuc", 2, ""))
+        tryCompare(list, "count", 1)
+        verify(list.visible)
+        tryVerify(function () { return !notice.visible })
+    }
+
+    function test_unreadableDatabaseSaysWhy_data() {
+        var cases = []
+        for (var i = 0; i < lists.length; ++i) {
+            cases.push({ tag: lists[i].tag + ", locked", entry: lists[i], locked: true,
+                         text: lists[i].gap + "The database is locked by another program" })
+            cases.push({ tag: lists[i].tag + ", folder at the path", entry: lists[i], locked: false,
+                         text: lists[i].gap + "The database cannot be opened" })
+        }
+        return cases
+    }
+
+    function test_unreadableDatabaseSaysWhy(data) {
+        storeOneOfEach()
+        app.stop()
+        if (data.locked) {
+            lockHeld = testSupport.holdDatabaseLock(true)
+            verify(lockHeld, "another connection locks the file")
+        } else {
+            folderPut = testSupport.putFolderAtDatabasePath(true)
+            verify(folderPut, "a folder lies at the database path")
+        }
+        // The lists are read while the file cannot be, as at a start in that state.
+        favoritesModel.updateModel()
+        machineModel.updateModel()
+        startApp({})
+
+        var page = showList(data.entry)
+        var notice = findChild(page, data.entry.notice)
+        var list = findChild(page, data.entry.list)
+        tryVerify(function () { return notice.visible })
+        compare(notice.text, data.text)
+        verify(!list.visible || list.count === 0, "no empty list in its place")
+
+        // Shown again while nothing has changed, it still says why.
+        leave()
+        page = showList(data.entry)
+        tryVerify(function () { return notice.visible })
+        compare(notice.text, data.text)
+
+        // Once the file can be read, the list fills when it is shown again.
+        if (data.locked)
+            lockHeld = !testSupport.holdDatabaseLock(false)
+        else
+            folderPut = !testSupport.putFolderAtDatabasePath(false)
+        verify(!lockHeld && !folderPut)
+        leave()
+        page = showList(data.entry)
+        list = findChild(page, data.entry.list)
+        tryCompare(list, "count", 1)
+        verify(list.visible)
+        tryVerify(function () { return !findChild(page, data.entry.notice).visible })
+    }
+}
