@@ -27,7 +27,7 @@ Page {
     property bool isFavorite: false
     // True while the page shows a call of the current control (not the initial warning).
     property bool callWritten: false
-    readonly property string noControlText: "You haven't select a default control in settings!"
+    readonly property string noControlText: qsTr("You haven't select a default control in settings!") + myApp.translation
     property string headerText
     // False where the product shows its call in other panes (the Heidenhain rows).
     property bool callBoxVisible: true
@@ -70,7 +70,7 @@ Page {
             favoritesModel.updateModel()
             buttonAddFavorites.favorite = true
         } else {
-            appWindow.showError("DataBase insert error")
+            appWindow.showError(qsTr("DataBase insert error") + myApp.translation)
         }
         popupInsertFavorite.close()
     }
@@ -81,7 +81,7 @@ Page {
             favoritesModel.updateModel()
             buttonAddFavorites.favorite = false
         } else {
-            appWindow.showError("DataBase remove error")
+            appWindow.showError(qsTr("DataBase remove error") + myApp.translation)
         }
     }
 
@@ -319,8 +319,7 @@ Page {
         property string favoriteName: ""
         title: qsTr("Enter a name:") + myApp.translation
         nameFieldVisible: true
-        // the number goes in before translation: the default name stays in English
-        nameField.placeholderText: qsTr("Favorite %1".arg(favoritesModel.rowCount() + 1)) + myApp.translation
+        nameField.placeholderText: qsTr("Favorite %1").arg(favoritesModel.rowCount() + 1) + myApp.translation
         confirmText: qsTr("Ok") + myApp.translation
         confirmColor: marketingGreen
         onConfirmed: page.insertIntoDatabase()

@@ -331,7 +331,7 @@ TestCase {
     function test_noControlRefusesShareAndStar() {
         openFromWorkflow(-1, bore)
         var text = child("cycleText")
-        compare(text.text, "You haven't select a default control in settings!")
+        compare(text.text, "You haven't selected a default control in settings!")
         compare(text.color, app.window.warningColor)
         compare(page.modelResultTable.count, 0)
         testSupport.setClipboardText("untouched")
@@ -378,7 +378,7 @@ TestCase {
             { tag: "Siemens", defaultControl: 7, controlIndex: siemens, text: "VP9700(1, , 50, , , , 55, , 0.05)" },
             { tag: "Brother", defaultControl: 0, controlIndex: brother, text: "G65 P8700 A1. S50. T0.05 W55. " },
             { tag: "Heidenhain has no touch-probe call", defaultControl: 3, controlIndex: -1,
-              text: "You haven't select a default control in settings!" }
+              text: "You haven't selected a default control in settings!" }
         ]
     }
     function test_defaultControl(data) {
@@ -404,7 +404,7 @@ TestCase {
     function test_resultPaneHidden_data() {
         return [
             { tag: "work offset", task: { nr: 50400, isReferencing: true, wpWidth: 50, numberWCS: "54" },
-              text: "G65 P9700 S50. W54. ", header: "Macro call for workoffset\n" },
+              text: "G65 P9700 S50. W54. ", header: "Macro call for work offset\n" },
             { tag: "protected move", task: { nr: 51400, dimensionAbsolute: true, touchingPositionX: 100 },
               text: "G65 P9703 A1. X100. ", header: "Macro call for \n" }
         ]
