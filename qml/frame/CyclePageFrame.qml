@@ -142,7 +142,9 @@ Page {
         anchors.fill: parent
         contentHeight: root.implicitHeight
         boundsBehavior: Flickable.OvershootBounds
-        bottomMargin: 80
+        // Scrolled to its end, the content stops the buttons' margin above the round share and
+        // star buttons, so that neither they nor their shadows cover its last lines.
+        bottomMargin: buttonShare.height + 2 * buttonShare.anchors.margins
         ScrollIndicator.vertical: ScrollIndicator { }
 
         Pane {

@@ -417,6 +417,42 @@ TestCase {
         verify(!child("paneResultTable").visible)
     }
 
+    // Scrolled to its end, the result table stops clear of the round share and star buttons, by
+    // the margin the buttons keep from the window's edge.
+    function test_resultsEndAboveTheRoundButtons_data() {
+        return [
+            { tag: "360x640 German", w: 360, h: 640, language: 1 },
+            { tag: "411x731 Japanese", w: 411, h: 731, language: 6 },
+            { tag: "landscape Hungarian", w: 731, h: 411, language: 5 }
+        ]
+    }
+    function test_resultsEndAboveTheRoundButtons(data) {
+        myApp.changeLanguage(data.language)
+        try {
+            openFromWorkflow(fanuc, bore)
+            var win = app.window
+            win.minimumWidth = 0
+            win.minimumHeight = 0
+            win.width = data.w
+            win.height = data.h
+            tryVerify(function () { return page.width === data.w }, 3000)
+            var flick = page.flickable
+            tryVerify(function () { return !isPolishScheduled(page.paneResultTable.contentItem.children[0]) })
+            flick.flick(0, -20000)
+            tryVerify(function () { return !flick.moving }, 5000, "the page comes to rest at its end")
+            var rows = page.paneResultTable.contentItem.children[0]
+            var lastLine = rows.mapToItem(null, 0, rows.height).y
+            var buttons = [child("buttonShare"), child("buttonAddFavorites")]
+            for (var i = 0; i < buttons.length; ++i) {
+                var top = buttons[i].mapToItem(null, 0, 0).y
+                verify(lastLine <= top - buttons[i].anchors.margins,
+                       "the results end at " + lastLine + ", " + buttons[i].objectName + " begins at " + top)
+            }
+        } finally {
+            myApp.changeLanguage(0)
+        }
+    }
+
     // ---- favorite mode -------------------------------------------------------------------
 
     function test_favoriteMode() {
