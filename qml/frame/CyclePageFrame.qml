@@ -31,7 +31,8 @@ Page {
     property string headerText
     // False where the product shows its call in other panes (the Heidenhain rows).
     property bool callBoxVisible: true
-    // The loader of the full-screen view on the product's own stack.
+    // The loader of the full-screen view on the product's own stack; null for a page reopened
+    // from the favorites, which has no host of its own.
     property var callPageLoader
     // Refusal for a control without a call for the chosen tool or task.
     property string noCallMessage: qsTr("There is no macro call for this tool.") + myApp.translation
