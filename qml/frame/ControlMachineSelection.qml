@@ -71,7 +71,7 @@ Page {
     function chooseMachine(row) {
         var controlIndex = productControlIndex(machineModel.getControlIndex(row))
         if (controlIndex < 0) {
-            appWindow.showToast("Not possible!")
+            appWindow.showToast(qsTr("Not possible!") + myApp.translation)
             return
         }
         valueObject.setControlIndex(controlIndex)

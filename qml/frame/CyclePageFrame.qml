@@ -27,11 +27,12 @@ Page {
     property bool isFavorite: false
     // True while the page shows a call of the current control (not the initial warning).
     property bool callWritten: false
-    readonly property string noControlText: "You haven't select a default control in settings!"
+    readonly property string noControlText: qsTr("You haven't select a default control in settings!") + myApp.translation
     property string headerText
     // False where the product shows its call in other panes (the Heidenhain rows).
     property bool callBoxVisible: true
-    // The loader of the full-screen view on the product's own stack.
+    // The loader of the full-screen view on the product's own stack; null for a page reopened
+    // from the favorites, which has no host of its own.
     property var callPageLoader
     // Refusal for a control without a call for the chosen tool or task.
     property string noCallMessage: qsTr("There is no macro call for this tool.") + myApp.translation
@@ -70,7 +71,7 @@ Page {
             buttonAddFavorites.favorite = true
         } else if (!database.damaged) {
             // A damaged database has said why it refused.
-            appWindow.showError("DataBase insert error")
+            appWindow.showError(qsTr("DataBase insert error") + myApp.translation)
         }
         popupInsertFavorite.close()
     }
@@ -80,7 +81,7 @@ Page {
             appWindow.showSuccessful(qsTr("Favorite removed") + myApp.translation)
             buttonAddFavorites.favorite = false
         } else if (!database.damaged) {
-            appWindow.showError("DataBase remove error")
+            appWindow.showError(qsTr("DataBase remove error") + myApp.translation)
         }
     }
 
@@ -141,7 +142,9 @@ Page {
         anchors.fill: parent
         contentHeight: root.implicitHeight
         boundsBehavior: Flickable.OvershootBounds
-        bottomMargin: 80
+        // Scrolled to its end, the content stops the buttons' margin above the round share and
+        // star buttons, so that neither they nor their shadows cover its last lines.
+        bottomMargin: buttonShare.height + 2 * buttonShare.anchors.margins
         ScrollIndicator.vertical: ScrollIndicator { }
 
         Pane {
@@ -324,8 +327,7 @@ Page {
         property string favoriteName: ""
         title: qsTr("Enter a name:") + myApp.translation
         nameFieldVisible: true
-        // the number goes in before translation: the default name stays in English
-        nameField.placeholderText: qsTr("Favorite %1".arg(favoritesModel.rowCount() + 1)) + myApp.translation
+        nameField.placeholderText: qsTr("Favorite %1").arg(favoritesModel.rowCount() + 1) + myApp.translation
         confirmText: qsTr("Ok") + myApp.translation
         confirmColor: marketingGreen
         onConfirmed: page.insertIntoDatabase()

@@ -114,9 +114,11 @@ Page {
         }
     }
 
+    // It has no action without a camera, so it is shown only with one.
     RoundButton {
         id: buttonFocus
         objectName: "buttonFocus"
+        visible: camera.availableCamera
         width: 48
         height: 48
         anchors.right: parent.right

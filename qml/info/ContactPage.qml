@@ -113,17 +113,25 @@ InfoPageFrame {
             currentIndex: -1
             displayText: currentIndex < 0 ? qsTr("Please select...") + myApp.translation : currentText
             popupMinimumWidth: 240
-            // A long request takes a smaller font instead of being cut at the box's edge.
-            contentItem: Text {
-                objectName: "comboBoxRequestText"
-                leftPadding: 12
-                rightPadding: 1
-                text: comboBoxRequest.displayText
-                font.family: primaryFont.name
-                font.pixelSize: Math.max(10, Math.min(16, Math.floor(16 * (width - leftPadding - rightPadding)
-                                                                     / Math.max(1, requestWidth.advanceWidth))))
-                color: comboBoxRequest.Material.foreground
-                verticalAlignment: Text.AlignVCenter
+            // A long request takes a smaller font instead of being cut at the box's edge. The box
+            // asks for the size of the request at full size, not at the size it is shrunk to fit.
+            contentItem: Item {
+                implicitWidth: requestWidth.advanceWidth + requestText.leftPadding + requestText.rightPadding
+                implicitHeight: requestWidth.height
+
+                Text {
+                    id: requestText
+                    objectName: "comboBoxRequestText"
+                    anchors.fill: parent
+                    leftPadding: 12
+                    rightPadding: 1
+                    text: comboBoxRequest.displayText
+                    font.family: primaryFont.name
+                    font.pixelSize: Math.max(10, Math.min(16, Math.floor(16 * (width - leftPadding - rightPadding)
+                                                                         / Math.max(1, requestWidth.advanceWidth))))
+                    color: comboBoxRequest.Material.foreground
+                    verticalAlignment: Text.AlignVCenter
+                }
 
                 TextMetrics {
                     id: requestWidth

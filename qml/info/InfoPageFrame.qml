@@ -27,7 +27,9 @@ Page {
         anchors.fill: parent
         clip: true
         contentWidth: width
-        contentHeight: column.implicitHeight
+        // The column's height, not its size hints: reading the hints here would make the column
+        // lay out while this binding evaluates, and the binding would loop.
+        contentHeight: column.height
         boundsBehavior: Flickable.OvershootBounds
         ScrollIndicator.vertical: ScrollIndicator {
             objectName: "scrollIndicator"
@@ -36,7 +38,9 @@ Page {
 
         ColumnLayout {
             id: column
-            width: flick.width
+            // A page made before it is first shown has no size yet: it is laid out at the window's
+            // width, which it will have, and not squeezed to nothing.
+            width: flick.width > 0 ? flick.width : appWindow.width
             spacing: 0
         }
     }

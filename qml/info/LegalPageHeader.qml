@@ -19,5 +19,10 @@ ColumnLayout {
         wrapMode: Text.WordWrap
     }
 
-    HorizontalDivider { Layout.fillWidth: true }
+    // placed by the layout, not by the divider's own anchors
+    HorizontalDivider {
+        anchors.left: undefined
+        anchors.right: undefined
+        Layout.fillWidth: true
+    }
 }

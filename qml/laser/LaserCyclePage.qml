@@ -16,7 +16,7 @@ CyclePageFrame {
                   : toolLaser.getControlIndex()
     controlModel: appWindow.controlModelLaser
     callBoxVisible: controlIndex !== LaserCalls.heidenhain
-    callPageLoader: loaderLaserCycleCallPage
+    callPageLoader: typeof loaderLaserCycleCallPage !== "undefined" ? loaderLaserCycleCallPage : null
     headerText: (LaserCalls.isReferenceTool(toolID)
                  ? qsTr("Macro call for \n%1").arg(myApp.getToolName(toolID))
                  : qsTr("Macro call for \n%1, %2").arg(myApp.getMeasurementName(toolID))

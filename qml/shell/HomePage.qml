@@ -14,21 +14,17 @@ Page {
     property int myIndex: index
     property string pageName: "HomePage"
     property var settings: dataManager.settingsData()
+    // Wider than tall, the three tiles stand side by side in one row; else one under the other.
+    readonly property bool tilesInRow: appWindow.width > appWindow.height
+    readonly property int tileSpacing: 10
     property int buttonHeight: {
         var usable = appWindow.height
         if (Qt.platform.os === "ios")
             usable = appWindow.height - (Screen.height - Screen.desktopAvailableHeight)
         var reserve = (Qt.platform.os === "ios" && Screen.height === 812) ? 260 : 240
-        // In landscape the three tiles would shrink to strips: there they keep the pictures'
-        // own ratio and the page scrolls.
-        if (appWindow.width > appWindow.height)
-            return buttonWidth * pictureHeight / pictureWidth
-        return (usable - reserve) / 3
+        return tilesInRow ? usable - reserve : (usable - reserve) / 3
     }
-    property int buttonWidth: appWindow.width - 40
-    // Size of the product pictures.
-    readonly property int pictureWidth: 1440
-    readonly property int pictureHeight: 565
+    property int buttonWidth: tilesInRow ? (appWindow.width - 40 - 2 * tileSpacing) / 3 : appWindow.width - 40
 
     focus: true
     Material.background: backgroundColor
@@ -83,10 +79,12 @@ Page {
                     }
                 }
 
-                ColumnLayout {
+                GridLayout {
                     id: columnButtons
                     objectName: "columnButtons"
-                    spacing: 10
+                    columns: tilesInRow ? 3 : 1
+                    rowSpacing: tileSpacing
+                    columnSpacing: tileSpacing
                     Layout.fillWidth: true
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
@@ -123,7 +121,7 @@ Page {
                         onClicked: appWindow.navigationIndex = indexToolSettingProbe
                     }
 
-                    // Keeps the column's height when a tile is hidden.
+                    // Keeps the place of a hidden tile, so that the links stay where they are.
                     Item {
                         objectName: "tileSpacer"
                         Layout.preferredHeight: buttonHeight

@@ -43,6 +43,8 @@ ToolBar {
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
             Layout.rightMargin: 6
             focusPolicy: Qt.NoFocus
+            // The drawer leads to the destinations, which exist only once the disclaimer is accepted.
+            visible: destinations.count > 0
             onClicked: appWindow.openNavigationBar()
 
             Image {

@@ -22,7 +22,7 @@ CyclePageFrame {
     controlIndex: ToolSettingCalls.pageControlIndex(settings.enableDefaultControl, settings.enableDefaultMachine,
                                                     settings.defaultControl, toolZProbe.getControlIndex())
     callBoxVisible: controlIndex !== ToolSettingCalls.heidenhain
-    callPageLoader: loaderZProbeCycleCallPage
+    callPageLoader: typeof loaderZProbeCycleCallPage !== "undefined" ? loaderZProbeCycleCallPage : null
     headerText: (ToolSettingCalls.isReferenceTool(toolID)
                  ? qsTr("Macro call for \n%1").arg(myApp.getToolName(toolID))
                  : qsTr("Macro call for \n%1, %2").arg(myApp.getMeasurementName(toolID))

@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Layouts 1.3
 import QtQuick.Controls 2.2
+import QtQuick.Controls.Material 2.2
 import "WorkpieceInputRules.js" as WorkpieceRules
 
 // Work offset in which the macro keeps its result: a box of G54 to G59 and "Extended" (with
@@ -25,6 +26,12 @@ Column {
     readonly property bool complete: okuma ? WorkpieceRules.okumaPattern.test(textFieldWCSOkuma.text)
                                            : !extendedChosen || textFieldExtendedNumberWCS.text.length > 1
 
+    // An entry as the box shows it: "None" in the user's language, the work offsets as they are.
+    // The entries themselves stay English, so that a language switch keeps the choice.
+    function entryText(entry) {
+        return entry === "None" ? qsTr("None") + myApp.translation : entry
+    }
+
     // The work offset as it is stored: the Okuma number as typed, the extended number with its
     // "-" (empty while it is "-" alone), an entry G54 to G59 without its "G".
     function workOffsetText() {
@@ -45,6 +52,14 @@ Column {
             label: qsTr("Number of WCS: ") + myApp.translation
             model: block.model
             comboBox.objectName: "comboBoxWCS"
+            comboBox.displayText: block.entryText(inputNumberWCS.comboBox.currentText)
+            comboBox.delegate: MenuItem {
+                width: parent.width
+                text: block.entryText(modelData)
+                Material.foreground: inputNumberWCS.comboBox.currentIndex === index
+                                     ? parent.Material.accent : parent.Material.foreground
+                highlighted: inputNumberWCS.comboBox.highlightedIndex === index
+            }
             boxShown: !block.okuma
             hasField: block.okuma
             InputNumberField {

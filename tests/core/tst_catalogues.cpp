@@ -77,6 +77,82 @@ bool isStale(const Message &m)
     return m.type == QLatin1String("obsolete") || m.type == QLatin1String("vanished");
 }
 
+// Texts that read in a language as they do in English: names, and words, abbreviations and
+// lines the language writes alike. Any other translation equal to its English source is a text
+// someone forgot to translate.
+const QHash<QString, QStringList> kSameAsEnglish = {
+    {"*", {"Raylance", "Tensorflow"}},
+    {"cz", {"E-mail*: ", "Fax: +49 0000 00000-99", "Tolerance [%1]: "}},
+    {"de", {"Fax: +49 0000 00000-99", "Name*", "Name: %1", "Nr", "Nr: %1", "Ok", "Radius", "Radius [%1]: ",
+            "System"}},
+    {"es", {"Control*", "Control: %1", "Fax: +49 0000 00000-99", "General"}},
+    {"hu", {"E-mail*: ", "Fax: +49 0000 00000-99"}},
+    {"it", {"E-mail*: ", "Fax: +49 0000 00000-99", "Home", "Ok", "Privacy"}},
+    // the rights notice is customarily kept in English there
+    {"jp", {"© %1 Vandrel Messtechnik GmbH. All rights reserved."}},
+    {"kr", {"© %1 Vandrel Messtechnik GmbH. All rights reserved."}},
+    {"pl", {"E-mail*: ", "Nr", "Nr: %1", "System"}},
+    {"pt", {"E-mail*: ", "Fax: +49 0000 00000-99", "Ok"}},
+    {"ro", {"Accept", "Contact", "E-mail*: ", "Fax: +49 0000 00000-99", "General", "Inch", "Metric"}},
+    {"sk", {"E-mail*: ", "Fax: +49 0000 00000-99"}},
+};
+
+// Ways a shown text can pass the catalogue by, so that every language shows it in English.
+struct BypassRule
+{
+    const char *what;
+    QRegularExpression pattern;
+};
+
+const QList<BypassRule> &bypassRules()
+{
+    static const QList<BypassRule> rules = {
+        // lupdate takes only a lone literal; qsTr("Name %1".arg(n)) looks up "Name 1"
+        {"translated text that is no lone literal",
+         QRegularExpression(QStringLiteral("\\bqsTr\\(\\s*(?!\"(?:[^\"\\\\]|\\\\.)*\"\\s*[,)])"))},
+        {"message popup given a bare literal",
+         QRegularExpression(QStringLiteral("\\bshow(?:Toast|Error|Successful|Info)\\(\\s*[\"']"))},
+        {"text property bound to a bare English phrase",
+         QRegularExpression(QStringLiteral("\\b\\w*(?:Text|Message)\\s*:\\s*\"[^\"]*[A-Za-z]{2,}[^\"A-Za-z]+[A-Za-z]{2,}"))},
+    };
+    return rules;
+}
+
+// English as the English catalogue must read it where the source text itself is misspelt: the
+// sources are the catalogue keys and stay as they are.
+struct EnglishReading
+{
+    const char *context;
+    const char *source;
+    const char *english;
+};
+
+const EnglishReading kEnglishCorrections[] = {
+    {"TouchProbeViews", "Auxilary", "Auxiliary"},
+    {"TouchProbeViews", "Auxilary functions selection", "Auxiliary functions selection"},
+    {"TouchProbeAuxilaryFunctionsSelectionPage", "Auxilary functions", "Auxiliary functions"},
+    {"TouchProbeAuxilaryFunctionsSelectionPage", "Please select a auxilary function",
+     "Please select an auxiliary function"},
+    {"TouchProbeInputAuxilaryFunctionsPage", "Input auxilary functions", "Input auxiliary functions"},
+    {"LaserInputInitialMeasurementPage", "Input for intial %1 measurement", "Input for initial %1 measurement"},
+    {"HelpPage",
+     "The third step is to selected the kind of measurement to be carried out: Initial or wear measurement or "
+     "breakage detection.",
+     "The third step is to select the kind of measurement to be carried out: Initial or wear measurement or "
+     "breakage detection."},
+    {"HelpPage",
+     "The third step is to select the kind of measurement to be carried out: workoffset or measurement in "
+     "production process.",
+     "The third step is to select the kind of measurement to be carried out: work offset or measurement in "
+     "production process."},
+    {"TouchProbeMeasurementSelectionPage", "Workoffset", "Work offset"},
+    {"TouchProbeInputReferencingPage", "Input workoffset", "Input work offset"},
+    {"TouchProbeInputReferencingPage", "Workoffset: %1", "Work offset: %1"},
+    {"TouchProbeCyclePage", "workoffset", "work offset"},
+    {"CyclePageFrame", "You haven't select a default control in settings!",
+     "You haven't selected a default control in settings!"},
+};
+
 } // namespace
 
 class TestCatalogues : public QObject
@@ -92,6 +168,10 @@ private slots:
     void translationsKeepPlaceholdersAndAgree_data();
     void translationsKeepPlaceholdersAndAgree();
     void everyCatalogueSitsInTheAreaOfItsTexts();
+    void noShownTextBypassesTheCatalogue();
+    void translationsDifferFromTheEnglish_data();
+    void translationsDifferFromTheEnglish();
+    void englishReadsCorrectedWhereTheSourceIsMisspelt();
     void windowFontFallsBackToCjkGlyphs_data();
     void windowFontFallsBackToCjkGlyphs();
 
@@ -256,6 +336,76 @@ void TestCatalogues::everyCatalogueSitsInTheAreaOfItsTexts()
     QVERIFY2(
         misplaced.isEmpty(),
         qPrintable(QStringLiteral("%1 contexts outside their area (listed above)").arg(misplaced.size())));
+}
+
+// A text shown without passing qsTr() never reaches lupdate, so the checks above cannot see it.
+void TestCatalogues::noShownTextBypassesTheCatalogue()
+{
+    QStringList faults;
+    QDirIterator sources(QStringLiteral(TARNWICK_SOURCE_DIR "/qml"),
+                         {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    int files = 0;
+    while (sources.hasNext()) {
+        QFile file(sources.next());
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        ++files;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString code = lines.at(i).trimmed();
+            if (code.startsWith(QLatin1String("//")))
+                continue;
+            for (const BypassRule &rule : bypassRules())
+                if (rule.pattern.match(code).hasMatch())
+                    faults << QStringLiteral("  %1:%2: %3: %4")
+                                  .arg(QDir(QStringLiteral(TARNWICK_SOURCE_DIR)).relativeFilePath(file.fileName()))
+                                  .arg(i + 1)
+                                  .arg(QLatin1String(rule.what), code);
+        }
+    }
+    QVERIFY(files > 100);
+    for (const QString &line : qAsConst(faults))
+        qWarning("%s", qPrintable(line));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts shown past the catalogue (listed above)").arg(faults.size())));
+}
+
+void TestCatalogues::translationsDifferFromTheEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kLanguages)
+        if (language != QLatin1String("en"))
+            QTest::newRow(qPrintable(language)) << language;
+}
+
+// A source copied as its own translation passes as finished, yet the user reads English.
+void TestCatalogues::translationsDifferFromTheEnglish()
+{
+    QFETCH(QString, language);
+    const QStringList alike = kSameAsEnglish.value(QStringLiteral("*")) + kSameAsEnglish.value(language);
+    QStringList copies;
+    for (const Message &m : catalogue(language))
+        if (!isStale(m) && m.translation == m.source && !alike.contains(m.source))
+            copies << QStringLiteral("  %1: context %2: \"%3\"").arg(m.file, m.context, m.source);
+    for (const QString &line : qAsConst(copies))
+        qWarning("left in English:%s", qPrintable(line));
+    QVERIFY2(copies.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts left in English (listed above)").arg(copies.size())));
+}
+
+void TestCatalogues::englishReadsCorrectedWhereTheSourceIsMisspelt()
+{
+    QHash<QString, QString> english;
+    for (const Message &m : catalogue(QStringLiteral("en")))
+        if (!isStale(m))
+            english.insert(key(m), m.translation);
+    for (const EnglishReading &r : kEnglishCorrections) {
+        const Message m{QLatin1String(r.context), QString::fromUtf8(r.source), {}, {}, {}};
+        QVERIFY2(english.contains(key(m)), qPrintable(QStringLiteral("context %1: \"%2\" is not in the English "
+                                                                     "catalogue")
+                                                          .arg(m.context, m.source)));
+        QCOMPARE(english.value(key(m)), QString::fromUtf8(r.english));
+    }
 }
 
 void TestCatalogues::windowFontFallsBackToCjkGlyphs_data()

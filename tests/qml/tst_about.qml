@@ -174,4 +174,38 @@ TestCase {
         item(data.label).linkActivated("https://elsewhere.example.net/")
         compare(testSupport.openedUrls(), [data.url])
     }
+
+    // The rule after a section heading ends at the right margin, where the pages' other lines
+    // and boxes end, on the settings, help and about pages alike; a long heading wraps beside it.
+    function test_sectionRulesEndAtTheRightMargin_data() {
+        return [
+            { tag: "settings", row: 6, language: 0 },
+            { tag: "help", row: 8, language: 6 },
+            { tag: "about", row: 9, language: 1 }
+        ]
+    }
+
+    function test_sectionRulesEndAtTheRightMargin(data) {
+        app.start(true)
+        myApp.changeLanguage(data.language)
+        try {
+            app.window.width = 410
+            var page = app.open(data.row)
+            var rules = []
+            tryVerify(function () { rules = findAll(page, "headingRule", []); return rules.length > 0 }, 3000,
+                      "the page shows its headings")
+            for (var i = 0; i < rules.length; ++i) {
+                if (!rules[i].visible)
+                    continue
+                var heading = rules[i].parent
+                var right = rules[i].mapToItem(null, rules[i].width, 0).x
+                compare(right, app.window.width - 20, heading.text + ": the rule ends at the right margin")
+                verify(rules[i].width > 0, heading.text + ": a rule is drawn")
+                verify(heading.label.mapToItem(null, heading.label.width, 0).x <= rules[i].mapToItem(null, 0, 0).x,
+                       heading.text + ": the rule follows the heading")
+            }
+        } finally {
+            myApp.changeLanguage(0)
+        }
+    }
 }

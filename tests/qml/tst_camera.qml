@@ -49,6 +49,7 @@ ControlsStandIn {
             compare(findChild(cameraPage, "noCameraNotice").text, "No camera detected")
             verify(!findChild(cameraPage, "loadingCameraNotice").visible)
             verify(!findChild(cameraPage, "videoOutput").visible)
+            verify(!findChild(cameraPage, "buttonFocus").visible, "no button without an action")
             compare(cameraPage.initialRotation(), 0)
             // Hiding and showing the page again starts nothing.
             cameraPage.visible = false

@@ -321,6 +321,39 @@ ControlsStandIn {
             mouseClick(tile)
             compare(spy.count, 1)
         }
+
+        // The one picture the tile shows.
+        function shownPicture(tile) {
+            var shown = []
+            for (var i = 0; i < tile.children.length; ++i) {
+                var kid = tile.children[i]
+                if (kid.sourceSize !== undefined && kid.visible)
+                    shown.push(kid)
+            }
+            compare(shown.length, 1, "one picture is shown")
+            return shown[0]
+        }
+
+        // A resize or a turn of the screen never leaves the tile blank: the picture shown stays
+        // until the picture of the new size is decoded, which then takes its place.
+        function test_pictureKeptWhileTheTileResizes() {
+            var tile = createTemporaryObject(tileComponent, area)
+            tryCompare(shownPicture(tile), "status", Image.Ready)
+            var sizes = [[301, 117], [123, 287], [352, 141]]
+            for (var i = 0; i < sizes.length; ++i) {
+                var w = sizes[i][0]
+                var h = sizes[i][1]
+                tile.width = w
+                tile.height = h
+                compare(shownPicture(tile).status, Image.Ready, w + "x" + h + ": a picture right after the resize")
+                tryVerify(function () {
+                    var p = shownPicture(tile)
+                    return p.status === Image.Ready && p.sourceSize.width === w && p.sourceSize.height === h
+                }, 3000, w + "x" + h + ": the picture of the new size is shown")
+                compare(shownPicture(tile).width, w)
+                compare(shownPicture(tile).height, h)
+            }
+        }
     }
 
     Component {

@@ -320,7 +320,7 @@ TestCase {
 
     function test_noControlShowsWarningAndRefusesStar() {
         openFromWorkflow(-1, endMill)
-        compare(callText(), "You haven't select a default control in settings!")
+        compare(callText(), "You haven't selected a default control in settings!")
         compare(child("cycleText").color, app.window.warningColor)
         compare(child("controlComboBox").displayText, "")
         var rows = favoritesModel.rowCount()
@@ -484,7 +484,7 @@ TestCase {
     // An identifier without a macro writes no call, and the warning left on the page is not shared.
     function test_identifierWithoutMacroIsNotShared() {
         openFromFavorite({ controlIndex: fanuc, toolID: 10431, radius: 5, hCode: 3, dCode: 3 })
-        compare(callText(), "You haven't select a default control in settings!")
+        compare(callText(), "You haven't selected a default control in settings!")
         testSupport.setClipboardText("untouched")
         mouseClick(child("buttonShare"))
         compare(testSupport.clipboardText(), "untouched")

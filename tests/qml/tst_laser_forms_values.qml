@@ -179,7 +179,7 @@ TestCase {
     // Units and titles the forms show.
     function test_labels_and_titles_data() {
         return [
-            { tag: "initial mm", unit: 0, tool: 20100, kind: "initial", m: 13, title: "Input for intial L + R measurement",
+            { tag: "initial mm", unit: 0, tool: 20100, kind: "initial", m: 13, title: "Input for initial L + R measurement",
               header: "End mill, Initial measurement L+R", placeholder: ["textFieldBreakageToleranceR", "0.1"] },
             { tag: "wear inch", unit: 1, tool: 20100, kind: "wear", m: 21, title: "Input for wear L measurement",
               header: "End mill, Wear measurement L", placeholder: ["textFieldWearToleranceL", "0.00078"] },

@@ -136,25 +136,41 @@ TestCase {
         compare(popup.background.color.a, 1)
     }
 
-    // In landscape the tiles keep the pictures' ratio, the captions stay inside their band and the
-    // page scrolls to the last tile and the links.
+    // Wider than tall, the three tiles stand side by side in one row inside the window, the
+    // captions inside their bands, and the links show without scrolling; back in portrait they
+    // stand one under the other again.
     function test_homeTilesLandscape() {
         resize(731, 411)
         flow.window.navigationIndex = 0
         tryVerify(function () { return flow.find("HomePage") && flow.window.contentItem.children.length > 0
                                        && !flow.find("rootPane").busy }, 3000)
         var home = flow.find("HomePage")
+        var column = findChild(home, "columnButtons")
+        tryVerify(function () { return !isPolishScheduled(column) })
         var names = ["delegateRaylance", "delegateTouchProbe", "delegateToolSettingProbe"]
+        var tiles = []
         for (var i = 0; i < names.length; ++i) {
             var tile = findChild(home, names[i])
-            verify(Math.abs(tile.height / tile.width - 565 / 1440) < 0.01, names[i] + " " + tile.width + "x" + tile.height)
+            var r = rectOf(tile)
+            tiles.push(r)
+            verify(r.x >= 0 && r.x + r.w <= flow.window.width, names[i] + " inside the window " + JSON.stringify(r))
+            compare(r.y, tiles[0].y, names[i] + " in the row of the first tile")
+            if (i > 0)
+                verify(r.x >= tiles[i - 1].x + tiles[i - 1].w, names[i] + " right of the tile before")
             var caption = findChild(tile, "label")
             var band = findChild(tile, "rectangle")
-            verify(caption.height <= band.height, names[i] + " caption fits its band")
+            compare(band.width, tile.width, names[i] + " band as wide as its tile")
+            verify(caption.width <= band.width && caption.height <= band.height, names[i] + " caption fits its band")
         }
         var links = findChild(home, "paneSocialMedia")
-        var bottom = links.mapToItem(home, 0, links.height).y
-        verify(bottom > home.height, "the links lie below the fold: the page scrolls")
+        verify(links.mapToItem(home, 0, links.height).y <= home.height, "the links show without scrolling")
+
+        resize(360, 640)
+        tryVerify(function () { return !isPolishScheduled(column) })
+        var first = rectOf(findChild(home, names[0]))
+        var second = rectOf(findChild(home, names[1]))
+        compare(second.x, first.x)
+        verify(second.y >= first.y + first.h, "in portrait the tiles stand one under the other")
         flow.window.navigationIndex = flow.window.indexRaylance
         tryVerify(function () { return !flow.find("rootPane").busy }, 3000)
     }

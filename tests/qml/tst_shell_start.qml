@@ -45,6 +45,7 @@ TestCase {
         app.rootPane.backNavigation()
         compare(app.currentPage(), app.find("loaderDisclaimerPage"))
         verify(!app.find("backButton").visible)
+        verify(!app.find("menuButton").visible, "no menu that opens nothing")
     }
 
     function test_acceptingShowsHomeAndIsKept() {
@@ -55,6 +56,7 @@ TestCase {
         compare(app.currentPage(), app.page(0))
         compare(app.currentPage().pageName, "HomePage")
         compare(app.destinations().count, 10)
+        verify(app.find("menuButton").visible, "the menu comes with the destinations")
         // A second start of the window goes straight home.
         app.stop()
         app.start(true)

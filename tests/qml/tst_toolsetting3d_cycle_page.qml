@@ -322,7 +322,7 @@ TestCase {
 
     function test_noControl() {
         openFromWorkflow(-1, endMill)
-        compare(callText(), "You haven't select a default control in settings!")
+        compare(callText(), "You haven't selected a default control in settings!")
         compare(child("cycleText").color, app.window.warningColor)
         mouseClick(child("buttonAddFavorites"))
         compare(toastText(), "Please select a control first!")
@@ -438,7 +438,7 @@ TestCase {
     // An identifier without a macro writes no call, and the warning left on the page is not shared.
     function test_identifierWithoutMacro() {
         openFromFavorite({ controlIndex: fanuc, toolID: 20131, radius: 5, hCode: 3, dCode: 3 })
-        compare(callText(), "You haven't select a default control in settings!")
+        compare(callText(), "You haven't selected a default control in settings!")
         testSupport.setClipboardText("untouched")
         mouseClick(child("buttonShare"))
         compare(testSupport.clipboardText(), "untouched")

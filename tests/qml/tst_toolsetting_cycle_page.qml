@@ -231,7 +231,7 @@ TestCase {
         compare(favoritesModel.getControl(row), "Heidenhain")
         compare(favoritesModel.getCycleCall(row), "G562 Q350=1 Q361=3 Q362=0.01\nTOOL T. ROFFS=18 LTOL=0.02")
         // the call text under the lists is never touched
-        compare(callText(), "You haven't select a default control in settings!")
+        compare(callText(), "You haven't selected a default control in settings!")
     }
 
     function test_heidenhainInch() {
@@ -283,7 +283,7 @@ TestCase {
 
     function test_noControlShowsWarningAndRefusesStar() {
         openFromWorkflow(-1, torusWear)
-        compare(callText(), "You haven't select a default control in settings!")
+        compare(callText(), "You haven't selected a default control in settings!")
         compare(child("cycleText").color, flow.window.warningColor)
         compare(child("controlComboBox").displayText, "")
         var rowsBefore = favoritesModel.rowCount()
@@ -500,7 +500,7 @@ TestCase {
     // An identifier without a macro writes no call, and the warning left on the page is not shared.
     function test_identifierWithoutMacroIsNotShared() {
         openFromFavorite({ controlIndex: fanuc, toolID: 20111, radius: 5, hCode: 3, dCode: 3 })
-        compare(callText(), "You haven't select a default control in settings!")
+        compare(callText(), "You haven't selected a default control in settings!")
         testSupport.setClipboardText("untouched")
         mouseClick(child("buttonShare"))
         compare(testSupport.clipboardText(), "untouched")

@@ -331,7 +331,7 @@ TestCase {
     function test_noControlRefusesShareAndStar() {
         openFromWorkflow(-1, bore)
         var text = child("cycleText")
-        compare(text.text, "You haven't select a default control in settings!")
+        compare(text.text, "You haven't selected a default control in settings!")
         compare(text.color, app.window.warningColor)
         compare(page.modelResultTable.count, 0)
         testSupport.setClipboardText("untouched")
@@ -378,7 +378,7 @@ TestCase {
             { tag: "Siemens", defaultControl: 7, controlIndex: siemens, text: "VP9700(1, , 50, , , , 55, , 0.05)" },
             { tag: "Brother", defaultControl: 0, controlIndex: brother, text: "G65 P8700 A1. S50. T0.05 W55. " },
             { tag: "Heidenhain has no touch-probe call", defaultControl: 3, controlIndex: -1,
-              text: "You haven't select a default control in settings!" }
+              text: "You haven't selected a default control in settings!" }
         ]
     }
     function test_defaultControl(data) {
@@ -404,7 +404,7 @@ TestCase {
     function test_resultPaneHidden_data() {
         return [
             { tag: "work offset", task: { nr: 50400, isReferencing: true, wpWidth: 50, numberWCS: "54" },
-              text: "G65 P9700 S50. W54. ", header: "Macro call for workoffset\n" },
+              text: "G65 P9700 S50. W54. ", header: "Macro call for work offset\n" },
             { tag: "protected move", task: { nr: 51400, dimensionAbsolute: true, touchingPositionX: 100 },
               text: "G65 P9703 A1. X100. ", header: "Macro call for \n" }
         ]
@@ -415,6 +415,42 @@ TestCase {
         compare(child("headerLabel").text, data.header)
         compare(page.modelResultTable.count, 0)
         verify(!child("paneResultTable").visible)
+    }
+
+    // Scrolled to its end, the result table stops clear of the round share and star buttons, by
+    // the margin the buttons keep from the window's edge.
+    function test_resultsEndAboveTheRoundButtons_data() {
+        return [
+            { tag: "360x640 German", w: 360, h: 640, language: 1 },
+            { tag: "411x731 Japanese", w: 411, h: 731, language: 6 },
+            { tag: "landscape Hungarian", w: 731, h: 411, language: 5 }
+        ]
+    }
+    function test_resultsEndAboveTheRoundButtons(data) {
+        myApp.changeLanguage(data.language)
+        try {
+            openFromWorkflow(fanuc, bore)
+            var win = app.window
+            win.minimumWidth = 0
+            win.minimumHeight = 0
+            win.width = data.w
+            win.height = data.h
+            tryVerify(function () { return page.width === data.w }, 3000)
+            var flick = page.flickable
+            tryVerify(function () { return !isPolishScheduled(page.paneResultTable.contentItem.children[0]) })
+            flick.flick(0, -20000)
+            tryVerify(function () { return !flick.moving }, 5000, "the page comes to rest at its end")
+            var rows = page.paneResultTable.contentItem.children[0]
+            var lastLine = rows.mapToItem(null, 0, rows.height).y
+            var buttons = [child("buttonShare"), child("buttonAddFavorites")]
+            for (var i = 0; i < buttons.length; ++i) {
+                var top = buttons[i].mapToItem(null, 0, 0).y
+                verify(lastLine <= top - buttons[i].anchors.margins,
+                       "the results end at " + lastLine + ", " + buttons[i].objectName + " begins at " + top)
+            }
+        } finally {
+            myApp.changeLanguage(0)
+        }
     }
 
     // ---- favorite mode -------------------------------------------------------------------

@@ -121,8 +121,8 @@ TestCase {
     function test_work_offset_form_stays_relative() {
         flow.settings.absoluteDimension = true
         var form = flow.openForm(flow.referencing, 50600, fanuc)
-        compare(form.titleName, "Input workoffset")
-        compare(flow.field(form, "headerLine").text, "Workoffset: Task 50600")
+        compare(form.titleName, "Input work offset")
+        compare(flow.field(form, "headerLine").text, "Work offset: Task 50600")
         verify(flow.field(form, "buttonRelative").checked)
         compare(flow.field(form, "buttonAbsolute").opacity, 0.7)
         var texts = shownLabelTexts(form)
@@ -241,7 +241,7 @@ TestCase {
         compare(flow.field(form, "buttonAbsolute").text, "Absolut")
         compare(flow.field(form, "buttonRelative").text, "Relativ")
         myApp.changeLanguage(0)
-        compare(form.titleName, "Input workoffset")
+        compare(form.titleName, "Input work offset")
         compare(rowLabel(form, "textFieldWidth"), "Inside width [mm]: ")
     }
 
@@ -269,7 +269,7 @@ TestCase {
 
         form = flow.openRoad(okuma, 0, 50400, "workoffset")
         compare(form.pageName, "TouchProbeInputReferencingPage")
-        compare(flow.field(form, "headerLine").text, "Workoffset: Inside diameter")
+        compare(flow.field(form, "headerLine").text, "Work offset: Inside diameter")
         flow.type(form, "textFieldWidth", "40")
         flow.type(form, "textFieldWCSOkuma", "3")
         flow.type(form, "textFieldInsideOutsideWidthNominalPosX", "0")

@@ -106,8 +106,8 @@ TestCase {
         flow.chooseControl(fanuc)
         var chooser = flow.views()
         compare(chooser.titleName, "Task selection")
-        var titles = ["Task selection", "Spindle probe calibration", "Auxilary functions selection"]
-        var texts = ["Task", "Calibration", "Auxilary"]
+        var titles = ["Task selection", "Spindle probe calibration", "Auxiliary functions selection"]
+        var texts = ["Task", "Calibration", "Auxiliary"]
         for (var tab = 0; tab < 3; ++tab)
             compare(findChild(chooser, "tabButton" + tab).text, texts[tab])
         var order = [2, 0, 1]
@@ -121,7 +121,7 @@ TestCase {
         var swipe = findChild(chooser, "swipeView")
         mouseDrag(swipe, swipe.width * 0.8, swipe.height / 2, -swipe.width * 0.6, 0)
         tryCompare(findChild(chooser, "tabBar"), "currentIndex", 2)
-        tryCompare(chooser, "titleName", "Auxilary functions selection")
+        tryCompare(chooser, "titleName", "Auxiliary functions selection")
         compare(flow.listPage(2).promptText, "Please select a auxilary function")
         compare(flow.listPage(1).promptText, "Please select your calibration")
         compare(flow.listPage(0).promptText, "Please select your task")
@@ -201,7 +201,7 @@ TestCase {
         try {
             compare(findChild(chooser, "tabButton0").text, "Aufgabe")
             compare(findChild(chooser, "swipeView").currentIndex, 2, "the tab shown stays")
-            compare(chooser.titleName, "Auxilary functions selection")
+            compare(chooser.titleName, "Auxiliary functions selection")
             compare(flow.listPage(0).workpieceMeasurementModel[3].name, "Innendurchmesser")
             compare(flow.listPage(1).promptText, "Bitte wählen Sie Ihre Kalibrierung")
             flow.showTab(0)

@@ -59,7 +59,11 @@ Control: %2</source>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>Přejetím zpět zrušíte</translation>
+        <translation type="vanished">Přejetím zpět zrušíte</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Není možné!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Control: %2</source>
         <source>Delete</source>
         <translation>Smazat</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>V nastavení nebyl vybrán výchozí řídicí systém!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>Chyba zápisu do databáze</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Chyba odstranění z databáze</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>Oblíbená položka %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,10 +152,10 @@ větší než rádius</translation>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>Chybí údaj:
 Zadejte prosím něco
-do pole 'Název'</translation>
+do pole &apos;Název&apos;</translation>
     </message>
     <message>
         <source>Entry missing:

@@ -59,7 +59,11 @@ Steuerung: %2</translation>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>Zum Abbrechen zurückwischen</translation>
+        <translation type="vanished">Zum Abbrechen zurückwischen</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Nicht möglich!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Steuerung: %2</translation>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>In den Einstellungen ist keine Standardsteuerung gewählt!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>Fehler beim Speichern in der Datenbank</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Fehler beim Entfernen aus der Datenbank</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>Favorit %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,10 +152,10 @@ größer als der Radius sein</translation>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>Eingabe fehlt:
 Bitte geben Sie etwas
-in das Feld 'Name' ein</translation>
+in das Feld &apos;Name&apos; ein</translation>
     </message>
     <message>
         <source>Entry missing:

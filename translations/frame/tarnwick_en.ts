@@ -59,7 +59,11 @@ Control: %2</translation>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>Swipe back to cancel</translation>
+        <translation type="vanished">Swipe back to cancel</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Not possible!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Control: %2</translation>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>You haven&apos;t selected a default control in settings!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>DataBase insert error</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>DataBase remove error</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>Favorite %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,10 +152,10 @@ greater than radius</translation>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>Entry missing:
 Please enter something
-into the 'Name' field</translation>
+into the &apos;Name&apos; field</translation>
     </message>
     <message>
         <source>Entry missing:

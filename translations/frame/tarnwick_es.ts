@@ -59,7 +59,11 @@ Control: %2</translation>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>Deslice hacia atrás para cancelar</translation>
+        <translation type="vanished">Deslice hacia atrás para cancelar</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>¡No es posible!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Control: %2</translation>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>¡No ha seleccionado un control predeterminado en los ajustes!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>Error al guardar en la base de datos</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Error al eliminar de la base de datos</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>Favorito %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,10 +152,10 @@ ser mayor que el radio</translation>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>Falta un dato:
 Introduzca algo
-en el campo 'Nombre'</translation>
+en el campo &apos;Nombre&apos;</translation>
     </message>
     <message>
         <source>Entry missing:

@@ -59,7 +59,11 @@ Vezérlés: %2</translation>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>Húzza vissza a megszakításhoz</translation>
+        <translation type="vanished">Húzza vissza a megszakításhoz</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Nem lehetséges!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Vezérlés: %2</translation>
         <source>Delete</source>
         <translation>Törlés</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>A beállításokban nincs kiválasztva alapértelmezett vezérlés!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>Hiba az adatbázisba íráskor</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Hiba az adatbázisból való törléskor</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>Kedvenc %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,10 +152,10 @@ nagyobb a sugárnál</translation>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>Hiányzó adat:
 Kérjük, írjon valamit
-a 'Név' mezőbe</translation>
+a &apos;Név&apos; mezőbe</translation>
     </message>
     <message>
         <source>Entry missing:

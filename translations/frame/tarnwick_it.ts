@@ -33,7 +33,7 @@ Machine list is empty!</source>
 
 
 
-L'elenco delle macchine è vuoto!</translation>
+L&apos;elenco delle macchine è vuoto!</translation>
     </message>
     <message>
         <source>
@@ -59,7 +59,11 @@ Controllo: %2</translation>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>Scorrere indietro per annullare</translation>
+        <translation type="vanished">Scorrere indietro per annullare</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Non possibile!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Controllo: %2</translation>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>Nessun controllo predefinito selezionato nelle impostazioni!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>Errore di inserimento nel database</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Errore di rimozione dal database</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>Preferito %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -119,12 +139,12 @@ Controllo: %2</translation>
 Corner radius must not be
 greater than radius</source>
         <translation>Inserimento errato:
-il raggio d'angolo non deve
+il raggio d&apos;angolo non deve
 essere maggiore del raggio</translation>
     </message>
     <message>
         <source>Please enter your tool data:</source>
-        <translation>Inserire i dati dell'utensile:</translation>
+        <translation>Inserire i dati dell&apos;utensile:</translation>
     </message>
 </context>
 <context>
@@ -132,10 +152,10 @@ essere maggiore del raggio</translation>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>Dato mancante:
 Inserire un valore
-nel campo 'Nome'</translation>
+nel campo &apos;Nome&apos;</translation>
     </message>
     <message>
         <source>Entry missing:
@@ -143,7 +163,7 @@ Please choose a control
 from the box</source>
         <translation>Dato mancante:
 Scegliere un controllo
-dall'elenco</translation>
+dall&apos;elenco</translation>
     </message>
     <message>
         <source>Machine saved</source>

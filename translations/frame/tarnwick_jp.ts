@@ -59,7 +59,11 @@ Control: %2</source>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>元に戻すとキャンセルします</translation>
+        <translation type="vanished">元に戻すとキャンセルします</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>できません!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Control: %2</source>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>設定で標準の制御装置が選択されていません!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>データベースへの保存エラー</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>データベースからの削除エラー</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>お気に入り %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,7 +152,7 @@ greater than radius</source>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>入力がありません:
 「名前」欄に
 何か入力してください</translation>

@@ -59,7 +59,11 @@ Control: %2</source>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>취소하려면 다시 밀어 주십시오</translation>
+        <translation type="vanished">취소하려면 다시 밀어 주십시오</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>불가능합니다!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Control: %2</source>
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>설정에서 기본 컨트롤을 선택하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>데이터베이스 저장 오류</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>데이터베이스 삭제 오류</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>즐겨찾기 %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,9 +152,9 @@ greater than radius</source>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>입력 누락:
-'이름' 필드에
+&apos;이름&apos; 필드에
 내용을 입력하십시오</translation>
     </message>
     <message>

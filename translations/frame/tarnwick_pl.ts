@@ -59,7 +59,11 @@ Sterowanie: %2</translation>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>Przesuń z powrotem, aby anulować</translation>
+        <translation type="vanished">Przesuń z powrotem, aby anulować</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Niemożliwe!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Sterowanie: %2</translation>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>W ustawieniach nie wybrano sterowania domyślnego!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>Błąd zapisu do bazy danych</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Błąd usuwania z bazy danych</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>Ulubione %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,10 +152,10 @@ większy niż promień</translation>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>Brak danych:
 Proszę wpisać coś
-w pole 'Nazwa'</translation>
+w pole &apos;Nazwa&apos;</translation>
     </message>
     <message>
         <source>Entry missing:

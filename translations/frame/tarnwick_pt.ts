@@ -59,7 +59,11 @@ Comando: %2</translation>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>Deslize de volta para cancelar</translation>
+        <translation type="vanished">Deslize de volta para cancelar</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Não é possível!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Comando: %2</translation>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>Não selecionou um comando predefinido nas definições!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>Erro ao inserir na base de dados</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Erro ao remover da base de dados</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>Favorito %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,10 +152,10 @@ ser maior do que o raio</translation>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>Dado em falta:
 Introduza algo
-no campo 'Nome'</translation>
+no campo &apos;Nome&apos;</translation>
     </message>
     <message>
         <source>Entry missing:

@@ -59,7 +59,11 @@ Comandă: %2</translation>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>Glisați înapoi pentru a anula</translation>
+        <translation type="vanished">Glisați înapoi pentru a anula</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Nu este posibil!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Comandă: %2</translation>
         <source>Delete</source>
         <translation>Ștergere</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>Nu ați selectat o comandă implicită în setări!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>Eroare la inserarea în baza de date</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Eroare la ștergerea din baza de date</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>Favorit %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,10 +152,10 @@ mai mare decât raza</translation>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>Date lipsă:
 Vă rugăm să introduceți ceva
-în câmpul 'Nume'</translation>
+în câmpul &apos;Nume&apos;</translation>
     </message>
     <message>
         <source>Entry missing:

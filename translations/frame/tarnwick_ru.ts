@@ -59,7 +59,11 @@ Control: %2</source>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>Проведите обратно для отмены</translation>
+        <translation type="vanished">Проведите обратно для отмены</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Невозможно!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Control: %2</source>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>В настройках не выбрана ЧПУ по умолчанию!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>Ошибка записи в базу данных</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Ошибка удаления из базы данных</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>Избранное %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,10 +152,10 @@ greater than radius</source>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>Нет данных:
 Введите что-нибудь
-в поле 'Имя'</translation>
+в поле &apos;Имя&apos;</translation>
     </message>
     <message>
         <source>Entry missing:

@@ -59,7 +59,11 @@ Riadiaci systém: %2</translation>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>Potiahnutím späť zrušíte</translation>
+        <translation type="vanished">Potiahnutím späť zrušíte</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>Nie je možné!</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Riadiaci systém: %2</translation>
         <source>Delete</source>
         <translation>Vymazať</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>V nastaveniach nie je vybraný predvolený riadiaci systém!</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>Chyba zápisu do databázy</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Chyba odstránenia z databázy</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>Obľúbená položka %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,10 +152,10 @@ väčší ako polomer</translation>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>Chýba údaj:
 Zadajte niečo
-do poľa 'Názov'</translation>
+do poľa &apos;Názov&apos;</translation>
     </message>
     <message>
         <source>Entry missing:

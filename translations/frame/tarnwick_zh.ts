@@ -59,7 +59,11 @@ Control: %2</source>
     </message>
     <message>
         <source>Swipe back to cancel</source>
-        <translation>滑回以取消</translation>
+        <translation type="vanished">滑回以取消</translation>
+    </message>
+    <message>
+        <source>Not possible!</source>
+        <translation>不可能！</translation>
     </message>
 </context>
 <context>
@@ -104,6 +108,22 @@ Control: %2</source>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <source>You haven&apos;t select a default control in settings!</source>
+        <translation>您尚未在设置中选择默认数控系统！</translation>
+    </message>
+    <message>
+        <source>DataBase insert error</source>
+        <translation>数据库写入错误</translation>
+    </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>数据库删除错误</translation>
+    </message>
+    <message>
+        <source>Favorite %1</source>
+        <translation>收藏 %1</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
@@ -132,7 +152,7 @@ greater than radius</source>
     <message>
         <source>Entry missing:
 Please enter something
-into the 'Name' field</source>
+into the &apos;Name&apos; field</source>
         <translation>缺少输入：
 请在“名称”字段中
 输入内容</translation>

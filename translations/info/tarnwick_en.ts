@@ -271,7 +271,7 @@ Please write to %1</translation>
     </message>
     <message>
         <source>The third step is to selected the kind of measurement to be carried out: Initial or wear measurement or breakage detection.</source>
-        <translation>The third step is to selected the kind of measurement to be carried out: Initial or wear measurement or breakage detection.</translation>
+        <translation>The third step is to select the kind of measurement to be carried out: Initial or wear measurement or breakage detection.</translation>
     </message>
     <message>
         <source>Touch Probe products</source>
@@ -283,7 +283,7 @@ Please write to %1</translation>
     </message>
     <message>
         <source>The third step is to select the kind of measurement to be carried out: workoffset or measurement in production process.</source>
-        <translation>The third step is to select the kind of measurement to be carried out: workoffset or measurement in production process.</translation>
+        <translation>The third step is to select the kind of measurement to be carried out: work offset or measurement in production process.</translation>
     </message>
     <message>
         <source>Tool Setting Probe products</source>

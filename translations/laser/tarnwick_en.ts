@@ -70,7 +70,7 @@
     <name>LaserInputInitialMeasurementPage</name>
     <message>
         <source>Input for intial %1 measurement</source>
-        <translation>Input for intial %1 measurement</translation>
+        <translation>Input for initial %1 measurement</translation>
     </message>
     <message>
         <source>Radius [%1]: </source>

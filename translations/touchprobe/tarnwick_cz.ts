@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>Rozšířené číslo souřadného systému: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>

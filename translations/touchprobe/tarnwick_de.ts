@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>Erweiterte WKS-Nummer: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>

@@ -28,11 +28,11 @@
     </message>
     <message>
         <source>Auxilary functions</source>
-        <translation>Auxilary functions</translation>
+        <translation>Auxiliary functions</translation>
     </message>
     <message>
         <source>Please select a auxilary function</source>
-        <translation>Please select a auxilary function</translation>
+        <translation>Please select an auxiliary function</translation>
     </message>
 </context>
 <context>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>workoffset</source>
-        <translation>workoffset</translation>
+        <translation>work offset</translation>
     </message>
     <message>
         <source>Result:</source>
@@ -83,7 +83,7 @@
     <name>TouchProbeInputAuxilaryFunctionsPage</name>
     <message>
         <source>Input auxilary functions</source>
-        <translation>Input auxilary functions</translation>
+        <translation>Input auxiliary functions</translation>
     </message>
     <message>
         <source>Please enter your data:</source>
@@ -168,11 +168,11 @@
     <name>TouchProbeInputReferencingPage</name>
     <message>
         <source>Input workoffset</source>
-        <translation>Input workoffset</translation>
+        <translation>Input work offset</translation>
     </message>
     <message>
         <source>Workoffset: %1</source>
-        <translation>Workoffset: %1</translation>
+        <translation>Work offset: %1</translation>
     </message>
     <message>
         <source>Not possible!</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Workoffset</source>
-        <translation>Workoffset</translation>
+        <translation>Work offset</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Auxilary</source>
-        <translation>Auxilary</translation>
+        <translation>Auxiliary</translation>
     </message>
     <message>
         <source>Task selection</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Auxilary functions selection</source>
-        <translation>Auxilary functions selection</translation>
+        <translation>Auxiliary functions selection</translation>
     </message>
 </context>
 <context>
@@ -313,6 +313,10 @@
     <message>
         <source>Extended WCS number: </source>
         <translation>Extended WCS number: </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>Número de sistema de coordenadas ampliado: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>

@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>Bővített koordinátarendszer-szám: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Calibration in Z-axis</source>
-        <translation>Calibrazione nell'asse Z</translation>
+        <translation>Calibrazione nell&apos;asse Z</translation>
     </message>
     <message>
         <source>Spindle probe calibration</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>μ-precise diameter of the calibration ring [%1]: </source>
-        <translation>Diametro μ-preciso dell'anello di calibrazione [%1]: </translation>
+        <translation>Diametro μ-preciso dell&apos;anello di calibrazione [%1]: </translation>
     </message>
     <message>
         <source>Distance of probe ball to calibration surface [%1]: </source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Tool number of tool to be corrected: </source>
-        <translation>Numero dell'utensile da correggere: </translation>
+        <translation>Numero dell&apos;utensile da correggere: </translation>
     </message>
 </context>
 <context>
@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>Numero esteso del sistema di coordinate: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>
@@ -327,7 +331,7 @@
     </message>
     <message>
         <source>Diameter of the shaft [%1]: </source>
-        <translation>Diametro dell'albero [%1]: </translation>
+        <translation>Diametro dell&apos;albero [%1]: </translation>
     </message>
     <message>
         <source>Inside width [%1]: </source>

@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>拡張ワーク座標系番号: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>

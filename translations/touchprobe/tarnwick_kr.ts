@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>확장 공작물 좌표계 번호: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>

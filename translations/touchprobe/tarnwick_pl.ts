@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>Rozszerzony numer układu współrzędnych: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>

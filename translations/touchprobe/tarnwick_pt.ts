@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>Número alargado do sistema de coordenadas: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>

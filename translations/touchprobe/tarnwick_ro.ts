@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>Numărul extins al sistemului de coordonate: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Niciunul</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>

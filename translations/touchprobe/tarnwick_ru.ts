@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>Расширенный номер системы координат: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>

@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>Rozšírené číslo súradnicového systému: </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Žiadny</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>

@@ -314,6 +314,10 @@
         <source>Extended WCS number: </source>
         <translation>扩展工件坐标系编号：</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>WorkpieceInputFormFrame</name>
