@@ -22,6 +22,7 @@ WorkpieceInputFormFrame {
     probing: probingRows
     nominals: nominalRows
     requiresSafetyDistance: true
+    nominalsCounted: extended
     // The block's fields count only while it is open.
     optionalFieldsValid: !extended
                          || (nominalsValid
@@ -105,6 +106,7 @@ WorkpieceInputFormFrame {
                         id: textFieldPositionTolerance
                         objectName: "textFieldPositionTolerance"
                         validatorPattern: InputRules.decimalPattern
+                        checkedWhenFilled: page.extended
                     }
                 }
                 InputNumberRow {
@@ -115,6 +117,7 @@ WorkpieceInputFormFrame {
                         id: textFieldSafetyDistanceExt
                         objectName: "textFieldSafetyDistanceExt"
                         validatorPattern: InputRules.decimalPattern
+                        checkedWhenFilled: page.extended && page.withSafetyDistanceExt
                     }
                 }
             }

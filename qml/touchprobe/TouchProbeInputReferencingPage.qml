@@ -80,6 +80,7 @@ WorkpieceInputFormFrame {
         objectName: "inputNumberWCSPane"
         model: WorkpieceRules.referencingWorkOffsets
         okuma: page.okuma
+        required: true
     }
 
     InputSection {
@@ -111,6 +112,7 @@ WorkpieceInputFormFrame {
                     objectName: "textFieldSafetyDistanceExt"
                     negativeOnly: page.negativeSafetyDistance
                     validatorPattern: negativeOnly ? InputRules.signedDecimalPattern : InputRules.decimalPattern
+                    checkedWhenFilled: page.extended
                 }
             }
         }

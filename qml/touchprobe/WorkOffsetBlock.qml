@@ -11,6 +11,9 @@ Column {
 
     property var model: WorkpieceRules.measuringWorkOffsets
     property bool okuma: false
+    // The form cannot go on without a work offset: an empty Okuma number or an extended number
+    // without digits holds its Done back.
+    property bool required: false
 
     readonly property var comboBoxWCS: inputNumberWCS.comboBox
     property alias textFieldWCSOkuma: textFieldWCSOkuma
@@ -51,6 +54,7 @@ Column {
                 id: textFieldWCSOkuma
                 objectName: "textFieldWCSOkuma"
                 validatorPattern: WorkpieceRules.okumaPattern
+                mandatory: block.required && block.okuma
             }
         }
     }
@@ -72,6 +76,9 @@ Column {
                     id: textFieldExtendedNumberWCS
                     objectName: "textFieldExtendedNumberWCS"
                     validator: null
+                    validatorPattern: WorkpieceRules.extendedWorkOffsetPattern
+                    mandatory: block.required && block.extendedChosen
+                    hint: ""
                 }
             }
         }

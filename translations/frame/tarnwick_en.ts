@@ -247,5 +247,9 @@ The machine could not be saved</translation>
         <source>Tool offset radius: </source>
         <translation>Tool offset radius: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>Enter H or D</translation>
+    </message>
 </context>
 </TS>
