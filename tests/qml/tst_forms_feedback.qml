@@ -163,6 +163,11 @@ TestCase {
               form: { laser: ["initial", laserFanuc, 20100, 13], tick: ["checkBoxCuttingEdgeMonitoring"] },
               fill: { textFieldRadius: "5", textFieldCornerRadius: "1", textFieldD: "3" },
               marks: { textFieldNumberCuttingEdges: req }, fix: { textFieldNumberCuttingEdges: "2" } },
+            { tag: "laser initial, no offsets and no edges",
+              form: { laser: ["initial", laserFanuc, 20100, 13], tick: ["checkBoxCuttingEdgeMonitoring"] },
+              fill: { textFieldRadius: "5", textFieldCornerRadius: "1" },
+              marks: { textFieldH: hd, textFieldNumberCuttingEdges: req },
+              fix: { textFieldH: "3", textFieldNumberCuttingEdges: "2" } },
             { tag: "laser initial, Okuma ticked", form: { laser: ["initial", laserOkuma, 20100, 13], tick: ["checkBoxHD"] },
               fill: { textFieldCornerRadius: "1" },
               marks: { textFieldRadius: req }, fix: { textFieldRadius: "5" } },
@@ -297,14 +302,18 @@ TestCase {
         var line = messageLine(form, field)
         field.forceActiveFocus()
         flow.type(form, data.field, data.before)
-        var height = line.height
+        var row = line.parent
+        var height = row.height
         keys(field, data.key)
         compare(field.text, data.before, "the refused key leaves the text")
         compare(says(form, field), data.says)
         keys(field, data.after)
         compare(field.text, data.before + data.after)
         compare(says(form, field), data.says, "the reason stays after the next accepted key")
-        compare(line.height, height, "the rows below stay where they are")
+        // once the window has laid out the row again
+        flow.window.update()
+        waitForRendering(flow.window.contentItem)
+        compare(row.height, height, "the rows below stay where they are")
 
         field.focus = false
         compare(says(form, field), field.hint, "gone once the field is left")
