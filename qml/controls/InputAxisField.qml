@@ -3,9 +3,10 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "InputRules.js" as InputRules
 
-// One of several short-labelled number fields sharing a row ("X: ", "Y: ", "Z: "); the fields
-// of a row share its width equally.
-RowLayout {
+// One of several short-labelled number fields of a row ("X: ", "Y: ", "Z: ") with its message
+// line. Side by side the fields of a row share its width equally; one under the other each field
+// stands at the right, as wide as its widest number, like a row of its own.
+ColumnLayout {
     id: pair
 
     property alias label: axisLabel.text
@@ -15,30 +16,56 @@ RowLayout {
     // Room kept at the row's outer edges.
     property real leftInset: 0
     property real rightInset: 0
+    property bool sideBySide: true
+    // The width the label and the field's widest number take side by side, with the room after
+    // the field.
+    readonly property real neededWidth: Math.ceil(labelMetrics.advanceWidth) + field.neededWidth + 8
 
     spacing: 0
     Layout.fillWidth: true
     Layout.preferredWidth: 1
 
-    Label {
-        id: axisLabel
-        leftPadding: pair.leftInset
-        color: primaryColor
-        font.family: primaryFont.name
-        font.pixelSize: 16
-        font.weight: Font.Light
-        wrapMode: Text.WordWrap
-    }
-    Pane {
-        leftPadding: 0
-        topPadding: 0
-        bottomPadding: 0
-        rightPadding: pair.rightInset > 0 ? pair.rightInset : 8
+    RowLayout {
+        spacing: 0
         Layout.fillWidth: true
 
-        InputNumberField {
-            id: field
-            objectName: pair.fieldName
+        Label {
+            id: axisLabel
+            leftPadding: pair.leftInset
+            color: primaryColor
+            font.family: primaryFont.name
+            font.pixelSize: 16
+            font.weight: Font.Light
+            wrapMode: Text.WordWrap
+            Layout.fillWidth: !pair.sideBySide
         }
+        Pane {
+            id: fieldPane
+            leftPadding: 0
+            topPadding: 0
+            bottomPadding: 0
+            rightPadding: pair.rightInset > 0 ? pair.rightInset : 8
+            Layout.fillWidth: pair.sideBySide
+            Layout.preferredWidth: pair.sideBySide ? -1 : field.neededWidth + rightPadding
+            Layout.minimumWidth: pair.sideBySide ? -1 : Layout.preferredWidth
+
+            InputNumberField {
+                id: field
+                objectName: pair.fieldName
+            }
+        }
+    }
+
+    TextMetrics {
+        id: labelMetrics
+        font: axisLabel.font
+        text: axisLabel.text
+    }
+
+    InputMessageLine {
+        field: field
+        horizontalAlignment: pair.sideBySide ? Text.AlignLeft : Text.AlignRight
+        leftPadding: pair.leftInset > 0 ? pair.leftInset : axisLabel.implicitWidth
+        rightPadding: fieldPane.rightPadding
     }
 }

@@ -4,8 +4,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Controls.Material 2.2
 
 // One input row: the label at the left, wrapping as it needs, and at the right the field declared
-// inside the row, as wide as its widest number. Under them, while the field has just refused a
-// key, the reason.
+// inside the row, as wide as its widest number. Under them the field's message line.
 ColumnLayout {
     id: row
 
@@ -13,16 +12,6 @@ ColumnLayout {
     default property alias field: fieldPane.contentData
     // The number field of the row (the first item declared in it).
     readonly property Item numberField: fieldPane.contentChildren.length > 0 ? fieldPane.contentChildren[0] : null
-    readonly property string refusal: numberField && numberField.refusalMessage !== undefined
-                                      ? numberField.refusalMessage : ""
-
-    // The row shows the field's refusal under itself, across its whole width.
-    Binding {
-        target: row.numberField
-        property: "showsRefusal"
-        value: false
-        when: row.numberField !== null && row.numberField.showsRefusal !== undefined
-    }
 
     spacing: 0
 
@@ -43,21 +32,14 @@ ColumnLayout {
             bottomPadding: 0
             rightPadding: 20
             Layout.preferredWidth: row.numberField ? row.numberField.implicitWidth + rightPadding : implicitWidth
+            Layout.minimumWidth: Layout.preferredWidth
         }
     }
 
-    LabelBody {
-        id: refusalLabel
-        objectName: "refusalLabel"
-        Layout.fillWidth: true
-        visible: text.length > 0
-        text: row.refusal
-        font.pixelSize: 12
-        color: Material.color(Material.Red, Material.Shade800)
+    InputMessageLine {
+        field: row.numberField
         horizontalAlignment: Text.AlignRight
-        wrapMode: Text.Wrap
         leftPadding: 20
         rightPadding: 20
-        bottomPadding: 4
     }
 }

@@ -17,6 +17,11 @@ var targetPositionPattern = /^-?[0-9]{1,4}([,.][0-9]{1,12})?$/
 // A whole number from 1 to 9999 without leading zero.
 var wholeNumberPattern = /^[1-9]{1}[0-9]{0,3}$/
 
+// The Okuma work-offset number of the touch-probe forms, 1 to 999, and the number of the tool to
+// be corrected, 1 to 99; both without leading zero.
+var workOffsetNumberPattern = /^[1-9][0-9]{0,2}$/
+var toolNumberPattern = /^[1-9][0-9]?$/
+
 // Positions of the controls in the laser control list that the tool-offset rules name.
 var laserHeidenhainIndex = 2
 var laserOkumaIndex = 5
@@ -98,14 +103,16 @@ function decimalEntryRule(pattern) {
 //   "manyAfter"     more digits after it than the pattern allows (`after`)
 //   "whole"         a separator in a whole-number field
 //   "wholeDigits"   a character that is no digit (whole-number fields)
-//   "range"         a leading zero in a whole-number field (1 to 9999)
-//   "fourDigits"    more than 4 digits in a whole-number field
-// Returns { text, reason, after }: the text to keep (null when refused), the reason ("" when
-// kept) and the digits allowed after the separator. A pattern of no such rule gets null: the
-// field then checks with its validator.
+//   "range"         a leading zero in a whole-number field (1 to `max`)
+//   "wholeMany"     more digits than a whole-number field takes (`digits`)
+// Returns { text, reason, after, max, digits }: the text to keep (null when refused), the reason
+// ("" when kept), the digits allowed after the separator, and for whole numbers the greatest
+// number and its count of digits. A pattern of no such rule gets null: the field then checks
+// with its validator.
 function checkEntry(pattern, text) {
-    if (pattern === wholeNumberPattern)
-        return checkWholeEntry(text)
+    var whole = wholeEntryRule(pattern)
+    if (whole !== null)
+        return checkWholeEntry(text, whole)
     var rule = decimalEntryRule(pattern)
     if (rule === null)
         return null
@@ -129,9 +136,22 @@ function checkEntry(pattern, text) {
     return { text: null, reason: reason, after: rule.after }
 }
 
-function checkWholeEntry(text) {
-    if (/^([1-9][0-9]{0,3})?$/.test(text))
-        return { text: text, reason: "", after: 0 }
+// The whole-number patterns: the greatest number and its count of digits.
+function wholeEntryRule(pattern) {
+    if (pattern === wholeNumberPattern)
+        return { max: 9999, digits: 4 }
+    if (pattern === workOffsetNumberPattern)
+        return { max: 999, digits: 3 }
+    if (pattern === toolNumberPattern)
+        return { max: 99, digits: 2 }
+    return null
+}
+
+function checkWholeEntry(text, rule) {
+    var kept = { text: text, reason: "", after: 0, max: rule.max, digits: rule.digits }
+    if (new RegExp("^([1-9][0-9]{0," + (rule.digits - 1) + "})?$").test(text))
+        return kept
+    kept.text = null
     var reason
     if (text.indexOf("-") >= 0)
         reason = "positive"
@@ -142,8 +162,48 @@ function checkWholeEntry(text) {
     else if (text.charAt(0) === "0")
         reason = "range"
     else
-        reason = "fourDigits"
-    return { text: null, reason: reason, after: 0 }
+        reason = "wholeMany"
+    kept.reason = reason
+    return kept
+}
+
+// Why a field holds the form's Done back, "" when it does not:
+//   "required"    the Done rule needs a number and the field is empty (`emptyText` counts as empty)
+//   "incomplete"  the text is no whole number yet ("5.", "-")
+//   "positive"    the number must be greater than 0
+//   "group"       one number of a group of fields is needed, all of them are empty, and this
+//                 field is the group's first
+// `rule`: { mandatory, positive, checkedWhenFilled, emptyText, groupTexts, groupIndex }. A
+// mandatory field of a group counts only while no field of the group holds a number; an optional
+// field (`checkedWhenFilled`) only when it holds an unfinished number.
+function doneHold(text, pattern, rule) {
+    var empty = text.length === 0 || text === rule.emptyText
+    var group = rule.groupTexts || []
+    if (rule.mandatory && group.length > 0) {
+        for (var i = 0; i < group.length; ++i) {
+            if (pattern.test(group[i]))
+                return ""
+        }
+        if (!empty)
+            return "incomplete"
+        for (var j = 0; j < group.length; ++j) {
+            if (group[j].length > 0 && group[j] !== rule.emptyText)
+                return ""
+        }
+        return rule.groupIndex === 0 ? "group" : ""
+    }
+    if (rule.mandatory) {
+        if (empty)
+            return "required"
+        if (!pattern.test(text))
+            return "incomplete"
+        if (rule.positive && !/[1-9]/.test(text))
+            return "positive"
+        return ""
+    }
+    if (rule.checkedWhenFilled && !empty && !pattern.test(text))
+        return "incomplete"
+    return ""
 }
 
 // The widest text a field of this pattern can hold, for the field's width. Whole-number fields

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Layouts 1.3
 import QtQuick.Controls 2.2
 import QtQuick.Controls.Material 2.2
+import QtQuick.Window 2.2
 import QtGraphicalEffects 1.0
 import Vandrel.Settings 1.0
 import "InputRules.js" as InputRules
@@ -9,6 +10,10 @@ import "InputRules.js" as InputRules
 // Common frame of every input form, whatever the product: header lines, the scrolling column the
 // form fills with its rows, and the Done button. The product frames (laser, tool-setting) and the
 // touch-probe forms build on it; what Done stores is the form's own business.
+//
+// What the user sees is the same on every form: on wide windows the column keeps a readable
+// width in the middle; it ends above the round Done button, and the field that takes the focus
+// scrolls into view above it. A tap on the dimmed Done marks the fields that hold it back.
 Page {
     id: page
 
@@ -27,6 +32,9 @@ Page {
     property real requestTopPadding: 0
     // Every text field of the form in page order; resetFocus() takes the focus from them.
     property var focusOrder: []
+
+    // The widest the column of rows grows on tablets and landscape windows.
+    property real maximumContentWidth: 600
 
     property alias flickable: flickable
     property alias buttonDone: buttonDone
@@ -56,31 +64,48 @@ Page {
         }
     }
 
-    // A tap on the dimmed Done: every field shows whether it holds Done back, and the first that
-    // does takes the focus. Returns that field (null when none does).
+    // A tap on the dimmed Done: every field shows whether it holds Done back (its underline and
+    // why), and the topmost that does takes the focus and scrolls into view. Returns that field
+    // (null when none does).
     function showWhatHoldsDoneBack() {
         var first = null
+        var firstY = 0
         for (var i = 0; i < focusOrder.length; ++i) {
             var field = focusOrder[i]
             if (!field || field.holdsDoneBack === undefined)
                 continue
             field.touched = true
-            if (!first && field.holdsDoneBack)
+            if (!field.holdsDoneBack)
+                continue
+            var y = field.mapToItem(theContent, 0, 0).y
+            if (!first || y < firstY) {
                 first = field
+                firstY = y
+            }
         }
-        var target = first
-        // A form that marks no field as needed: at least the first field without a whole
-        // number gets the focus.
-        for (var j = 0; !target && j < focusOrder.length; ++j) {
-            var other = focusOrder[j]
-            if (other && other.visible && other.validatorPattern !== undefined && !other.validatorPattern.test(other.text))
-                target = other
-        }
-        if (target) {
-            target.forceActiveFocus()
-            flickable.ensureVisible(target)
+        if (first) {
+            first.forceActiveFocus()
+            flickable.ensureVisible(first)
         }
         return first
+    }
+
+    // The field the user types in never hides under the Done button.
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            var item = page.Window.window ? page.Window.window.activeFocusItem : null
+            if (item && item.holdsDoneBack !== undefined && page.holds(item))
+                flickable.ensureVisible(item)
+        }
+    }
+
+    function holds(item) {
+        for (var p = item; p; p = p.parent) {
+            if (p === theContent)
+                return true
+        }
+        return false
     }
 
     function resetFocus() {
@@ -118,11 +143,12 @@ Page {
     Flickable {
         id: flickable
 
-        // Scrolls so that `item` (inside the form) shows whole above the Done button.
+        // Scrolls so that `item` (inside the form) shows whole above the Done button, with the
+        // message line under it.
         function ensureVisible(item) {
             var top = item.mapToItem(flickable.contentItem, 0, 0).y
-            var bottom = top + item.height
-            var visibleHeight = flickable.height - buttonDone.height - 2 * buttonDone.anchors.margins
+            var bottom = top + item.height + page.messageRoom
+            var visibleHeight = flickable.height - page.doneRoom
             if (top < flickable.contentY)
                 flickable.contentY = Math.max(0, top - 10)
             else if (bottom > flickable.contentY + visibleHeight)
@@ -133,19 +159,22 @@ Page {
         anchors.fill: parent
         contentHeight: root.implicitHeight
         boundsBehavior: Flickable.OvershootBounds
-        bottomMargin: 40
+        // the rows never show under the bars around the page
+        clip: true
         ScrollIndicator.vertical: ScrollIndicator { }
 
         Pane {
             id: root
             anchors.fill: parent
             padding: 0
+            // the last row ends above the Done button
+            bottomPadding: page.doneRoom
 
             Column {
                 id: theContent
                 objectName: "columnInputPane"
-                anchors.left: parent.left
-                anchors.right: parent.right
+                width: Math.min(parent.width, page.maximumContentWidth)
+                x: (parent.width - width) / 2
                 spacing: 0
 
                 LabelBody {
@@ -177,6 +206,10 @@ Page {
             }
         }
     }
+
+    // Height the Done button takes at the bottom of the page, and room for a message line.
+    readonly property real doneRoom: buttonDone.height + 2 * buttonDone.anchors.margins
+    readonly property real messageRoom: 20
 
     FloatingActionButton {
         id: buttonDone

@@ -18,8 +18,9 @@ Column {
 
     readonly property bool offsetsHidden: controlIndex === heidenhainIndex || controlIndex === siemensIndex
     readonly property bool offsetsOptional: controlIndex === okumaIndex
-    // One of the two numbers is needed.
+    // One of the two numbers is needed; while both are empty the length field says so.
     readonly property bool oneRequired: !offsetsHidden && !offsetsOptional
+    readonly property string oneMessage: qsTr("Enter H or D") + myApp.translation
     // The block's part of the form's Done rule.
     readonly property bool satisfied: InputRules.offsetsSatisfied(controlIndex, heidenhainIndex, okumaIndex,
                                                                   siemensIndex, textFieldH.text, textFieldD.text)
@@ -102,7 +103,9 @@ Column {
                 InputNumberField {
                     id: textFieldH
                     objectName: "textFieldH"
-                    mandatory: block.oneRequired && !InputRules.isWholeNumber(textFieldD.text)
+                    mandatory: block.oneRequired
+                    group: [textFieldH, textFieldD]
+                    groupMessage: block.oneMessage
                     validatorPattern: InputRules.wholeNumberPattern
                     onTextChanged: textFieldD.placeholderText = text
                 }
@@ -112,7 +115,9 @@ Column {
                 InputNumberField {
                     id: textFieldD
                     objectName: "textFieldD"
-                    mandatory: block.oneRequired && !InputRules.isWholeNumber(textFieldH.text)
+                    mandatory: block.oneRequired
+                    group: [textFieldH, textFieldD]
+                    groupMessage: block.oneMessage
                     validatorPattern: InputRules.wholeNumberPattern
                     onTextChanged: textFieldH.placeholderText = text
                 }

@@ -35,7 +35,6 @@ LaserInputFormFrame {
     focusOrder: [textFieldRadius, textFieldCornerRadius, textFieldWearToleranceL, textFieldWearToleranceR,
                  monitoring.textFieldNumberCuttingEdges, monitoring.textFieldBreakageToleranceR,
                  toolOffsets.textFieldH, toolOffsets.textFieldD]
-    flickable.bottomMargin: monitoring.checkBoxCuttingEdgeMonitoring.checked ? monitoring.inputRunOutTolerancePane.height : 40
 
     onDoneClicked: {
         if (measurementNr !== radiusMeasurementNr

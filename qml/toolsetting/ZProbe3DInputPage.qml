@@ -74,6 +74,7 @@ ToolSettingInputFormFrame {
             InputNumberField {
                 id: textFieldRadius
                 objectName: "textFieldRadius"
+                mandatory: true
             }
         }
         InputNumberRow {
@@ -84,6 +85,7 @@ ToolSettingInputFormFrame {
             InputNumberField {
                 id: textFieldCornerRadius
                 objectName: "textFieldCornerRadius"
+                mandatory: true
             }
         }
         InputNumberRow {

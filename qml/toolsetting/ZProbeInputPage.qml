@@ -55,6 +55,7 @@ ToolSettingInputFormFrame {
             InputNumberField {
                 id: textFieldRadius
                 objectName: "textFieldRadius"
+                mandatory: true
             }
         }
         InputNumberRow {

@@ -19,16 +19,15 @@ InputFormFrame {
     headerText: workpieceMeasurement.getName()
     promptText: qsTr("Please enter your data:") + myApp.translation
     requestTopPadding: 5
-    flickable.bottomMargin: 80
-    focusOrder: [axisX.field, axisY.field, axisZ.field]
-    doneEnabled: pattern.test(axisX.field.text) || pattern.test(axisY.field.text) || pattern.test(axisZ.field.text)
+    focusOrder: axes.fields
+    doneEnabled: pattern.test(axes.field1.text) || pattern.test(axes.field2.text) || pattern.test(axes.field3.text)
 
     onDoneClicked: {
         resetFocus()
         workpieceMeasurement.setDimensionAbsolute(dimension.absolute)
-        workpieceMeasurement.setTouchingPositionX(myApp.toWpDouble(axisX.field.text))
-        workpieceMeasurement.setTouchingPositionY(myApp.toWpDouble(axisY.field.text))
-        workpieceMeasurement.setTouchingPositionZ(myApp.toWpDouble(axisZ.field.text))
+        workpieceMeasurement.setTouchingPositionX(myApp.toWpDouble(axes.field1.text))
+        workpieceMeasurement.setTouchingPositionY(myApp.toWpDouble(axes.field2.text))
+        workpieceMeasurement.setTouchingPositionZ(myApp.toWpDouble(axes.field3.text))
         if (wNr === checkComponentNr)
             workpieceMeasurement.setValueComponentAvailable(buttonToStart.checked ? 1 : -1)
         openPage(loaderTouchProbeCyclePage)
@@ -53,29 +52,13 @@ InputFormFrame {
                                       : qsTr("Traverse path in the active WCS: ")) + myApp.translation
         }
 
-        RowLayout {
-            spacing: 0
-            Layout.fillWidth: true
-            InputAxisField {
-                id: axisX
-                label: "X: "
-                leftInset: 20
-                fieldName: "textFieldPosX"
-                validatorPattern: page.pattern
-            }
-            InputAxisField {
-                id: axisY
-                label: "Y: "
-                fieldName: "textFieldPosY"
-                validatorPattern: page.pattern
-            }
-            InputAxisField {
-                id: axisZ
-                label: "Z: "
-                rightInset: 20
-                fieldName: "textFieldPosZ"
-                validatorPattern: page.pattern
-            }
+        InputFieldsRow {
+            id: axes
+            labels: ["X: ", "Y: ", "Z: "]
+            names: ["textFieldPosX", "textFieldPosY", "textFieldPosZ"]
+            validatorPattern: page.pattern
+            oneRequired: true
+            oneMessage: qsTr("Enter X, Y or Z") + myApp.translation
         }
 
         ColumnLayout {

@@ -43,6 +43,8 @@ InputFormFrame {
                 id: textFieldCalibrationXY
                 objectName: "textFieldCalibrationXY"
                 validatorPattern: InputRules.decimalPattern
+                mandatory: true
+                mustBePositive: true
             }
         }
         InputNumberRow {
@@ -55,6 +57,7 @@ InputFormFrame {
                 id: textFieldCalibrationZ
                 objectName: "textFieldCalibrationZ"
                 validatorPattern: InputRules.signedDecimalPattern
+                mandatory: true
             }
         }
     }

@@ -23,6 +23,7 @@ WorkpieceInputFormFrame {
     probing: probingRows
     nominals: nominalRows
     requiresSafetyDistance: true
+    nominalsCounted: extended
     // The block's fields count only while it is open.
     optionalFieldsValid: !extended
                          || (nominalsValid
@@ -108,6 +109,7 @@ WorkpieceInputFormFrame {
                         id: textFieldPositionTolerance
                         objectName: "textFieldPositionTolerance"
                         validatorPattern: InputRules.decimalPattern
+                        checkedWhenFilled: page.extended
                     }
                 }
                 InputNumberRow {
@@ -118,6 +120,7 @@ WorkpieceInputFormFrame {
                         id: textFieldSafetyDistanceExt
                         objectName: "textFieldSafetyDistanceExt"
                         validatorPattern: InputRules.decimalPattern
+                        checkedWhenFilled: page.extended && page.withSafetyDistanceExt
                     }
                 }
             }

@@ -81,6 +81,7 @@ WorkpieceInputFormFrame {
         objectName: "inputNumberWCSPane"
         model: WorkpieceRules.referencingWorkOffsets
         okuma: page.okuma
+        required: true
     }
 
     InputSection {
@@ -114,6 +115,7 @@ WorkpieceInputFormFrame {
                     objectName: "textFieldSafetyDistanceExt"
                     negativeOnly: page.negativeSafetyDistance
                     validatorPattern: negativeOnly ? InputRules.signedDecimalPattern : InputRules.decimalPattern
+                    checkedWhenFilled: page.extended
                 }
             }
         }

@@ -12,6 +12,9 @@ Column {
 
     property var model: WorkpieceRules.measuringWorkOffsets
     property bool okuma: false
+    // The form cannot go on without a work offset: an empty Okuma number or an extended number
+    // without digits holds its Done back.
+    property bool required: false
 
     readonly property var comboBoxWCS: inputNumberWCS.comboBox
     property alias textFieldWCSOkuma: textFieldWCSOkuma
@@ -66,6 +69,7 @@ Column {
                 id: textFieldWCSOkuma
                 objectName: "textFieldWCSOkuma"
                 validatorPattern: WorkpieceRules.okumaPattern
+                mandatory: block.required && block.okuma
             }
         }
     }
@@ -87,6 +91,9 @@ Column {
                     id: textFieldExtendedNumberWCS
                     objectName: "textFieldExtendedNumberWCS"
                     validator: null
+                    validatorPattern: WorkpieceRules.extendedWorkOffsetPattern
+                    mandatory: block.required && block.extendedChosen
+                    hint: ""
                 }
             }
         }

@@ -31,6 +31,8 @@ InputFormFrame {
     property bool requiresSafetyDistance: false
     // The form's rule for the optional fields it shows: each empty or a whole match.
     property bool optionalFieldsValid: true
+    // Whether that rule takes the nominal positions.
+    property bool nominalsCounted: true
 
     readonly property bool requiredFieldsValid: patternTest()
     readonly property bool nominalsValid: {
@@ -51,7 +53,27 @@ InputFormFrame {
     doneEnabled: requiredFieldsValid && optionalFieldsValid
     focusOrder: fieldList(probing).concat(fieldList(nominals), otherFields)
     promptText: qsTr("Please enter your data:") + myApp.translation
-    flickable.bottomMargin: 80
+
+    // The fields hold Done back by the same rule as Done: those the task requires, and the
+    // nominal positions while they count.
+    onFocusOrderChanged: {
+        if (!probing || !nominals)
+            return
+        var names = WorkpieceRules.requiredFieldNames(wNr, requiresSafetyDistance)
+        for (var i = 0; i < names.length; ++i) {
+            var f = field(names[i])
+            if (f) {
+                f.mandatory = true
+                f.mustBePositive = names[i] === "textFieldWidth"
+            }
+        }
+        var nominalNames = WorkpieceRules.nominalFieldNames(wNr)
+        for (var j = 0; j < nominalNames.length; ++j) {
+            var n = field(nominalNames[j])
+            if (n)
+                n.checkedWhenFilled = Qt.binding(function () { return page.nominalsCounted })
+        }
+    }
 
     // True when every field the task requires holds a whole match (an unknown task requires
     // what it cannot have).

@@ -7,8 +7,10 @@
 var okumaIndex = 5
 
 // Okuma work-offset number 1 to 999 and tool number 1 to 99, both without leading zero.
-var okumaPattern = /^[1-9][0-9]{0,2}$/
-var toolNumberPattern = /^[1-9][0-9]?$/
+var okumaPattern = InputRules.workOffsetNumberPattern
+var toolNumberPattern = InputRules.toolNumberPattern
+// The extended work-offset number: its "-" and at least one more character.
+var extendedWorkOffsetPattern = /^-./
 
 // Axes of the single-point box and of the pair box, in the order of their entries.
 var singleAxes = ["X", "Y", "Z"]

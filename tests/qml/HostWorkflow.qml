@@ -104,7 +104,9 @@ Item {
     // (a stack view takes no input while it moves).
     function waitStack() {
         test.tryVerify(function () { return !stack().busy && !app.rootPane.busy }, 3000)
-        // a new page takes input once the window has shown it
+        // a new page takes input once the window has shown it; the frame is asked for, since a
+        // window at rest draws none of its own
+        window.update()
         test.waitForRendering(window.contentItem)
     }
 
@@ -148,6 +150,24 @@ Item {
         test.waitForRendering(window.contentItem)
         test.mouseClick(item)
         waitStack()
+    }
+
+    // Opens the page of `loaderName` straight above the host's first page (the stack may be empty
+    // while that page is not there), as the page before it would once it has stored its choices in
+    // the product's value object; returns the page.
+    function openByLoader(loaderName) {
+        while (stack().depth > 1)
+            host.goBack()
+        test.tryVerify(function () { return stack().depth <= 1 }, 3000)
+        var l = loader(loaderName)
+        // a cleared stack leaves the page's loader active
+        l.active = false
+        var depth = stack().depth
+        l.active = true
+        test.tryCompare(stack(), "depth", depth + 1)
+        waitStack()
+        test.compare(topPage(), l.item)
+        return l.item
     }
 
     // The form on top, by its loader.

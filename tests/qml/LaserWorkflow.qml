@@ -21,6 +21,21 @@ HostWorkflow {
         return topPage()
     }
 
+    // Opens a form straight through its loader, as the tool or measurement page would: `kind` is
+    // "initial", "wear", "breakage", "reference" or "other"; `control` a laser list index.
+    function openForm(kind, control, toolNr, measurementNr) {
+        var loaders = { initial: "loaderLaserInputInitialMeasurementPage",
+                        wear: "loaderLaserInputWearMeasurementPage",
+                        breakage: "loaderLaserInputBreakageDetectionPage",
+                        reference: "loaderLaserInputReferenceToolPage",
+                        other: "loaderLaserInputOtherPage" }
+        toolLaser.setNr(toolNr)
+        toolLaser.setMeasurementNr(measurementNr || 0)
+        toolLaser.setName(myApp.getToolName(toolNr))
+        toolLaser.setControlIndex(control)
+        return openByLoader(loaders[kind])
+    }
+
     function toolPage() { return page("loaderLaserToolSelectionPage") }
     function measurementPage() { return page("loaderLaserMeasurementSelectionPage") }
     function cyclePage() { return page("loaderLaserCyclePage") }

@@ -20,6 +20,17 @@ HostWorkflow {
     function inputPage() { return page("loaderZProbeInputPage") }
     function cyclePage() { return page("loaderZProbeCyclePage") }
 
+    // Opens the input form of a series straight through its loader, as the measurement page
+    // would; `control` of the full list.
+    function openForm(series, control, toolNr, measurementNr) {
+        toolZProbe.setDefaults()
+        toolZProbe.setControlIndex(control)
+        toolZProbe.setNr(toolNr)
+        toolZProbe.setMeasurementNr(measurementNr)
+        toolZProbe.setName(myApp.getToolName(toolNr))
+        return openByLoader(series === series1D ? "loaderZProbeInputPage" : "loaderZProbe3DInputPage")
+    }
+
     // Taps a series on the product page (series1D, series3D).
     function chooseSeries(series) {
         var pane = test.findChild(productPage(), "paneProductsList")

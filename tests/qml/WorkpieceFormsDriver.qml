@@ -1,8 +1,8 @@
 import QtQuick 2.15
 
-// The touch-probe driver with quick ways into the two workpiece forms: opens a form through the
-// host's loader for a task and control (without the road through the chooser), sets its boxes
-// and opens its extension.
+// The touch-probe driver with quick ways into its forms: opens a form through the host's loader
+// for a task and control (without the road through the chooser), sets its boxes and opens the
+// extension of the two workpiece forms.
 TouchProbeWorkflow {
     id: flow
 
@@ -13,22 +13,11 @@ TouchProbeWorkflow {
     // selection (`control`, a touch-probe list index; -1 none) above the host's first page
     // (the stack may be empty while that page is not there).
     function openForm(loaderName, nr, control) {
-        while (stack().depth > 1)
-            host.goBack()
-        test.tryVerify(function () { return stack().depth <= 1 }, 3000)
         workpieceMeasurement.setDefaults()
         workpieceMeasurement.setNr(nr)
         workpieceMeasurement.setName("Task " + nr)
         workpieceMeasurement.setControlIndex(control === undefined ? 2 : control)
-        var l = loader(loaderName)
-        // a cleared stack leaves the form's loader active
-        l.active = false
-        var depth = stack().depth
-        l.active = true
-        test.tryCompare(stack(), "depth", depth + 1)
-        waitStack()
-        test.compare(topPage(), l.item)
-        return l.item
+        return openByLoader(loaderName)
     }
 
     function choose(form, name, index) {

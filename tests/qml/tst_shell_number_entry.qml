@@ -35,21 +35,21 @@ TestCase {
 
     function rowOf(field) {
         var item = field
-        while (item && item.refusal === undefined || (item && item.numberField === undefined))
+        while (item && item.numberField === undefined)
             item = item.parent
         return item
     }
 
     function refusalShown(field) {
-        var label = findChild(rowOf(field), "refusalLabel")
-        return label.visible ? label.text : ""
+        var line = findChild(rowOf(field), "messageLine")
+        return line.visible ? line.message : ""
     }
 
     // What a field keeps of typed text, and what it says about the last refused key.
     function test_typing_data() {
         return [
             { tag: "minus", field: "textFieldRadius", typed: "-", held: "", says: "Only positive numbers" },
-            { tag: "minus then digit", field: "textFieldRadius", typed: "-1", held: "1", says: "" },
+            { tag: "minus then digit", field: "textFieldRadius", typed: "-1", held: "1", says: "Only positive numbers" },
             { tag: "leading point", field: "textFieldRadius", typed: ".5", held: "0.5", says: "" },
             { tag: "leading comma", field: "textFieldCornerRadius", typed: ",25", held: "0,25", says: "" },
             { tag: "fifth digit", field: "textFieldRadius", typed: "12345", held: "1234", says: "At most 4 digits before the point" },
@@ -98,7 +98,8 @@ TestCase {
                || data.pattern === "wholeNumberPattern")
     }
 
-    // A refused key in the middle of the text leaves the text and the cursor where they were.
+    // A refused key in the middle of the text leaves the text and the cursor where they were; the
+    // reason stays while the text follows from the refused key.
     function test_refusedKeyInTheMiddle() {
         var form = initialForm()
         var field = flow.field(form, "textFieldRadius")
@@ -110,7 +111,7 @@ TestCase {
         compare(refusalShown(field), "Only positive numbers")
         field.insert(2, "3")
         compare(field.text, "123.5")
-        compare(refusalShown(field), "")
+        compare(refusalShown(field), "Only positive numbers")
     }
 
     // The reasons are translated.
@@ -122,12 +123,13 @@ TestCase {
     }
 
     // While Done is dimmed, a tap on it marks every field that holds it back and moves the
-    // focus to the first; fields that do not hold it back stay unmarked.
+    // focus to the first; fields that do not hold it back stay unmarked, and of the tool-offset
+    // pair only the length field says that one of the two is needed.
     function test_dimmedDone_data() {
         return [
-            { tag: "all empty", fill: {}, first: "textFieldRadius", marked: ["textFieldRadius", "textFieldCornerRadius", "textFieldH", "textFieldD"] },
+            { tag: "all empty", fill: {}, first: "textFieldRadius", marked: ["textFieldRadius", "textFieldCornerRadius", "textFieldH"] },
             { tag: "unfinished radius", fill: { textFieldRadius: "5.", textFieldCornerRadius: "1", textFieldH: "3" }, first: "textFieldRadius", marked: ["textFieldRadius"] },
-            { tag: "no tool offset", fill: { textFieldRadius: "5", textFieldCornerRadius: "1" }, first: "textFieldH", marked: ["textFieldH", "textFieldD"] },
+            { tag: "no tool offset", fill: { textFieldRadius: "5", textFieldCornerRadius: "1" }, first: "textFieldH", marked: ["textFieldH"] },
             { tag: "monitoring without edges", fill: { textFieldRadius: "5", textFieldCornerRadius: "1", textFieldH: "3" }, tick: true, first: "textFieldNumberCuttingEdges", marked: ["textFieldNumberCuttingEdges"] }
         ]
     }

@@ -47,12 +47,31 @@
         <translation>Pouze číslice</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>Pouze čísla od 1 do 9999</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>Pouze čísla od 1 do %1</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>Nejvýše 4 číslice</translation>
+        <source>At most %1 digits</source>
+        <translation>Nejvýše %1 číslice</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Povinný údaj</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>Neúplné číslo</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>Musí být větší než 0</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>Zadejte záporné číslo</translation>
     </message>
 </context>
 <context>

@@ -47,12 +47,31 @@
         <translation>Nur Ziffern</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>Nur Zahlen von 1 bis 9999</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>Nur Zahlen von 1 bis %1</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>Höchstens 4 Stellen</translation>
+        <source>At most %1 digits</source>
+        <translation>Höchstens %1 Stellen</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>Unvollständige Zahl</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>Muss größer als 0 sein</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>Negative Zahl eingeben</translation>
     </message>
 </context>
 <context>

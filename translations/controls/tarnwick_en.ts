@@ -47,12 +47,31 @@
         <translation>Only digits</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>Only numbers from 1 to 9999</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>Only numbers from 1 to %1</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>At most 4 digits</translation>
+        <source>At most %1 digits</source>
+        <translation>At most %1 digits</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>Incomplete number</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>Must be more than 0</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>Enter a negative number</translation>
     </message>
 </context>
 <context>

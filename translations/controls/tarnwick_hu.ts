@@ -47,12 +47,31 @@
         <translation>Csak számjegyek</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>Csak 1 és 9999 közötti számok</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>Csak 1 és %1 közötti számok</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>Legfeljebb 4 számjegy</translation>
+        <source>At most %1 digits</source>
+        <translation>Legfeljebb %1 számjegy</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Kötelező</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>Hiányos szám</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>0-nál nagyobbnak kell lennie</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>Adjon meg negatív számot</translation>
     </message>
 </context>
 <context>

@@ -47,12 +47,31 @@
         <translation>Solo cifre</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>Solo numeri da 1 a 9999</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>Solo numeri da 1 a %1</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>Al massimo 4 cifre</translation>
+        <source>At most %1 digits</source>
+        <translation>Al massimo %1 cifre</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Obbligatorio</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>Numero incompleto</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>Deve essere maggiore di 0</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>Inserire un numero negativo</translation>
     </message>
 </context>
 <context>

@@ -47,12 +47,31 @@
         <translation>数字のみ入力できます</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>1から9999までの数のみ入力できます</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>1から%1までの数のみ入力できます</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>最大4桁です</translation>
+        <source>At most %1 digits</source>
+        <translation>最大%1桁です</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>入力必須です</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>数値が不完全です</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>0より大きい値を入力してください</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>負の数を入力してください</translation>
     </message>
 </context>
 <context>

@@ -47,12 +47,31 @@
         <translation>숫자만 입력할 수 있습니다</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>1부터 9999까지의 수만 입력할 수 있습니다</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>1부터 %1까지의 수만 입력할 수 있습니다</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>최대 4자리입니다</translation>
+        <source>At most %1 digits</source>
+        <translation>최대 %1자리입니다</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>필수 입력입니다</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>숫자가 완성되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>0보다 커야 합니다</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>음수를 입력하십시오</translation>
     </message>
 </context>
 <context>

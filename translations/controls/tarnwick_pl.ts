@@ -47,12 +47,31 @@
         <translation>Tylko cyfry</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>Tylko liczby od 1 do 9999</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>Tylko liczby od 1 do %1</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>Najwyżej 4 cyfry</translation>
+        <source>At most %1 digits</source>
+        <translation>Najwyżej %1 cyfry</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Wymagane</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>Niepełna liczba</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>Musi być większe od 0</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>Wprowadź liczbę ujemną</translation>
     </message>
 </context>
 <context>

@@ -47,12 +47,31 @@
         <translation>Apenas dígitos</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>Apenas números de 1 a 9999</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>Apenas números de 1 a %1</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>No máximo 4 dígitos</translation>
+        <source>At most %1 digits</source>
+        <translation>No máximo %1 dígitos</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Obrigatório</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>Número incompleto</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>Deve ser maior que 0</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>Introduza um número negativo</translation>
     </message>
 </context>
 <context>

@@ -47,12 +47,31 @@
         <translation>Doar cifre</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>Doar numere de la 1 la 9999</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>Doar numere de la 1 la %1</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>Cel mult 4 cifre</translation>
+        <source>At most %1 digits</source>
+        <translation>Cel mult %1 cifre</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Obligatoriu</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>Număr incomplet</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>Trebuie să fie mai mare decât 0</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>Introduceți un număr negativ</translation>
     </message>
 </context>
 <context>

@@ -47,12 +47,31 @@
         <translation>Только цифры</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>Только числа от 1 до 9999</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>Только числа от 1 до %1</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>Не более 4 цифр</translation>
+        <source>At most %1 digits</source>
+        <translation>Не более %1 цифр</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Обязательное поле</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>Неполное число</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>Должно быть больше 0</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>Введите отрицательное число</translation>
     </message>
 </context>
 <context>

@@ -47,12 +47,31 @@
         <translation>只能输入数字</translation>
     </message>
     <message>
-        <source>Only numbers from 1 to 9999</source>
-        <translation>只能输入1到9999之间的数</translation>
+        <source>Only numbers from 1 to %1</source>
+        <translation>只能输入1到%1之间的数</translation>
     </message>
     <message>
-        <source>At most 4 digits</source>
-        <translation>最多4位</translation>
+        <source>At most %1 digits</source>
+        <translation>最多%1位</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>必填</translation>
+    </message>
+    <message>
+        <source>Incomplete number</source>
+        <translation>数字不完整</translation>
+    </message>
+    <message>
+        <source>Must be more than 0</source>
+        <translation>必须大于0</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeNumberField</name>
+    <message>
+        <source>Enter a negative number</source>
+        <translation>请输入负数</translation>
     </message>
 </context>
 <context>

@@ -267,5 +267,9 @@ Stroj se nepodařilo uložit</translation>
         <source>Tool offset radius: </source>
         <translation>Korekce rádiusu: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>Zadejte H nebo D</translation>
+    </message>
 </context>
 </TS>

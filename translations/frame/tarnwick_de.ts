@@ -267,5 +267,9 @@ Die Maschine konnte nicht gespeichert werden</translation>
         <source>Tool offset radius: </source>
         <translation>Korrekturnummer Radius: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>H oder D eingeben</translation>
+    </message>
 </context>
 </TS>

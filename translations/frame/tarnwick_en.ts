@@ -267,5 +267,9 @@ The machine could not be saved</translation>
         <source>Tool offset radius: </source>
         <translation>Tool offset radius: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>Enter H or D</translation>
+    </message>
 </context>
 </TS>

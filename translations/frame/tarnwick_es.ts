@@ -267,5 +267,9 @@ No se pudo guardar la máquina</translation>
         <source>Tool offset radius: </source>
         <translation>Corrector de radio: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>Introduzca H o D</translation>
+    </message>
 </context>
 </TS>

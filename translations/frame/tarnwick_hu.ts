@@ -267,5 +267,9 @@ A gépet nem sikerült menteni</translation>
         <source>Tool offset radius: </source>
         <translation>Sugárkorrekció: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>Adja meg a H vagy a D értékét</translation>
+    </message>
 </context>
 </TS>

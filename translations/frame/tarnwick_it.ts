@@ -267,5 +267,9 @@ Impossibile salvare la macchina</translation>
         <source>Tool offset radius: </source>
         <translation>Correttore raggio: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>Inserire H o D</translation>
+    </message>
 </context>
 </TS>

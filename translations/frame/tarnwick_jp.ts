@@ -267,5 +267,9 @@ The machine could not be saved</source>
         <source>Tool offset radius: </source>
         <translation>径補正番号: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>HまたはDを入力してください</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@ The machine could not be saved</source>
         <source>Tool offset radius: </source>
         <translation>반경 보정 번호: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>H 또는 D를 입력하십시오</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@ Nie udało się zapisać maszyny</translation>
         <source>Tool offset radius: </source>
         <translation>Korektor promienia: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>Wprowadź H lub D</translation>
+    </message>
 </context>
 </TS>

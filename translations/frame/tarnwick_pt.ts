@@ -267,5 +267,9 @@ Não foi possível guardar a máquina</translation>
         <source>Tool offset radius: </source>
         <translation>Corretor de raio: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>Introduza H ou D</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@ Mașina nu a putut fi salvată</translation>
         <source>Tool offset radius: </source>
         <translation>Corector rază: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>Introduceți H sau D</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@ The machine could not be saved</source>
         <source>Tool offset radius: </source>
         <translation>Коррекция радиуса: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>Введите H или D</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@ Stroj sa nepodarilo uložiť</translation>
         <source>Tool offset radius: </source>
         <translation>Korekcia polomeru: </translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>Zadajte H alebo D</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@ The machine could not be saved</source>
         <source>Tool offset radius: </source>
         <translation>半径补偿号：</translation>
     </message>
+    <message>
+        <source>Enter H or D</source>
+        <translation>请输入H或D</translation>
+    </message>
 </context>
 </TS>

@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>Je-li součást přítomna, sonda se vždy vrátí do výchozí polohy.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>Zadejte X, Y nebo Z</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

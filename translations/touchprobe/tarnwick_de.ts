@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>Ist ein Bauteil vorhanden, fährt der Taster immer auf die Startposition zurück.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>X, Y oder Z eingeben</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

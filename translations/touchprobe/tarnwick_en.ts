@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>If a component is available, the probe is always moved back to the start position.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>Enter X, Y or Z</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

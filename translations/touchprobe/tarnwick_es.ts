@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>Si hay un componente, el palpador vuelve siempre a la posición inicial.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>Introduzca X, Y o Z</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>Ha van alkatrész, a tapintó mindig visszatér a kiindulási pozícióba.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>Adja meg az X, Y vagy Z értékét</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>Se un componente è presente, la sonda torna sempre alla posizione di partenza.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>Inserire X, Y o Z</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>部品がある場合、プローブは常に開始位置へ戻ります。</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>X、YまたはZを入力してください</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>부품이 있으면 프로브는 항상 시작 위치로 돌아갑니다.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>X, Y 또는 Z를 입력하십시오</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>Jeśli element jest obecny, sonda zawsze wraca do pozycji startowej.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>Wprowadź X, Y lub Z</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

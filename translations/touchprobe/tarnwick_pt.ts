@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>Se existir um componente, o apalpador regressa sempre à posição inicial.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>Introduza X, Y ou Z</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>Dacă o componentă este prezentă, palpatorul revine întotdeauna în poziția de start.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>Introduceți X, Y sau Z</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

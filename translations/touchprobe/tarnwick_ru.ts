@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>Если деталь присутствует, щуп всегда возвращается в исходную позицию.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>Введите X, Y или Z</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

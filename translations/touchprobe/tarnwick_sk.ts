@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>Ak je súčiastka prítomná, sonda sa vždy vráti do východiskovej polohy.</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>Zadajte X, Y alebo Z</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>

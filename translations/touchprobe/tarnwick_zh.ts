@@ -109,6 +109,10 @@
         <source>If a component is available, the probe is always moved back to the start position.</source>
         <translation>如果存在部件，测头始终退回到起始位置。</translation>
     </message>
+    <message>
+        <source>Enter X, Y or Z</source>
+        <translation>请输入X、Y或Z</translation>
+    </message>
 </context>
 <context>
     <name>TouchProbeInputCalibrationPage</name>
