@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <QtTest>
 
 #include <dlfcn.h>
 
@@ -44,6 +45,45 @@ QtMessageHandler defaultHandler()
     return handler;
 }
 
+// Kinds of message that tell of a fault in the pages (a name that does not exist, a value of the
+// wrong type, bindings or layouts that never settle): a test during which one is logged fails.
+const char *const kFaultKinds[] = {"ReferenceError", "TypeError", "Binding loop", "Polish loop"};
+
+// Messages of those kinds that Qt gives of itself and that point to no fault of ours, let through
+// by their text. Each needs its reason.
+struct ToleratedMessage
+{
+    const char *text;
+    const char *reason;
+};
+const QVector<ToleratedMessage> kToleratedMessages = {};
+
+bool isFault(QtMsgType type, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return false;
+    for (const ToleratedMessage &tolerated : kToleratedMessages)
+        if (message.contains(QLatin1String(tolerated.text)))
+            return false;
+    for (const char *kind : kFaultKinds)
+        if (message.contains(QLatin1String(kind)))
+            return true;
+    return false;
+}
+
+// Fails the test function that runs (the message stays in the log above the failure); one that
+// comes while none runs fails the program all the same.
+void failOnFault(const QString &message)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(app, [message] { failOnFault(message); }, Qt::QueuedConnection);
+        return;
+    }
+    const QByteArray what = "a fault of the pages was logged: " + message.toUtf8();
+    QTest::qFail(what.constData(), __FILE__, __LINE__);
+}
+
 void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     {
@@ -52,6 +92,8 @@ void recordMessage(QtMsgType type, const QMessageLogContext &context, const QStr
     }
     if (g_previousHandler)
         g_previousHandler(type, context, message);
+    if (isFault(type, message))
+        failOnFault(message);
 }
 } // namespace
 

@@ -271,7 +271,7 @@ FrameTestCase {
             compare(findChild(row, "labelMachineDetails").text, "Nr: 7\nHersteller: Acme")
             clickRow(machineList(host), 0)
             tryVerify(function () { return app.find("popupToast").visible })
-            compare(app.find("toastLabel").text, "Not possible!")
+            compare(app.find("toastLabel").text, "Nicht möglich!")
         } finally {
             myApp.changeLanguage(0)
         }

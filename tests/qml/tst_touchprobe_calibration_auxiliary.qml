@@ -184,7 +184,7 @@ TestCase {
 
     function test_auxiliary_done(data) {
         var form = openForm(data.nr)
-        compare(form.titleName, "Input auxilary functions")
+        compare(form.titleName, "Input auxiliary functions")
         compare(flow.field(form, "inputComponentAvailable").visible, data.nr === 51500)
         if (data.relative)
             mouseClick(flow.field(form, "buttonRelative"))

@@ -122,7 +122,7 @@ TestCase {
         mouseDrag(swipe, swipe.width * 0.8, swipe.height / 2, -swipe.width * 0.6, 0)
         tryCompare(findChild(chooser, "tabBar"), "currentIndex", 2)
         tryCompare(chooser, "titleName", "Auxiliary functions selection")
-        compare(flow.listPage(2).promptText, "Please select a auxilary function")
+        compare(flow.listPage(2).promptText, "Please select an auxiliary function")
         compare(flow.listPage(1).promptText, "Please select your calibration")
         compare(flow.listPage(0).promptText, "Please select your task")
     }
