@@ -4,8 +4,8 @@ import QtQuick.Layouts 1.15
 import "InputRules.js" as InputRules
 
 // One of several short-labelled number fields of a row ("X: ", "Y: ", "Z: ") with its message
-// line. Side by side the fields of a row share its width equally; one under the other each field
-// stands at the right, as wide as its widest number, like a row of its own.
+// line. Side by side the fields of a row take equal shares of its width; one under the other
+// each field stands at the right, as wide as its widest number, like a row of its own.
 ColumnLayout {
     id: pair
 
@@ -13,10 +13,9 @@ ColumnLayout {
     property alias field: field
     property alias validatorPattern: field.validatorPattern
     property string fieldName
-    // Room kept at the row's outer edges.
-    property real leftInset: 0
-    property real rightInset: 0
     property bool sideBySide: true
+    // Room after the field, towards the next one or the row's edge.
+    readonly property real gap: 8
     // The width the label and the field's widest number take side by side, with the room after
     // the field.
     readonly property real neededWidth: Math.ceil(labelMetrics.advanceWidth) + field.neededWidth + 8
@@ -31,7 +30,6 @@ ColumnLayout {
 
         Label {
             id: axisLabel
-            leftPadding: pair.leftInset
             color: primaryColor
             font.family: primaryFont.name
             font.pixelSize: 16
@@ -44,7 +42,7 @@ ColumnLayout {
             leftPadding: 0
             topPadding: 0
             bottomPadding: 0
-            rightPadding: pair.rightInset > 0 ? pair.rightInset : 8
+            rightPadding: pair.gap
             Layout.fillWidth: pair.sideBySide
             Layout.preferredWidth: pair.sideBySide ? -1 : field.neededWidth + rightPadding
             Layout.minimumWidth: pair.sideBySide ? -1 : Layout.preferredWidth
@@ -65,7 +63,7 @@ ColumnLayout {
     InputMessageLine {
         field: field
         horizontalAlignment: pair.sideBySide ? Text.AlignLeft : Text.AlignRight
-        leftPadding: pair.leftInset > 0 ? pair.leftInset : axisLabel.implicitWidth
-        rightPadding: fieldPane.rightPadding
+        leftPadding: axisLabel.implicitWidth
+        rightPadding: pair.gap
     }
 }

@@ -22,42 +22,39 @@ GridLayout {
     readonly property bool threeFields: labels.length > 2
     readonly property int count: threeFields ? 3 : 2
     readonly property var fields: threeFields ? [field1, field2, field3] : [field1, field2]
-    // Room kept at the row's outer edges.
+    // Room kept at the row's outer edges (the last field's gap counts towards the right one).
     readonly property real inset: 20
-    readonly property bool sideBySide: width >= 2 * inset
-                                       + count * Math.max(first.neededWidth, second.neededWidth,
-                                                          threeFields ? third.neededWidth : 0)
+    readonly property bool sideBySide: width >= count * Math.max(first.neededWidth, second.neededWidth,
+                                                                 threeFields ? third.neededWidth : 0)
 
     columns: sideBySide ? count : 1
     columnSpacing: 0
     rowSpacing: 0
     Layout.fillWidth: true
+    Layout.leftMargin: inset
+    Layout.rightMargin: inset - first.gap
 
     InputAxisField {
         id: first
         label: row.labels[0] || ""
         fieldName: row.names[0] || ""
         validatorPattern: row.validatorPattern
+        sideBySide: row.sideBySide
         field.showsDefault: row.showsDefault
         field.mandatory: row.oneRequired
         field.group: row.oneRequired ? row.fields : []
         field.groupMessage: row.oneMessage
-        sideBySide: row.sideBySide
-        leftInset: row.inset
-        rightInset: row.sideBySide ? 0 : row.inset
     }
     InputAxisField {
         id: second
         label: row.labels[1] || ""
         fieldName: row.names[1] || ""
         validatorPattern: row.validatorPattern
+        sideBySide: row.sideBySide
         field.showsDefault: row.showsDefault
         field.mandatory: row.oneRequired
         field.group: row.oneRequired ? row.fields : []
         field.groupMessage: row.oneMessage
-        sideBySide: row.sideBySide
-        leftInset: row.sideBySide ? 0 : row.inset
-        rightInset: row.sideBySide && row.threeFields ? 0 : row.inset
     }
     InputAxisField {
         id: third
@@ -65,12 +62,10 @@ GridLayout {
         label: row.labels[2] || ""
         fieldName: row.names[2] || ""
         validatorPattern: row.validatorPattern
+        sideBySide: row.sideBySide
         field.showsDefault: row.showsDefault
         field.mandatory: row.oneRequired
         field.group: row.oneRequired ? row.fields : []
         field.groupMessage: row.oneMessage
-        sideBySide: row.sideBySide
-        leftInset: row.sideBySide ? 0 : row.inset
-        rightInset: row.inset
     }
 }

@@ -22,6 +22,7 @@ ColumnLayout {
             id: rowLabel
             wrapMode: Text.Wrap
             leftPadding: 20
+            rightPadding: 8
             Layout.fillWidth: true
             Layout.preferredWidth: 3
         }
