@@ -66,6 +66,32 @@ const PageCase kPages[] = {
      "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100);"
      " toolZProbe.setMeasurementNr(13); toolZProbe.setRadius(5); toolZProbe.setHCode(3); "
      "toolZProbe.setDCode(3)"},
+    {"LaserMeasurementSelectionPage (end mill)", 1, "loaderLaserMeasurementSelectionPage",
+     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(20100)); toolLaser.setNr(20100); toolLaser.setMeasurementNr(0)"},
+    {"LaserInputWearMeasurementPage (end mill)", 1, "loaderLaserInputWearMeasurementPage",
+     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(20100)); toolLaser.setNr(20100); toolLaser.setMeasurementNr(23)"},
+    {"LaserInputOtherPage (drill wear)", 1, "loaderLaserInputOtherPage",
+     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(10100)); toolLaser.setNr(10100); toolLaser.setMeasurementNr(20)"},
+    {"LaserInputBreakageDetectionPage (end mill)", 1, "loaderLaserInputBreakageDetectionPage",
+     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(20100)); toolLaser.setNr(20100); toolLaser.setMeasurementNr(31)"},
+    {"LaserInputReferenceToolPage (type 0)", 1, "loaderLaserInputReferenceToolPage",
+     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(40100)); toolLaser.setNr(40100); toolLaser.setMeasurementNr(0)"},
+    {"TouchProbeMeasurementSelectionPage (inside diameter)", 2, "loaderTouchProbeMeasurementSelectionPage",
+     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(50400); workpieceMeasurement.setName(\"Inside diameter\")"},
+    {"TouchProbeInputReferencingPage (inside diameter)", 2, "loaderTouchProbeInputReferencingPage",
+     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(50400); workpieceMeasurement.setName(\"Inside diameter\")"},
+    {"TouchProbeInputCalibrationPage (X/Y)", 2, "loaderTouchProbeInputCalibrationPage",
+     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(51200); workpieceMeasurement.setName(\"Calibration X/Y\")"},
+    {"TouchProbeInputAuxilaryFunctionsPage (protected move)", 2, "loaderTouchProbeInputAuxilaryFunctionsPage",
+     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(51400); workpieceMeasurement.setName(\"Protected move\")"},
+    {"ZProbeMeasurementSelectionPage (end mill)", 3, "loaderZProbeMeasurementSelectionPage",
+     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100); toolZProbe.setMeasurementNr(0)"},
+    {"ZProbe3DMeasurementSelectionPage (end mill)", 3, "loaderZProbe3DMeasurementSelectionPage",
+     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100); toolZProbe.setMeasurementNr(0)"},
+    {"ZProbeInputPage (end mill L+R)", 3, "loaderZProbeInputPage",
+     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100); toolZProbe.setMeasurementNr(13)"},
+    {"ZProbe3DInputPage (end mill wear L+R)", 3, "loaderZProbe3DInputPage",
+     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100); toolZProbe.setMeasurementNr(23)"},
 };
 
 const char *kAcceptedSettings = R"({
