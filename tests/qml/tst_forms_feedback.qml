@@ -43,11 +43,12 @@ TestCase {
             myApp.changeLanguage(index)
     }
 
-    // Opens a form of the table: { laser: [kind, control, tool, measurement] }, { probe: [form,
-    // task, control], extended } or { tool: [series, control, tool, measurement] }, in a window
-    // of `w` x `h`.
-    function openForm(spec, w, h) {
-        var driver = spec.laser ? laser : spec.probe ? probe : tool
+    // Opens a form of the tables in a window of `w` x `h`: `road` is { laser: [kind, control, tool,
+    // measurement] }, { probe: [form, task, control] } or { tool: [series, control, tool,
+    // measurement] }, with the check boxes to `tick`, the boxes to `choose` ({ name: index }) and,
+    // `extended`, the touch-probe extension open.
+    function openForm(road, w, h) {
+        var driver = road.laser ? laser : road.probe ? probe : tool
         if (flow !== driver) {
             if (flow)
                 flow.stop()
@@ -62,18 +63,18 @@ TestCase {
         flow.window.height = h
         tryVerify(function () { return flow.window.contentItem.width === w }, 2000)
         var form
-        if (spec.laser)
-            form = laser.openForm(spec.laser[0], spec.laser[1], spec.laser[2], spec.laser[3])
-        else if (spec.probe)
-            form = probe.openForm(probeLoaders[spec.probe[0]], spec.probe[1], spec.probe[2])
+        if (road.laser)
+            form = laser.openForm(road.laser[0], road.laser[1], road.laser[2], road.laser[3])
+        else if (road.probe)
+            form = probe.openForm(probeLoaders[road.probe[0]], road.probe[1], road.probe[2])
         else
-            form = tool.openForm(spec.tool[0] === 1 ? tool.series1D : tool.series3D, spec.tool[1], spec.tool[2],
-                                 spec.tool[3])
-        if (spec.extended)
+            form = tool.openForm(road.tool[0] === 1 ? tool.series1D : tool.series3D, road.tool[1], road.tool[2],
+                                 road.tool[3])
+        if (road.extended)
             probe.openExtension(form)
-        for (var box in spec.choose || {})
-            probe.choose(form, box, spec.choose[box])
-        var ticks = spec.tick || []
+        for (var box in road.choose || {})
+            probe.choose(form, box, road.choose[box])
+        var ticks = road.tick || []
         for (var t = 0; t < ticks.length; ++t)
             flow.field(form, ticks[t]).checked = true
         tryVerify(function () { return flow.groupsAtRest(form) }, 5000, "the form's panes come to rest")
