@@ -106,8 +106,7 @@ Item {
         test.tryVerify(function () { return !stack().busy && !app.rootPane.busy }, 3000)
         // a new page takes input once the window has shown it; the frame is asked for, since a
         // window at rest draws none of its own
-        window.update()
-        test.waitForRendering(window.contentItem)
+        test.verify(testSupport.nextFrame(window.contentItem), "a frame")
     }
 
     function topPage() {
@@ -147,7 +146,7 @@ Item {
         test.verify(item, "row " + row)
         var pageItem = topPage()
         test.tryVerify(function () { return groupsAtRest(pageItem) }, 5000, "the page's groups come to rest")
-        test.waitForRendering(window.contentItem)
+        test.verify(testSupport.nextFrame(window.contentItem), "a frame")
         test.mouseClick(item)
         waitStack()
     }

@@ -48,7 +48,7 @@ HostWorkflow {
             return swipe.currentIndex === tab && !swipe.contentItem.moving
                     && Math.abs(swipe.contentItem.contentX - tab * swipe.width) < 1
         }, 3000, "tab " + tab + " shown")
-        test.waitForRendering(window.contentItem)
+        test.verify(testSupport.nextFrame(window.contentItem), "a frame")
         return listPage(tab)
     }
 
@@ -66,7 +66,7 @@ HostWorkflow {
             var y = row.mapToItem(flick.contentItem, 0, 0).y
             flick.contentY = Math.max(0, Math.min(y, flick.contentHeight - flick.height))
         }
-        test.waitForRendering(window.contentItem)
+        test.verify(testSupport.nextFrame(window.contentItem), "a frame")
         test.mouseClick(row)
         waitStack()
     }

@@ -257,6 +257,16 @@ int TestSupport::framesSwappedOffGuiThread() const
     return m_framesOffGuiThread;
 }
 
+bool TestSupport::nextFrame(QQuickItem *item, int timeout)
+{
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!window || !window->isVisible())
+        return false;
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return swapped.wait(timeout);
+}
+
 void TestSupport::openUrl(const QUrl &url)
 {
     m_openedUrls.append(url.toString());

@@ -59,6 +59,10 @@ public:
     Q_INVOKABLE void watchFrames(QQuickItem *item);
     Q_INVOKABLE int framesSwapped() const;
     Q_INVOKABLE int framesSwappedOffGuiThread() const;
+    // Asks the window of `item` for a frame and waits until it is swapped. A window at rest draws
+    // no frame of its own, so TestCase.waitForRendering() alone would wait out its whole timeout
+    // there. False when no frame came within `timeout` ms (a hidden window draws none).
+    Q_INVOKABLE bool nextFrame(QQuickItem *item, int timeout = 5000);
 
 public slots:
     void openUrl(const QUrl &url);

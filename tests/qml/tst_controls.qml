@@ -117,7 +117,7 @@ ControlsStandIn {
             var plain = createTemporaryObject(component, column, { text: appWindow.longText })
             var wrapped = createTemporaryObject(component, column,
                                                 { text: appWindow.longText, wrapMode: Text.WordWrap })
-            waitForRendering(wrapped)
+            verify(testSupport.nextFrame(wrapped), "a frame")
             compare(plain.lineCount, 1)
             verify(wrapped.lineCount > 1)
         }
@@ -145,7 +145,7 @@ ControlsStandIn {
             var point = holder.point
             var rect = child(point, "rect")
             var label = child(point, "label")
-            waitForRendering(label)
+            verify(testSupport.nextFrame(label), "a frame")
 
             compare(point.width, holder.width)
             compare(point.fontWeight, Font.Medium)
@@ -227,7 +227,7 @@ ControlsStandIn {
 
         function test_rows(data) {
             var row = createTemporaryObject(data.component, area)
-            waitForRendering(row)
+            verify(testSupport.nextFrame(row), "a frame")
             compare(row.height, data.height)
             compare(row.arrowRightMargin, data.arrowMargin)
             verify(Qt.colorEqual(row.color, backgroundColor))
@@ -245,7 +245,7 @@ ControlsStandIn {
             compare(row.seen, [false])
             compare(row.isActive, true)
             verify(arrowSource(row).endsWith("/images/arrow_down.png"))
-            waitForRendering(row)
+            verify(testSupport.nextFrame(row), "a frame")
             verify(sameColour(arrowColour(row), primaryColor), "arrow colour " + arrowColour(row))
 
             // a second tap closes it again

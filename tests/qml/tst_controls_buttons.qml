@@ -77,7 +77,7 @@ ControlsStandIn {
             var button = createTemporaryObject(data.component, area)
             var circle = child(button, "buttonBackground")
             var spy = spyOn(button, "clicked")
-            waitForRendering(button)
+            verify(testSupport.nextFrame(button), "a frame")
 
             compare(button.width, 56)
             compare(button.height, 56)
@@ -115,7 +115,7 @@ ControlsStandIn {
             var button = createTemporaryObject(addComponent, area)
             var icon = child(button, "contentImage")
             var badge = child(button, "addImage")
-            waitForRendering(button)
+            verify(testSupport.nextFrame(button), "a frame")
             var buttonCentre = centreOf(button)
             var iconCentre = centreOf(icon)
             var badgeCentre = centreOf(badge)
@@ -134,17 +134,17 @@ ControlsStandIn {
         function test_favoriteTint() {
             var button = createTemporaryObject(favoriteComponent, area)
             tryCompare(child(button, "image"), "status", Image.Ready)
-            waitForRendering(button)
+            verify(testSupport.nextFrame(button), "a frame")
             var star = grabImage(button).pixel(28, 28)
             verify(star.r > 0.95 && star.r < 0.975 && star.b > 0.95 && star.b < 0.975, "tinted star " + star)
 
             button.favorite = true
-            waitForRendering(button)
+            verify(testSupport.nextFrame(button), "a frame")
             star = grabImage(button).pixel(28, 28)
             verify(star.r > 0.99 && star.g > 0.99 && star.b > 0.99, "white star " + star)
 
             button.favorite = false
-            waitForRendering(button)
+            verify(testSupport.nextFrame(button), "a frame")
             star = grabImage(button).pixel(28, 28)
             verify(star.r < 0.975, "tinted again " + star)
         }
@@ -162,7 +162,7 @@ ControlsStandIn {
 
             // the white icon is drawn in the primary colour: centre of the left node of the
             // share icon, 18/24 scale, in an 18 x 18 frame at (6, 6)
-            waitForRendering(button)
+            verify(testSupport.nextFrame(button), "a frame")
             var node = grabImage(button).pixel(6 + 6.5 * 0.75, 6 + 12 * 0.75)
             verify(Math.abs(node.r - primaryColor.r) < 0.1 && Math.abs(node.b - primaryColor.b) < 0.1,
                    "icon colour " + node)
@@ -255,7 +255,7 @@ ControlsStandIn {
             var footer = holder.footer
             var cancel = child(footer, "buttonCancel")
             var save = child(footer, "buttonSave")
-            waitForRendering(footer)
+            verify(testSupport.nextFrame(footer), "a frame")
 
             compare(footer.buttonClicked, "RESET")
             compare(cancel.text, "Cancel")

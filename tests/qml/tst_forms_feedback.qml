@@ -312,8 +312,7 @@ TestCase {
         compare(field.text, data.before + data.after)
         compare(says(form, field), data.says, "the reason stays after the next accepted key")
         // once the window has laid out the row again
-        flow.window.update()
-        waitForRendering(flow.window.contentItem)
+        verify(testSupport.nextFrame(flow.window.contentItem), "a frame")
         compare(row.height, height, "the rows below stay where they are")
 
         field.focus = false

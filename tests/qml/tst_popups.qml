@@ -218,7 +218,7 @@ ControlsStandIn {
             popupInfo.text = text
             popupInfo.open()
             tryVerify(function() { return popupInfo.opened })
-            waitForRendering(appWindow)
+            verify(testSupport.nextFrame(appWindow), "a frame")
         }
 
         function test_card() {

@@ -37,7 +37,7 @@ TestCase {
         flow.window.width = w
         flow.window.height = h
         tryVerify(function () { return flow.window.contentItem.width === w }, 2000)
-        waitForRendering(flow.window.contentItem)
+        verify(testSupport.nextFrame(flow.window.contentItem), "a frame")
     }
 
     function rectOf(item) {

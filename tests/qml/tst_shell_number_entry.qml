@@ -240,7 +240,7 @@ TestCase {
                 }
                 if (roads[r][1] === "breakage")
                     tryVerify(function () { return findChild(form, "textFieldBreakageToleranceR").visible }, 3000)
-                waitForRendering(form)
+                verify(testSupport.nextFrame(form), "a frame")
                 var fields = ["textFieldRadius", "textFieldCornerRadius", "textFieldWearToleranceL",
                               "textFieldWearToleranceR", "textFieldBreakageToleranceR", "textFieldNumberCuttingEdges",
                               "textFieldH", "textFieldD"]
