@@ -198,4 +198,16 @@ Item {
         test.mouseClick(button)
         waitStack()
     }
+
+    // Types every field of `fields` ({ objectName: text }) and returns the texts the fields hold.
+    function fill(formItem, fields) {
+        var held = {}
+        for (var name in fields)
+            held[name] = type(formItem, name, fields[name])
+        return held
+    }
+
+    function doneEnabled(formItem) {
+        return field(formItem, "buttonDone").enabled
+    }
 }
