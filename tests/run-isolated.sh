@@ -22,7 +22,9 @@ if [ "${TARNWICK_PRIVATE_DISPLAY:-}" = 1 ]; then
     if ! [ -s "$tmp/display" ]; then
         echo "run-isolated: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1
     fi
-    export DISPLAY=":$(head -n1 "$tmp/display")" LIBGL_ALWAYS_SOFTWARE=1
+    # One llvmpipe thread per test: the windows are small, and with many tests side by side the
+    # rasteriser threads of every process only wait on each other (a fifth less processor time).
+    export DISPLAY=":$(head -n1 "$tmp/display")" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=1
 fi
 
 # Set for the test program only: bash itself would warn where en_US is not generated.
