@@ -78,4 +78,11 @@ HostWorkflow {
             tapMeasurement(measurementNr)
         return topPage()
     }
+
+    // The road of openRoad, checked to end on the input form; returns the form.
+    function openInputRoad(control, unit, toolNr, measurementNr) {
+        var form = openRoad(control, unit, toolNr, measurementNr)
+        test.compare(form, inputPage(), "the road opens the form")
+        return form
+    }
 }
