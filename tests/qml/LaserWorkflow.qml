@@ -75,4 +75,29 @@ HostWorkflow {
                                                                          : "paneWearMeasurementList")
         tapRow(pane, measurementNr % 10 - 1)
     }
+
+    // One road from the tool page, a row of the road tables: the page it opens, the tool
+    // identifier and name in toolLaser and the step count, without and with a default control.
+    function checkRoad(data) {
+        for (var withDefault = 0; withDefault < 2; ++withDefault) {
+            reset()
+            if (withDefault)
+                useDefaultControl(2)      // Fanuc in the full control list
+            else
+                chooseControl(1)
+            // an earlier Okuma road may have left the flag set; direct roads clear it
+            loader("loaderLaserCyclePage").noOptionalHDParams = true
+            tapTool(data.tool)
+            if (data.kind !== undefined)
+                tapMeasurement(data.kind, data.m)
+            test.verify(page(data.to), data.to)
+            test.compare(topPage(), page(data.to))
+            test.compare(toolLaser.getNr() + toolLaser.getMeasurementNr(), data.id)
+            test.compare(toolLaser.getName(), myApp.getToolName(data.tool))
+            test.compare(myApp.maxStepNr, data.steps[withDefault])
+            test.compare(myApp.currentStepNr, host.depth)
+            if (data.to === "loaderLaserCyclePage")
+                test.compare(loader("loaderLaserCyclePage").noOptionalHDParams, false)
+        }
+    }
 }

@@ -85,4 +85,98 @@ HostWorkflow {
         test.compare(form, inputPage(), "the road opens the form")
         return form
     }
+
+    // One road of the one-dimensional series from the tool page, a row of the road tables: the page
+    // it opens, the identifier and name in toolZProbe and the steps (maximum without / with a
+    // default control), then the full count back once the page that ends it is popped.
+    function checkRoad(data) {
+        for (var withDefault = 0; withDefault < 2; ++withDefault) {
+            reset()
+            if (withDefault)
+                useDefaultControl(2)
+            else
+                chooseControl(2)
+            chooseSeries(series1D)
+            // an earlier Okuma form may have left the flag set; the direct roads clear it
+            var cycleLoader = loader("loaderZProbeCyclePage")
+            cycleLoader.noOptionalHDParams = true
+            tapTool(data.tool)
+            if (data.m)
+                tapMeasurement(data.m)
+            test.verify(page(data.to), data.to)
+            test.compare(topPage(), page(data.to))
+            test.compare(toolZProbe.getNr() + toolZProbe.getMeasurementNr(), data.id)
+            test.compare(toolZProbe.getName(), myApp.getToolName(data.tool))
+            test.compare(myApp.maxStepNr, data.steps[withDefault])
+            test.compare(myApp.currentStepNr, host.depth)
+            if (data.to === "loaderZProbeCyclePage") {
+                test.compare(myApp.currentStepNr, myApp.maxStepNr, "the direct road ends at its last step")
+                test.compare(cyclePage().noOptionalHDParams, false)
+            }
+            // back from the page that ends a short road restores the full count
+            host.goBack()
+            waitStack()
+            test.compare(myApp.maxStepNr, withDefault ? 5 : 6)
+        }
+    }
+
+    // The measurement page of the three-dimensional series, its group headers and panes.
+    function measurementPage3D() { return page("loaderZProbe3DMeasurementSelectionPage") }
+
+    readonly property var headers3D: ({ initial: ["buttonListInitialMeasurement", "paneInitialMeasurementList"],
+                                        wear: ["buttonListWearMeasurement", "paneWearMeasurementList"],
+                                        breakage: ["buttonListBreakageDetection", "paneBreakageDetectionList"] })
+
+    // To the three-dimensional measurement page of a tool, with a chosen or a default control
+    // (`control` of the full list).
+    function openMeasurementPage3D(control, withDefault, toolNr) {
+        if (withDefault)
+            useDefaultControl(control)
+        else
+            chooseControl(control)
+        chooseSeries(series3D)
+        tapTool(toolNr)
+        test.verify(measurementPage3D(), "measurement page")
+        return measurementPage3D()
+    }
+
+    // Taps a header of the three-dimensional measurement page.
+    function tapHeader3D(name) {
+        test.mouseClick(test.findChild(measurementPage3D(), name))
+        waitStack()
+    }
+
+    // One road of the three-dimensional series from its measurement page, a row of the road tables
+    // (`group` a key of headers3D, `row` its list row or none for the header's own road): the page
+    // it opens, the identifier in toolZProbe and the steps, then the full count back on the
+    // measurement page, without and with a default control.
+    function checkRoad3D(data) {
+        for (var withDefault = 0; withDefault < 2; ++withDefault) {
+            reset()
+            openMeasurementPage3D(2, withDefault, data.tool)      // Fanuc
+            // an earlier Okuma form may have left the flag set; the direct roads clear it
+            var cycleLoader = loader("loaderZProbe3DCyclePage")
+            cycleLoader.noOptionalHDParams = true
+            if (data.row !== undefined)
+                tapRow(openGroup(measurementPage3D(), headers3D[data.group][0], headers3D[data.group][1]), data.row)
+            else
+                tapHeader3D(headers3D[data.group][0])
+            test.verify(page(data.to), data.to)
+            test.compare(topPage(), page(data.to))
+            test.compare(toolZProbe.getNr() + toolZProbe.getMeasurementNr(), data.id)
+            test.compare(myApp.maxStepNr, data.steps[withDefault])
+            test.compare(myApp.currentStepNr, host.depth)
+            if (data.to === "loaderZProbe3DCyclePage") {
+                test.compare(myApp.currentStepNr, myApp.maxStepNr, "the direct road ends at its last step")
+                test.compare(page(data.to).noOptionalHDParams, false)
+            }
+            host.goBack()
+            waitStack()
+            test.compare(myApp.maxStepNr, withDefault ? 5 : 6, "back on the measurement page: the full count")
+            // a direct tool leaves every group closed
+            if (data.row === undefined)
+                for (var g in headers3D)
+                    test.verify(!test.findChild(measurementPage3D(), headers3D[g][0]).isActive, g + " closed")
+        }
+    }
 }

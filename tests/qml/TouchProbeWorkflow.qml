@@ -90,4 +90,39 @@ HostWorkflow {
             tapMeasurementKind(kind)
         return topPage()
     }
+
+    // One task road from the chooser, a row of the task tables: the number and name the task
+    // stores, the page it opens and the step count, without and with a default control (the control
+    // choice is then left out), then the host's full road back on the chooser.
+    function checkTaskRoad(data) {
+        for (var withDefault = 0; withDefault < 2; ++withDefault) {
+            reset()
+            workpieceMeasurement.setNr(0)
+            workpieceMeasurement.setName("")
+            if (withDefault)
+                useDefaultControl(7)      // Siemens in the full control list
+            else
+                chooseControl(2)          // Fanuc
+            var chooserDepth = host.depth
+            testSupport.clearLog()
+            tapTask(data.nr)
+            test.compare(workpieceMeasurement.getNr(), data.nr)
+            test.compare(workpieceMeasurement.getName(), data.name)
+            test.verify(page(data.to), data.to)
+            test.compare(topPage(), page(data.to))
+            test.compare(host.depth, chooserDepth + 1)
+            test.compare(myApp.maxStepNr, data.steps[withDefault])
+            test.compare(myApp.currentStepNr, host.depth)
+            test.compare(testSupport.logContains("setMaxDepth called with max-param"),
+                         data.to !== "loaderTouchProbeMeasurementSelectionPage")
+
+            // Going back to the chooser gives the host's full road back.
+            host.goBack()
+            waitStack()
+            test.compare(topPage(), views())
+            test.compare(myApp.maxStepNr, withDefault ? 4 : 5)
+            test.verify(!page(data.to), "the page is unloaded")
+            test.compare(workpieceMeasurement.getNr(), data.nr, "the task stays chosen")
+        }
+    }
 }

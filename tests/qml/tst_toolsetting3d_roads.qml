@@ -2,8 +2,9 @@ import QtQuick 2.15
 import QtTest 1.2
 
 // The three-dimensional tool-setting roads through the real main window and host: what the
-// measurement page stores and opens, the step counts of the short roads and their restores, and
-// a road from the tool to the call through the form.
+// measurement page stores and opens, the roads of the initial measurements with the step counts of
+// the short roads and their restores, and a road from the tool to the call through the form. The
+// wear and breakage roads are in tst_toolsetting3d_roads_wear.qml.
 TestCase {
     id: testCase
     name: "ToolSetting3DRoads"
@@ -23,98 +24,39 @@ TestCase {
         flow.reset()
     }
 
-    function measurementPage() {
-        return flow.page("loaderZProbe3DMeasurementSelectionPage")
-    }
-
-    // To the three-dimensional measurement page of a tool, with a chosen or a default control.
-    function openMeasurementPage(control, withDefault, toolNr) {
-        if (withDefault)
-            flow.useDefaultControl(control)
-        else
-            flow.chooseControl(control)
-        flow.chooseSeries(flow.series3D)
-        flow.tapTool(toolNr)
-        verify(measurementPage(), "measurement page")
-        return measurementPage()
-    }
-
-    function tapHeader(name) {
-        mouseClick(findChild(measurementPage(), name))
-        flow.waitStack()
-    }
-
-    readonly property var headers: ({ initial: ["buttonListInitialMeasurement", "paneInitialMeasurementList"],
-                                      wear: ["buttonListWearMeasurement", "paneWearMeasurementList"],
-                                      breakage: ["buttonListBreakageDetection", "paneBreakageDetectionList"] })
-
+    // The roads of the initial measurements, each without and with a default control.
     function test_roads_data() {
         return [
             { tag: "drill initial", tool: 10100, group: "initial", to: "loaderZProbe3DCyclePage", id: 10110, steps: [5, 4] },
-            { tag: "drill wear", tool: 10100, group: "wear", to: "loaderZProbe3DInputPage", id: 10120, steps: [6, 5] },
             { tag: "tap initial", tool: 10200, group: "initial", to: "loaderZProbe3DCyclePage", id: 10210, steps: [5, 4] },
-            { tag: "tap wear", tool: 10200, group: "wear", to: "loaderZProbe3DInputPage", id: 10220, steps: [6, 5] },
-            { tag: "tap breakage", tool: 10200, group: "breakage", to: "loaderZProbe3DInputPage", id: 10230, steps: [6, 5] },
             { tag: "engraving initial", tool: 20800, group: "initial", to: "loaderZProbe3DCyclePage", id: 20810, steps: [5, 4] },
             { tag: "ball nose initial L", tool: 20200, group: "initial", row: 0, to: "loaderZProbe3DCyclePage", id: 20211,
               steps: [5, 4] },
             { tag: "ball nose initial L+R", tool: 20200, group: "initial", row: 1, to: "loaderZProbe3DInputPage",
-              id: 20213, steps: [6, 5] },
-            { tag: "ball nose wear L", tool: 20200, group: "wear", row: 0, to: "loaderZProbe3DInputPage", id: 20221,
-              steps: [6, 5] },
-            { tag: "end mill breakage L", tool: 20100, group: "breakage", row: 0, to: "loaderZProbe3DInputPage", id: 20133,
-              steps: [6, 5] },
-            { tag: "facing mill breakage L+R", tool: 20600, group: "breakage", row: 1, to: "loaderZProbe3DInputPage",
-              id: 20634, steps: [6, 5] }
+              id: 20213, steps: [6, 5] }
         ]
     }
     function test_roads(data) {
-        for (var withDefault = 0; withDefault < 2; ++withDefault) {
-            flow.reset()
-            openMeasurementPage(fanucIndex, withDefault, data.tool)
-            // an earlier Okuma form may have left the flag set; the direct roads clear it
-            var cycleLoader = flow.loader("loaderZProbe3DCyclePage")
-            cycleLoader.noOptionalHDParams = true
-            if (data.row !== undefined)
-                flow.tapRow(flow.openGroup(measurementPage(), headers[data.group][0], headers[data.group][1]), data.row)
-            else
-                tapHeader(headers[data.group][0])
-            verify(flow.page(data.to), data.to)
-            compare(flow.topPage(), flow.page(data.to))
-            compare(toolZProbe.getNr() + toolZProbe.getMeasurementNr(), data.id)
-            compare(myApp.maxStepNr, data.steps[withDefault])
-            compare(myApp.currentStepNr, flow.host.depth)
-            if (data.to === "loaderZProbe3DCyclePage") {
-                compare(myApp.currentStepNr, myApp.maxStepNr, "the direct road ends at its last step")
-                compare(flow.page(data.to).noOptionalHDParams, false)
-            }
-            flow.host.goBack()
-            flow.waitStack()
-            compare(myApp.maxStepNr, withDefault ? 5 : 6, "back on the measurement page: the full count")
-            // a direct tool leaves every group closed
-            if (data.row === undefined)
-                for (var g in headers)
-                    verify(!findChild(measurementPage(), headers[g][0]).isActive, g + " closed")
-        }
+        flow.checkRoad3D(data)
     }
 
     readonly property int fanucIndex: 2
 
     function test_measurementPage() {
-        var pageItem = openMeasurementPage(fanucIndex, false, 20100)
+        var pageItem = flow.openMeasurementPage3D(fanucIndex, false, 20100)
         compare(pageItem.titleName, "Measurement selection")
         compare(findChild(pageItem, "toolLine").text, "Halvik/Dunmore Tool: End mill")
         compare(String(findChild(pageItem, "buttonListWearMeasurement").sourceImage),
                 "qrc:/images/measurements/probe_wear_measurement_20100.png")
         // one list open at a time
-        tapHeader("buttonListInitialMeasurement")
+        flow.tapHeader3D("buttonListInitialMeasurement")
         var initial = findChild(pageItem, "paneInitialMeasurementList")
         tryVerify(function () { return initial.visible && initial.height === initial.implicitHeight })
         compare(initial.model.map(function (r) { return r.measurementName }), ["Length", "Length + Radius"])
-        tapHeader("buttonListWearMeasurement")
+        flow.tapHeader3D("buttonListWearMeasurement")
         var wear = findChild(pageItem, "paneWearMeasurementList")
         tryVerify(function () { return wear.visible && !initial.visible }, 3000, "wear opens, initial closes")
-        tapHeader("buttonListWearMeasurement")
+        flow.tapHeader3D("buttonListWearMeasurement")
         tryVerify(function () { return !wear.visible }, 3000, "a second tap closes it")
 
         // The header is the series' own name in every language.
@@ -132,8 +74,8 @@ TestCase {
 
     // Tool to call through the form: the call shows what was typed; the form stays below.
     function test_roadThroughTheForm() {
-        openMeasurementPage(fanucIndex, false, 20100)
-        flow.tapRow(flow.openGroup(measurementPage(), "buttonListWearMeasurement", "paneWearMeasurementList"), 1)
+        flow.openMeasurementPage3D(fanucIndex, false, 20100)
+        flow.tapRow(flow.openGroup(flow.measurementPage3D(), "buttonListWearMeasurement", "paneWearMeasurementList"), 1)
         var form = flow.page("loaderZProbe3DInputPage")
         verify(form)
         compare(form.titleName, "Input")

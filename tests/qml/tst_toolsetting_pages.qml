@@ -3,7 +3,7 @@ import QtTest 1.2
 
 // The pages of the tool-setting workflow from the series choice to the page a tool and
 // measurement open, through the real main window and host: what each page stores in
-// toolZProbe, the page it opens and the step count.
+// toolZProbe, the page it opens and the step count, on the roads of the milling tools.
 TestCase {
     id: testCase
     name: "ToolSettingPages"
@@ -78,55 +78,20 @@ TestCase {
         verify(!reference.visibleBorderBottom)
     }
 
-    // Every road of the one-dimensional series: the page it opens, the identifier and name in
-    // toolZProbe and the steps (maximum without / with a default control).
+    // The roads of the milling tools in the one-dimensional series, each without and with a
+    // default control; the drilling and reference tools' roads are in tst_toolsetting_pages_roads.qml.
     function test_roads_data() {
         return [
-            { tag: "drill initial", tool: 10100, m: 10, to: "loaderZProbeCyclePage", id: 10110, steps: [5, 4] },
-            { tag: "drill wear", tool: 10100, m: 20, to: "loaderZProbeInputPage", id: 10120, steps: [6, 5] },
-            { tag: "drill breakage", tool: 10100, m: 30, to: "loaderZProbeInputPage", id: 10130, steps: [6, 5] },
-            { tag: "tap initial", tool: 10200, m: 10, to: "loaderZProbeCyclePage", id: 10210, steps: [5, 4] },
-            { tag: "tap wear", tool: 10200, m: 20, to: "loaderZProbeInputPage", id: 10220, steps: [6, 5] },
             { tag: "end mill initial", tool: 20100, m: 10, to: "loaderZProbeInputPage", id: 20110, steps: [6, 5] },
             { tag: "ball nose initial", tool: 20200, m: 10, to: "loaderZProbeCyclePage", id: 20210, steps: [5, 4] },
             { tag: "torus initial", tool: 20400, m: 10, to: "loaderZProbeInputPage", id: 20410, steps: [6, 5] },
             { tag: "facing mill breakage", tool: 20600, m: 30, to: "loaderZProbeInputPage", id: 20630, steps: [6, 5] },
-            { tag: "engraving initial", tool: 20800, m: 10, to: "loaderZProbeCyclePage", id: 20810, steps: [5, 4] },
-            { tag: "calibrate", tool: 40400, to: "loaderZProbeCyclePage", id: 40400, steps: [4, 3] },
-            { tag: "TC reference", tool: 40500, to: "loaderZProbeCyclePage", id: 40500, steps: [4, 3] },
-            { tag: "TC compare", tool: 40600, to: "loaderZProbeInputPage", id: 40600, steps: [5, 4] }
+            { tag: "engraving initial", tool: 20800, m: 10, to: "loaderZProbeCyclePage", id: 20810, steps: [5, 4] }
         ]
     }
 
     function test_roads(data) {
-        for (var withDefault = 0; withDefault < 2; ++withDefault) {
-            flow.reset()
-            if (withDefault)
-                flow.useDefaultControl(2)
-            else
-                flow.chooseControl(2)
-            flow.chooseSeries(flow.series1D)
-            // an earlier Okuma form may have left the flag set; the direct roads clear it
-            var cycleLoader = flow.loader("loaderZProbeCyclePage")
-            cycleLoader.noOptionalHDParams = true
-            flow.tapTool(data.tool)
-            if (data.m)
-                flow.tapMeasurement(data.m)
-            verify(flow.page(data.to), data.to)
-            compare(flow.topPage(), flow.page(data.to))
-            compare(toolZProbe.getNr() + toolZProbe.getMeasurementNr(), data.id)
-            compare(toolZProbe.getName(), myApp.getToolName(data.tool))
-            compare(myApp.maxStepNr, data.steps[withDefault])
-            compare(myApp.currentStepNr, flow.host.depth)
-            if (data.to === "loaderZProbeCyclePage") {
-                compare(myApp.currentStepNr, myApp.maxStepNr, "the direct road ends at its last step")
-                compare(flow.cyclePage().noOptionalHDParams, false)
-            }
-            // back from the page that ends a short road restores the full count
-            flow.host.goBack()
-            flow.waitStack()
-            compare(myApp.maxStepNr, withDefault ? 5 : 6)
-        }
+        flow.checkRoad(data)
     }
 
     // The measurement page: header, the three rows with the tool's pictures; leaving it clears

@@ -2,8 +2,9 @@ import QtQuick 2.15
 import QtTest 1.2
 
 // Touch-probe task chooser and measurement selection through the real main window and host:
-// what a task tap stores and opens, the step counts of the three roads, the tab titles, the
-// measurement kinds and the page texts after a language switch.
+// what a calibration or auxiliary task tap stores and opens, the step counts of the three roads,
+// the tab titles, the measurement kinds and the page texts after a language switch. The workpiece
+// tasks' roads are in tst_touchprobe_tasks_workpiece.qml.
 TestCase {
     id: testCase
     name: "TouchProbeTasks"
@@ -25,24 +26,13 @@ TestCase {
         flow.reset()
     }
 
-    // Every task: the number and name it stores, the page it opens and the step count, without
-    // and with a default control (the control choice is then left out).
+    // The tasks of the calibration and auxiliary tabs: the number and name each stores, the page it
+    // opens and the step count, without and with a default control. The workpiece tasks' roads are
+    // in tst_touchprobe_tasks_workpiece.qml.
     function test_task_roads_data() {
-        var measurement = "loaderTouchProbeMeasurementSelectionPage"
         var calibration = "loaderTouchProbeInputCalibrationPage"
         var auxiliary = "loaderTouchProbeInputAuxilaryFunctionsPage"
         return [
-            { tag: "50100", nr: 50100, name: "Single point", to: measurement, steps: [5, 4] },
-            { tag: "50200", nr: 50200, name: "Corner in 2 axes", to: measurement, steps: [5, 4] },
-            { tag: "50300", nr: 50300, name: "Corner in 3 axes", to: measurement, steps: [5, 4] },
-            { tag: "50400", nr: 50400, name: "Inside diameter", to: measurement, steps: [5, 4] },
-            { tag: "50500", nr: 50500, name: "Inside diameter 3 measuring points", to: measurement, steps: [5, 4] },
-            { tag: "50600", nr: 50600, name: "Inside diameter with obstacle", to: measurement, steps: [5, 4] },
-            { tag: "50700", nr: 50700, name: "Outside diameter", to: measurement, steps: [5, 4] },
-            { tag: "50800", nr: 50800, name: "Outside diameter 3 measuring points", to: measurement, steps: [5, 4] },
-            { tag: "50900", nr: 50900, name: "Inside width", to: measurement, steps: [5, 4] },
-            { tag: "51000", nr: 51000, name: "Inside width with obstacle", to: measurement, steps: [5, 4] },
-            { tag: "51100", nr: 51100, name: "Outside width", to: measurement, steps: [5, 4] },
             { tag: "51200", nr: 51200, name: "Calibration in axes X and Y", to: calibration, steps: [4, 3] },
             { tag: "51300", nr: 51300, name: "Calibration in Z-axis", to: calibration, steps: [4, 3] },
             { tag: "51400", nr: 51400, name: "Protected move", to: auxiliary, steps: [4, 3] },
@@ -51,34 +41,7 @@ TestCase {
     }
 
     function test_task_roads(data) {
-        for (var withDefault = 0; withDefault < 2; ++withDefault) {
-            flow.reset()
-            workpieceMeasurement.setNr(0)
-            workpieceMeasurement.setName("")
-            if (withDefault)
-                flow.useDefaultControl(7)      // Siemens in the full control list
-            else
-                flow.chooseControl(fanuc)
-            var chooserDepth = flow.host.depth
-            testSupport.clearLog()
-            flow.tapTask(data.nr)
-            compare(workpieceMeasurement.getNr(), data.nr)
-            compare(workpieceMeasurement.getName(), data.name)
-            verify(flow.page(data.to), data.to)
-            compare(flow.topPage(), flow.page(data.to))
-            compare(flow.host.depth, chooserDepth + 1)
-            compare(myApp.maxStepNr, data.steps[withDefault])
-            compare(myApp.currentStepNr, flow.host.depth)
-            compare(testSupport.logContains("setMaxDepth called with max-param"), data.to !== "loaderTouchProbeMeasurementSelectionPage")
-
-            // Going back to the chooser gives the host's full road back.
-            flow.host.goBack()
-            flow.waitStack()
-            compare(flow.topPage(), flow.views())
-            compare(myApp.maxStepNr, withDefault ? 4 : 5)
-            verify(!flow.page(data.to), "the page is unloaded")
-            compare(workpieceMeasurement.getNr(), data.nr, "the task stays chosen")
-        }
+        flow.checkTaskRoad(data)
     }
 
     // The short roads fill the step indicator: the form is the last step but one.
