@@ -129,4 +129,45 @@ HostWorkflow {
         waitStack()
         test.compare(topPage(), form)
     }
+
+    // One road of the step-fill tables forward page by page, then back page by page, the step
+    // bar's fill checked after every move; `max` is the length of the road, `withDefault` takes
+    // the road of a default control (no control selection page).
+    function checkStepFillRoad(data) {
+        reset()
+        checkStepFill("first page")
+        if (data.withDefault) {
+            useDefaultControl(2)
+        } else {
+            chooseControl(1)
+            checkStepFill("control chosen")
+        }
+        tapTool(data.tool)
+        checkStepFill("tool chosen")
+        if (data.kind !== undefined) {
+            tapMeasurement(data.kind, data.m)
+            checkStepFill("measurement chosen")
+        }
+        if (host.depth < data.max) {
+            // a form: fill in what Done needs and go on to the cycle page
+            var form = topPage()
+            var fields = ["textFieldRadius", "textFieldCornerRadius", "textFieldH",
+                          "textFieldWearToleranceL", "textFieldBreakageToleranceL", "textFieldCylinderHeight"]
+            for (var i = 0; i < fields.length; ++i) {
+                var f = test.findChild(form, fields[i])
+                if (f && f.visible && f.text.length === 0)
+                    type(form, fields[i], "2")
+            }
+            done(form)
+            checkStepFill("form done")
+        }
+        test.compare(myApp.currentStepNr, data.max, "the road ends on its last step")
+        test.compare(myApp.maxStepNr, data.max)
+        test.compare(find("stepProgress").value, 1)
+        while (host.depth > 1) {
+            host.goBack()
+            waitStack()
+            checkStepFill("back to step " + host.depth)
+        }
+    }
 }
