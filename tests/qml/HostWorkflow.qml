@@ -210,4 +210,18 @@ Item {
     function doneEnabled(formItem) {
         return field(formItem, "buttonDone").enabled
     }
+
+    // Waits until the step bar's fill rests and checks it against the counters of this moment:
+    // the fill is the current step over the maximum, and the step is the stack depth.
+    function checkStepFill(what) {
+        var bar = find("stepProgress")
+        var animations = [test.findChild(bar, "progressAnimationCurrent"), test.findChild(bar, "progressAnimationMax")]
+        test.tryVerify(function () { return !animations[0].running && !animations[1].running }, 3000,
+                       what + ": the fill comes to rest")
+        test.verify(Math.abs(bar.value - myApp.currentStepNr / myApp.maxStepNr) < 1e-9,
+                    what + ": fill " + bar.value + " for step " + myApp.currentStepNr + " of " + myApp.maxStepNr)
+        test.compare(host.depth, myApp.currentStepNr, what + ": step is the stack depth")
+        var fill = test.findChild(bar, "stepFill")
+        test.verify(Math.abs(fill.width - bar.width * myApp.currentStepNr / myApp.maxStepNr) < 1, what + ": fill width")
+    }
 }

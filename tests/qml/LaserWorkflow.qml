@@ -100,4 +100,99 @@ HostWorkflow {
                 test.compare(loader("loaderLaserCyclePage").noOptionalHDParams, false)
         }
     }
+
+    // What a form writes into toolLaser, by the keys of a values row's `expect`.
+    readonly property var valueGetters: ({
+        radius: "getRadius", corner: "getCornerRadius", edges: "getNumberCuttingEdges",
+        btr: "getBreakageToleranceR", btl: "getBreakageToleranceL", wtl: "getWearToleranceL",
+        wtr: "getWearToleranceR", cyl: "getCylinderHeight", h: "getHCode", d: "getDCode"
+    })
+
+    // Every value of toolLaser to 77: a 77 after Done is a value the form leaves alone.
+    function presetTool() {
+        toolLaser.setRadius(77)
+        toolLaser.setCornerRadius(77)
+        toolLaser.setNumberCuttingEdges(77)
+        toolLaser.setBreakageToleranceR(77)
+        toolLaser.setBreakageToleranceL(77)
+        toolLaser.setWearToleranceL(77)
+        toolLaser.setWearToleranceR(77)
+        toolLaser.setCylinderHeight(77)
+        toolLaser.setHCode(77)
+        toolLaser.setDCode(77)
+    }
+
+    // One row of the form-values tables, from the tool page to the cycle page and back to the form.
+    // control/tool/kind/m: the road; unit 0 mm, 1 inch; type: fields typed in order; tick: check
+    // boxes ticked first (untick: unticked after typing); expect: toolLaser after Done (id = tool
+    // number + measurement number); texts: field texts after Done.
+    function checkFormValues(data) {
+        var form = openRoad(data.control, data.unit, data.tool, data.kind, data.m)
+        var i
+        for (i = 0; data.tick && i < data.tick.length; ++i)
+            field(form, data.tick[i]).checked = true
+        for (i = 0; i < data.type.length; ++i)
+            test.compare(type(form, data.type[i][0], data.type[i][1]), data.type[i][1])
+        for (i = 0; data.untick && i < data.untick.length; ++i)
+            field(form, data.untick[i]).checked = false
+        presetTool()
+        // an Okuma road before may have left the flag set: every form writes it on Done
+        loader("loaderLaserCyclePage").noOptionalHDParams = true
+        done(form)
+        test.compare(loader("loaderLaserCyclePage").noOptionalHDParams, false)
+        test.verify(cyclePage(), "cycle page")
+        test.compare(toolLaser.getNr() + toolLaser.getMeasurementNr(), data.expect.id)
+        for (var key in data.expect) {
+            if (key === "id")
+                continue
+            test.compare(toolLaser[valueGetters[key]](), data.expect[key], key)
+        }
+        for (var name in data.texts)
+            test.compare(field(form, name).text, data.texts[name], name)
+        // the cycle page is built from these values: back and Done again gives the same
+        host.goBack()
+        waitStack()
+        test.compare(topPage(), form)
+    }
+
+    // One road of the step-fill tables forward page by page, then back page by page, the step
+    // bar's fill checked after every move; `max` is the length of the road, `withDefault` takes
+    // the road of a default control (no control selection page).
+    function checkStepFillRoad(data) {
+        reset()
+        checkStepFill("first page")
+        if (data.withDefault) {
+            useDefaultControl(2)
+        } else {
+            chooseControl(1)
+            checkStepFill("control chosen")
+        }
+        tapTool(data.tool)
+        checkStepFill("tool chosen")
+        if (data.kind !== undefined) {
+            tapMeasurement(data.kind, data.m)
+            checkStepFill("measurement chosen")
+        }
+        if (host.depth < data.max) {
+            // a form: fill in what Done needs and go on to the cycle page
+            var form = topPage()
+            var fields = ["textFieldRadius", "textFieldCornerRadius", "textFieldH",
+                          "textFieldWearToleranceL", "textFieldBreakageToleranceL", "textFieldCylinderHeight"]
+            for (var i = 0; i < fields.length; ++i) {
+                var f = test.findChild(form, fields[i])
+                if (f && f.visible && f.text.length === 0)
+                    type(form, fields[i], "2")
+            }
+            done(form)
+            checkStepFill("form done")
+        }
+        test.compare(myApp.currentStepNr, data.max, "the road ends on its last step")
+        test.compare(myApp.maxStepNr, data.max)
+        test.compare(find("stepProgress").value, 1)
+        while (host.depth > 1) {
+            host.goBack()
+            waitStack()
+            checkStepFill("back to step " + host.depth)
+        }
+    }
 }

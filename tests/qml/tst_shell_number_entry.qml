@@ -3,7 +3,8 @@ import QtTest 1.2
 import "qrc:/qml/InputRules.js" as InputRules
 
 // The number fields of the input forms as the user meets them: refused keys keep the text and
-// say why, the dimmed Done shows which fields hold it back, and every number fits its field.
+// say why, and the dimmed Done shows which fields hold it back (how wide they show at 360:
+// tst_shell_number_widths).
 TestCase {
     id: testCase
     name: "ShellNumberEntry"
@@ -16,8 +17,6 @@ TestCase {
 
     function initTestCase() {
         flow.start()
-        flow.window.minimumWidth = 0
-        flow.window.minimumHeight = 0
     }
 
     function cleanupTestCase() {
@@ -210,56 +209,6 @@ TestCase {
                 continue
             var held = form.showWhatHoldsDoneBack()
             verify(held !== null, "step " + s + ": Done dimmed without a field that holds it back")
-        }
-    }
-
-    // At 360 wide, in German and Russian, the widest number and every default show whole.
-    function test_widthsAt360_data() {
-        return [
-            { tag: "German mm", language: 1, unit: 0 },
-            { tag: "German inch", language: 1, unit: 1 },
-            { tag: "Russian inch", language: 9, unit: 1 },
-            { tag: "Japanese mm", language: 6, unit: 0 }
-        ]
-    }
-
-    function test_widthsAt360(data) {
-        flow.window.width = 360
-        flow.window.height = 640
-        myApp.changeLanguage(data.language)
-        try {
-            var roads = [[20100, "initial", 13, "textFieldRadius"], [20100, "wear", 23, "textFieldWearToleranceR"],
-                         [20100, "breakage", undefined, "textFieldRadius"]]
-            for (var r = 0; r < roads.length; ++r) {
-                var form = flow.openRoad(fanuc, data.unit, roads[r][0], roads[r][1], roads[r][2])
-                compare(flow.type(form, roads[r][3], "1234.123456789"), "1234.123456789")
-                if (roads[r][1] === "initial") {
-                    findChild(form, "checkBoxCuttingEdgeMonitoring").checked = true
-                    var tol = flow.field(form, "textFieldBreakageToleranceR")
-                    tryVerify(function () { return tol.visible && tol.width > 0 }, 3000)
-                }
-                if (roads[r][1] === "breakage")
-                    tryVerify(function () { return findChild(form, "textFieldBreakageToleranceR").visible }, 3000)
-                verify(testSupport.nextFrame(form), "a frame")
-                var fields = ["textFieldRadius", "textFieldCornerRadius", "textFieldWearToleranceL",
-                              "textFieldWearToleranceR", "textFieldBreakageToleranceR", "textFieldNumberCuttingEdges",
-                              "textFieldH", "textFieldD"]
-                for (var i = 0; i < fields.length; ++i) {
-                    var f = findChild(form, fields[i])
-                    if (!f || !f.visible)
-                        continue
-                    var shown = f.text.length > 0 ? f.text : f.placeholderText
-                    var room = f.width - f.leftPadding - f.rightPadding
-                    verify(f.contentWidth <= room + 0.5, fields[i] + " \"" + shown + "\": " + f.contentWidth + " in " + room)
-                    verify(f.neededWidth <= f.width + 0.5, fields[i] + " narrower than its widest number")
-                    var end = f.mapToItem(null, f.width, 0).x
-                    verify(end <= flow.window.width, fields[i] + " inside the window")
-                }
-            }
-        } finally {
-            flow.reset()
-            flow.window.width = 410
-            flow.window.height = 680
         }
     }
 }

@@ -1,0 +1,118 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// The input forms of the three products at every window size: at 360 wide, in German and Russian
+// and with the inch defaults, every number shows whole, and the field being typed in never hides
+// under the Done button.
+FormsFeedbackCase {
+    name: "FormsFeedbackWidths"
+
+    // At 360 wide, in German and Russian and with the inch defaults, every default and the
+    // longest number of every field kind show whole, and every field lies inside the window.
+    function test_wholeNumbersAt360_data() {
+        var forms = [
+            { laser: ["initial", laserFanuc, 20100, 13], tick: ["checkBoxCuttingEdgeMonitoring"] },
+            { laser: ["wear", laserFanuc, 20100, 23] },
+            { laser: ["breakage", laserFanuc, 20100, 0], fill: { textFieldRadius: "5" } },
+            { laser: ["reference", laserFanuc, 40100, 0] },
+            { laser: ["other", laserFanuc, 10100, 20] },
+            { tool: [1, toolFanuc, 40600, 0] },
+            { tool: [3, toolFanuc, 20400, 34] },
+            { tool: [3, toolFanuc, 40400, 0] },
+            { probe: ["measuring", 50100, probeFanuc], extended: true },
+            { probe: ["measuring", 50300, probeFanuc], extended: true },
+            { probe: ["measuring", 50500, probeFanuc], extended: true },
+            { probe: ["measuring", 51000, probeFanuc], extended: true },
+            { probe: ["referencing", 50200, probeOkuma] },
+            { probe: ["referencing", 50600, probeFanuc], extended: true, choose: { comboBoxWCS: 6 } },
+            { probe: ["calibration", 51200, probeFanuc] },
+            { probe: ["auxiliary", 51500, probeFanuc] }
+        ]
+        var rows = []
+        var languages = [["German", 1], ["Russian", 9]]
+        for (var l = 0; l < languages.length; ++l) {
+            for (var i = 0; i < forms.length; ++i) {
+                var f = forms[i]
+                var what = f.laser ? "laser " + f.laser.join(" ") : f.tool ? "tool-setting " + f.tool.join(" ")
+                                                                       : "touch probe " + f.probe.join(" ")
+                rows.push({ tag: languages[l][0] + ", " + what, language: languages[l][1], form: f })
+            }
+        }
+        return rows
+    }
+
+    // The longest text each kind of field takes; a field without a validator keeps its text.
+    function longest(field) {
+        if (field.validator === null)
+            return field.text
+        var candidates = ["-1234.123456789012", "-1234.123456789", "1234.123456789", "9999", "999", "99"]
+        for (var i = 0; i < candidates.length; ++i) {
+            if (field.validatorPattern.test(candidates[i]))
+                return candidates[i]
+        }
+        return field.text
+    }
+
+    function showsWhole(field, text) {
+        metrics.font = field.font
+        metrics.text = text
+        var room = field.width - field.leftPadding - field.rightPadding
+        verify(metrics.advanceWidth <= room + 0.5,
+               field.objectName + " \"" + text + "\" needs " + metrics.advanceWidth + " in " + room)
+        var r = rectOf(field)
+        verify(r.x >= 0 && r.x + r.w <= flow.window.width + 0.5, field.objectName + " inside the window")
+    }
+
+    TextMetrics { id: metrics }
+
+    function test_wholeNumbersAt360(data) {
+        useLanguage(data.language)
+        try {
+            dataManager.settingsData().indexOfMeasurement = 1
+            var form = openForm(data.form, 360, 640)
+            fill(form, data.form.fill || {})
+            var fields = numberFields(form).filter(function (f) { return f.visible })
+            verify(fields.length > 0)
+            for (var i = 0; i < fields.length; ++i) {
+                if (fields[i].placeholderText.length > 0)
+                    showsWhole(fields[i], fields[i].placeholderText)
+            }
+            for (var j = 0; j < fields.length; ++j) {
+                var text = longest(fields[j])
+                fields[j].text = text
+                compare(fields[j].text, text, fields[j].objectName + " takes its longest number")
+            }
+            for (var k = 0; k < fields.length; ++k)
+                showsWhole(fields[k], fields[k].text)
+        } finally {
+            dataManager.settingsData().indexOfMeasurement = 0
+        }
+    }
+
+    // Phone, landscape and tablet: the form keeps a readable width in the middle, and the last
+    // field, once it has the focus, stands above the Done button.
+    function test_focusedFieldClearOfDone_data() {
+        return [
+            { tag: "phone", w: 360, h: 640 },
+            { tag: "landscape", w: 731, h: 411 },
+            { tag: "tablet", w: 800, h: 1280 }
+        ]
+    }
+
+    function test_focusedFieldClearOfDone(data) {
+        var forms = [{ laser: ["wear", laserFanuc, 20100, 23], tick: ["checkBoxCuttingEdgeMonitoring"],
+                       last: "textFieldBreakageToleranceR" },
+                     { probe: ["measuring", 50300, probeFanuc], extended: true, last: "textFieldPositionTolerance" }]
+        for (var i = 0; i < forms.length; ++i) {
+            var form = openForm(forms[i], data.w, data.h)
+            var column = flow.field(form, "columnInputPane")
+            verify(column.width <= 600 && column.width <= data.w, "column " + column.width + " wide")
+            var r = rectOf(column)
+            verify(Math.abs(r.x - (data.w - r.x - r.w)) <= 1, "the column stands in the middle")
+            form.flickable.contentY = 0
+            var last = flow.field(form, forms[i].last)
+            last.forceActiveFocus()
+            tryVerify(function () { return inViewAboveDone(form, last) }, 2000, forms[i].last + " above Done")
+        }
+    }
+}
