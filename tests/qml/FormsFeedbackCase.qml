@@ -95,11 +95,6 @@ TestCase {
         return found
     }
 
-    function fill(form, texts) {
-        for (var name in texts)
-            flow.type(form, name, texts[name])
-    }
-
     function rectOf(item) {
         var p = item.mapToItem(null, 0, 0)
         return { x: p.x, y: p.y, w: item.width, h: item.height }

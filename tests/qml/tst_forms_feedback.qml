@@ -125,7 +125,7 @@ FormsFeedbackCase {
     function test_dimmedDone(data) {
         useLanguage(0)
         var form = openForm(data.form, 731, 411)
-        fill(form, data.fill || {})
+        flow.fill(form, data.fill || {})
         tryVerify(function () { return flow.groupsAtRest(form) }, 5000, "the panes the values open come to rest")
         var fields = numberFields(form)
         var done = flow.field(form, "buttonDone")
@@ -150,7 +150,7 @@ FormsFeedbackCase {
         tryVerify(function () { return first.activeFocus }, 2000, first.objectName + " takes the focus")
         tryVerify(function () { return inViewAboveDone(form, first) }, 2000, first.objectName + " in view above Done")
 
-        fill(form, data.fix)
+        flow.fill(form, data.fix)
         verify(done.enabled, "Done up after the fixes")
         for (var j = 0; j < fields.length; ++j)
             verify(!fields[j].showsError, fields[j].objectName + " unmarked after the fixes")

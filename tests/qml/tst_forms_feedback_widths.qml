@@ -70,7 +70,7 @@ FormsFeedbackCase {
         try {
             dataManager.settingsData().indexOfMeasurement = 1
             var form = openForm(data.form, 360, 640)
-            fill(form, data.form.fill || {})
+            flow.fill(form, data.form.fill || {})
             var fields = numberFields(form).filter(function (f) { return f.visible })
             verify(fields.length > 0)
             for (var i = 0; i < fields.length; ++i) {
