@@ -112,4 +112,11 @@ QtObject {
         waitShown(page)
         return page
     }
+
+    // The call as the page would store it again (Heidenhain: probing cycle and tool table).
+    function rebuiltCall(page) {
+        if (page.modelHeidenhain !== undefined && page.controlIndex === 3)
+            return page.convertModelToString(page.modelHeidenhain, page.modelToolTable)
+        return findIn(page, "cycleText").text
+    }
 }

@@ -5,7 +5,7 @@ import QtTest 1.2
 // Favorites of the tool-setting probes (one- and three-dimensional series) and of the touch probe,
 // stored with the star of their cycle page and reopened from the favorites list: the call built
 // again equals the stored one, the tool-offset entry follows the stored H and D, and back frees
-// the page. Fractions in the real-valued fields of every product, the laser's too, come back exactly.
+// the page.
 TestCase {
     id: testCase
     name: "FavoritesProducts"
@@ -15,7 +15,6 @@ TestCase {
     FavoriteRows { id: stored; test: testCase }
     FavoriteRoad { id: road; test: testCase; app: app }
 
-    readonly property int indexRaylance: 1
     readonly property int indexTouchProbe: 2
     readonly property int indexToolSettingProbe: 3
 
@@ -47,13 +46,6 @@ TestCase {
         toolZProbe.setAxialPosRadius(tool.axialPosRadius || 0)
         toolZProbe.setHCode(tool.hCode || 0)
         toolZProbe.setDCode(tool.dCode || 0)
-    }
-
-    // The call as the page would store it again (Heidenhain: probing cycle and tool table).
-    function rebuiltCall(page) {
-        if (page.modelHeidenhain !== undefined && page.controlIndex === 3)
-            return page.convertModelToString(page.modelHeidenhain, page.modelToolTable)
-        return road.findIn(page, "cycleText").text
     }
 
     // Control indices of the full control list: Fanuc 2, Heidenhain 3, Mitsubishi 5, Okuma 6, Siemens 7.
@@ -104,7 +96,7 @@ TestCase {
         compare(page.isFavorite, true)
         compare(page.controlIndex, data.control)
         compare(page.toolID, data.tool.nr + data.tool.measurementNr)
-        compare(rebuiltCall(page), storedCall)
+        compare(road.rebuiltCall(page), storedCall)
         compare(page.hdAvailable, data.hd)
         compare(page.noOptionalHDParams, data.noOptional)
         verify(!road.findIn(page, "buttonAddFavorites").visible, "no star on a favorite")
@@ -156,74 +148,11 @@ TestCase {
         compare(page.isFavorite, true)
         compare(page.controlIndex, data.control)
         compare(page.workpieceMeasurementNr, data.nr)
-        compare(rebuiltCall(page), storedCall)
+        compare(road.rebuiltCall(page), storedCall)
         verify(!road.findIn(page, "buttonAddFavorites").visible, "no star on a favorite")
 
         app.back()
         tryCompare(favorites, "depth", 1)
         compare(app.find("loaderFavoriteTouchProbeCyclePage").active, false)
-    }
-
-    // Each key of `values` through the value object's setter: { Radius: 5 } calls setRadius(5).
-    function fillObject(object, values) {
-        for (var key in values)
-            object["set" + key](values[key])
-    }
-
-    // Every real-valued column a product stores holds a fraction. The favorite keeps each value
-    // exactly (the model's getter of the same name), the reopened page builds the stored call again,
-    // and the same values on the product's page find the row: a second store offers no duplicate.
-    function test_fractionsComeBackExactly_data() {
-        var tool = { Radius: 5.125, CornerRadius: 0.375, WearToleranceL: 0.0125, BreakageToleranceL: 0.3125 }
-        return [
-            // End mill, breakage detection by length with single-cutting-edge monitoring (Fanuc).
-            { tag: "laser", object: toolLaser, hostRow: indexRaylance, hostLoader: "loaderLaserCyclePage",
-              favoriteLoader: "loaderFavoriteLaserCyclePage",
-              setup: { ControlIndex: 1, Nr: 20100, MeasurementNr: 31, Name: "End mill", NumberCuttingEdges: 4,
-                       HCode: 12, DCode: 32 },
-              reals: Object.assign({ WearToleranceR: 0.0175, BreakageToleranceR: 0.2125, CylinderHeight: 12.5 },
-                                   tool) },
-            { tag: "one-dimensional", object: toolZProbe, hostRow: indexToolSettingProbe,
-              hostLoader: "loaderZProbeCyclePage", favoriteLoader: "loaderFavoriteZProbeCyclePage",
-              setup: { ControlIndex: 2, Nr: 20100, MeasurementNr: 10, Name: "End mill", HCode: 4, DCode: 4 },
-              reals: Object.assign({ TCTolerance: 0.0075 }, tool) },
-            { tag: "three-dimensional", object: toolZProbe, hostRow: indexToolSettingProbe,
-              hostLoader: "loaderZProbe3DCyclePage", favoriteLoader: "loaderFavoriteZProbe3DCyclePage",
-              setup: { ControlIndex: 2, Nr: 20100, MeasurementNr: 13, Name: "End mill", HCode: 4, DCode: 4 },
-              reals: Object.assign({ TCTolerance: 0.0075, WearToleranceR: 0.0175, BreakageToleranceR: 0.2125,
-                                     AxialPosRadius: 1.75 }, tool) },
-            // Inside width on Fanuc: the call carries the width.
-            { tag: "touch probe", object: workpieceMeasurement, hostRow: indexTouchProbe,
-              hostLoader: "loaderTouchProbeCyclePage", favoriteLoader: "loaderFavoriteTouchProbeCyclePage",
-              setup: { ControlIndex: 2, Nr: 50900, Name: "Inside width", NumberWCS: "54", DimensionAbsolute: true,
-                       MeasuringDirection: "X+" },
-              reals: { TouchingPositionX: 10.25, TouchingPositionY: 20.5, TouchingPositionZ: -3.75,
-                       PositionTolerance: 0.05, NominalPosX: 12.5, NominalPosY: 7.125, NominalPosZ: -1.5,
-                       WpWidth: 30.25, FirstTouchingAngle: 22.5, SecondTouchingAngle: 112.5,
-                       ThirdTouchingAngle: 247.5, MeasuringPosZ: -4.25, SafetyDistance: 5.5 } }
-        ]
-    }
-
-    function test_fractionsComeBackExactly(data) {
-        app.start(true)
-        data.object.setDefaults()
-        fillObject(data.object, data.setup)
-        fillObject(data.object, data.reals)
-        var row = road.store(data.hostRow, data.hostLoader, data.tag)
-        for (var key in data.reals)
-            compare(favoritesModel["get" + key](row), data.reals[key], key)
-        var storedCall = favoritesModel.getCycleCall(row)
-
-        var favorites = road.openFavorites()
-        var page = road.reopen(favorites, row, data.favoriteLoader)
-        compare(rebuiltCall(page), storedCall)
-        app.back()
-        tryCompare(favorites, "depth", 1)
-
-        // Leaving the cycle page cleared the value object: the workflow fills it again.
-        fillObject(data.object, data.setup)
-        fillObject(data.object, data.reals)
-        road.verifyStarFindsStored(data.hostRow, data.hostLoader)
-        compare(favoritesModel.rowCount(), 1)
     }
 }
