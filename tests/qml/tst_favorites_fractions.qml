@@ -4,30 +4,10 @@ import QtTest 1.2
 // Fractions in the real-valued fields of every product's favorite come back exactly: stored
 // with the star of the cycle page, reopened from the favorites list with the same call, and found
 // again by the star on the product's page.
-TestCase {
+FavoritesTestCase {
     id: testCase
     name: "FavoritesFractions"
-    when: windowShown
-
-    AppFixture { id: app; testCase: testCase }
-    FavoriteRows { id: stored; test: testCase }
-    FavoriteRoad { id: road; test: testCase; app: app }
-
-    readonly property int indexRaylance: 1
-    readonly property int indexTouchProbe: 2
-    readonly property int indexToolSettingProbe: 3
-
-    function init() {
-        stored.clear()
-    }
-
-    function cleanup() {
-        app.stop()
-        stored.clear()
-        toolZProbe.setDefaults()
-        toolLaser.setDefaults()
-        workpieceMeasurement.setDefaults()
-    }
+    startsWindow: false
 
     // Each key of `values` through the value object's setter: { Radius: 5 } calls setRadius(5).
     function fillObject(object, values) {

@@ -6,29 +6,10 @@ import QtTest 1.2
 // stored with the star of their cycle page and reopened from the favorites list: the call built
 // again equals the stored one, the tool-offset entry follows the stored H and D, and back frees
 // the page.
-TestCase {
+FavoritesTestCase {
     id: testCase
     name: "FavoritesProducts"
-    when: windowShown
-
-    AppFixture { id: app; testCase: testCase }
-    FavoriteRows { id: stored; test: testCase }
-    FavoriteRoad { id: road; test: testCase; app: app }
-
-    readonly property int indexTouchProbe: 2
-    readonly property int indexToolSettingProbe: 3
-
-    function init() {
-        stored.clear()
-    }
-
-    function cleanup() {
-        app.stop()
-        stored.clear()
-        toolZProbe.setDefaults()
-        toolLaser.setDefaults()
-        workpieceMeasurement.setDefaults()
-    }
+    startsWindow: false
 
     function fillTool(tool) {
         toolZProbe.setDefaults()

@@ -6,14 +6,9 @@ import "qrc:/qml/CallText.js" as CallText
 // Reopening stored favorites from the favorites list on the real main window: laser favorites
 // stored with the star of the laser cycle page come back in favorite mode with the very call
 // they were stored with; the full-screen view and back navigation on the favorites stack.
-TestCase {
+FavoritesTestCase {
     id: testCase
     name: "FavoritesReopen"
-    when: windowShown
-
-    AppFixture { id: app; testCase: testCase }
-    FavoriteRows { id: stored; test: testCase }
-    FavoriteRoad { id: road; test: testCase; app: app }
 
     readonly property int fanuc: 1
     readonly property int heidenhain: 2
@@ -23,17 +18,6 @@ TestCase {
     // End mill, initial measurement of length and radius, with single-cutting-edge monitoring.
     readonly property var endMill: ({ nr: 20100, measurementNr: 13, name: "End mill", radius: 5, cornerRadius: 0.5,
                                       numberCuttingEdges: 4, breakageToleranceR: 0.1 })
-
-    function init() {
-        stored.clear()
-        app.start(true)
-    }
-
-    function cleanup() {
-        app.stop()
-        stored.clear()
-        toolLaser.setDefaults()
-    }
 
     function findIn(root, name) {
         return road.findIn(root, name)

@@ -5,25 +5,11 @@ import "qrc:/qml/FavoriteRules.js" as FavoriteRules
 // Stored favorites whose values no form writes (damaged on disk or edited outside the program)
 // open no call and can still be deleted; the values the forms do write open theirs; each
 // product's favorite loader takes the stored row under the cycle page's names.
-TestCase {
+FavoritesTestCase {
     id: testCase
     name: "FavoritesStoredValues"
-    when: windowShown
 
-    AppFixture { id: app; testCase: testCase }
-    FavoriteRows { id: stored; test: testCase }
-    FavoriteRoad { id: road; test: testCase; app: app }
     RowSwipe { id: swipe; test: testCase }
-
-    function init() {
-        stored.clear()
-        app.start(true)
-    }
-
-    function cleanup() {
-        app.stop()
-        stored.clear()
-    }
 
     // One sound row of each product, and where its values lie: a decimal, a count and an offset
     // column with the loader property that names each.
