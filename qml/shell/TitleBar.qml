@@ -10,6 +10,10 @@ ToolBar {
     objectName: "myTitleBar"
 
     Material.background: primaryColor
+    // The shadow under the bar is a picture of the style's own elevation 4 shadow of a bar as wide
+    // as the window: the style draws it through two offscreen layers and four shader effects,
+    // which the first frame of the window would wait for.
+    Material.elevation: 0
     topPadding: Qt.platform.os === "ios" ? Screen.height - Screen.desktopAvailableHeight : 0
 
     RowLayout {
@@ -54,6 +58,13 @@ ToolBar {
                 source: "qrc:/images/menu.png"
             }
         }
+    }
+
+    Image {
+        anchors.top: parent.bottom
+        width: parent.width
+        height: sourceSize.height
+        source: "qrc:/images/background/title_bar_shadow.png"
     }
 
     // The logo stays centred in the bar whether the back arrow is shown or not.
