@@ -5,7 +5,13 @@
 // window with one label, measured in the same run, alternately, each in a fresh process. Prints
 // the medians side by side.
 //
-//   startup_benchmark [--runs N]      (N >= 10, default 11; needs a display)
+// With --floor two more probes run in the same alternation: the bare window with the QML modules
+// of the application's first page imported and its C++ types registered (what the engine costs the
+// application before any page of its own), and the same with the application's C++ start-up
+// (settings file, database, models, translation). The steps between the rows tell where the
+// application stands above the bare window.
+//
+//   startup_benchmark [--runs N] [--floor]     (N >= 10, default 11; needs a display)
 #include "median.h"
 
 #include <QCoreApplication>
@@ -101,60 +107,72 @@ int main(int argc, char *argv[])
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
 
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QString appProbe = dir + QStringLiteral("/startup_probe_app");
-    const QString bareProbe = dir + QStringLiteral("/startup_probe_bare");
+    struct Probe
+    {
+        Probe(const QString &n = {}, const QString &p = {}, const QProcessEnvironment &e = {})
+            : name(n), program(p), env(e)
+        { }
+        QString name;
+        QString program;
+        QProcessEnvironment env;
+        QVector<double> times, cpu, peaks;
+    };
+    const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    QVector<Probe> probes {{QStringLiteral("tarnwick, home page"), dir + QStringLiteral("startup_probe_app"), env},
+                           {QStringLiteral("bare Material window"), dir + QStringLiteral("startup_probe_bare"), env}};
+    if (args.contains(QStringLiteral("--floor"))) {
+        QProcessEnvironment core = env;
+        core.insert(QStringLiteral("STARTUP_PROBE_CORE"), QStringLiteral("1"));
+        probes << Probe {QStringLiteral("floor: + imports, types"), dir + QStringLiteral("startup_probe_floor"), env}
+               << Probe {QStringLiteral("floor: + C++ start-up"), dir + QStringLiteral("startup_probe_floor"), core};
+    }
 
     // Unmeasured starts fill the QML, Qt shader and Mesa shader caches that every later start of
     // either program reads, as on a user's machine after the first start; they stay a while after
     // their first frame so that the caches written in the background are complete.
-    QProcessEnvironment warmEnv = env;
-    warmEnv.insert(QStringLiteral("STARTUP_PROBE_LINGER_MS"), QStringLiteral("1500"));
     for (int i = 0; i < 2; ++i) {
-        if (runProbe(appProbe, warmEnv).frameMs < 0 || runProbe(bareProbe, warmEnv).frameMs < 0) {
-            out << "a probe showed no frame (is there a display?)\n";
-            return 1;
+        for (const Probe &probe : probes) {
+            QProcessEnvironment warmEnv = probe.env;
+            warmEnv.insert(QStringLiteral("STARTUP_PROBE_LINGER_MS"), QStringLiteral("1500"));
+            if (runProbe(probe.program, warmEnv).frameMs < 0) {
+                out << "a probe showed no frame (is there a display?)\n";
+                return 1;
+            }
         }
     }
 
     // Measured starts stay a second after their first frame: the peak resident set then holds
     // what the window makes right after it (drawer, bars, popups).
-    env.insert(QStringLiteral("STARTUP_PROBE_LINGER_MS"), QStringLiteral("1000"));
-    QVector<double> appTimes, bareTimes, appPeaks, barePeaks, appCpu, bareCpu;
+    for (Probe &probe : probes)
+        probe.env.insert(QStringLiteral("STARTUP_PROBE_LINGER_MS"), QStringLiteral("1000"));
     for (int i = 0; i < runs; ++i) {
-        const Sample a = runProbe(appProbe, env);
-        const Sample b = runProbe(bareProbe, env);
-        if (a.frameMs < 0 || b.frameMs < 0) {
-            out << "a probe showed no frame in run " << i + 1 << "\n";
-            return 1;
+        for (Probe &probe : probes) {
+            const Sample sample = runProbe(probe.program, probe.env);
+            if (sample.frameMs < 0) {
+                out << "a probe showed no frame in run " << i + 1 << "\n";
+                return 1;
+            }
+            probe.times << sample.frameMs;
+            probe.cpu << sample.cpuMs;
+            probe.peaks << sample.peakMiB;
         }
-        appTimes << a.frameMs;
-        bareTimes << b.frameMs;
-        appPeaks << a.peakMiB;
-        barePeaks << b.peakMiB;
-        appCpu << a.cpuMs;
-        bareCpu << b.cpuMs;
     }
 
-    const double appMedian = median(appTimes);
-    const double bareMedian = median(bareTimes);
-    const double appPeak = median(appPeaks);
-    const double barePeak = median(barePeaks);
     const auto row = [&out](const QString &name, double value, int decimals,
                             const QString &note = QString()) {
         out << QStringLiteral("  %1 %2%3\n").arg(name, -30).arg(value, 8, 'f', decimals).arg(note);
     };
+    // The rows of one figure: every probe, then the application's ratio to the bare window.
+    const auto table = [&](QVector<double> Probe::*values, const QString &target) {
+        for (const Probe &probe : probes)
+            row(probe.name, median(probe.*values), 1);
+        row(QStringLiteral("ratio"), median(probes[0].*values) / median(probes[1].*values), 2, target);
+    };
     out << "Start-up to first frame, median of " << runs << " runs (ms)\n";
-    row(QStringLiteral("tarnwick, home page"), appMedian, 1);
-    row(QStringLiteral("bare Material window"), bareMedian, 1);
-    row(QStringLiteral("ratio"), appMedian / bareMedian, 2, QStringLiteral("   (target 1.30 or less)"));
+    table(&Probe::times, QStringLiteral("   (target 1.20 or less)"));
     out << "Processor time to the first frame (all threads), median of " << runs << " runs (ms)\n";
-    row(QStringLiteral("tarnwick, home page"), median(appCpu), 1);
-    row(QStringLiteral("bare Material window"), median(bareCpu), 1);
-    row(QStringLiteral("ratio"), median(appCpu) / median(bareCpu), 2);
+    table(&Probe::cpu, QString());
     out << "Peak resident set up to 1 s after the first frame, median of " << runs << " runs (MiB)\n";
-    row(QStringLiteral("tarnwick, home page"), appPeak, 1);
-    row(QStringLiteral("bare Material window"), barePeak, 1);
-    row(QStringLiteral("ratio"), appPeak / barePeak, 2, QStringLiteral("   (target 1.25 or less)"));
+    table(&Probe::peaks, QStringLiteral("   (target 1.15 or less)"));
     return 0;
 }

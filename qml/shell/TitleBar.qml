@@ -10,6 +10,12 @@ ToolBar {
     objectName: "myTitleBar"
 
     Material.background: primaryColor
+    // The shadow under the bar: where a pixel of the page is one pixel of the screen, a picture of
+    // the very shadow the style draws for a bar as wide as the window (elevation 4), which the style
+    // makes through two offscreen layers and four shader effects that the first frame of the window
+    // would wait for; on other screens the style draws it itself, at the screen's own resolution.
+    readonly property bool shadowPicture: Screen.devicePixelRatio === 1
+    Material.elevation: shadowPicture ? 0 : 4
     topPadding: Qt.platform.os === "ios" ? Screen.height - Screen.desktopAvailableHeight : 0
 
     RowLayout {
@@ -54,6 +60,14 @@ ToolBar {
                 source: "qrc:/images/menu.png"
             }
         }
+    }
+
+    Image {
+        visible: myTitleBar.shadowPicture
+        anchors.top: parent.bottom
+        width: parent.width
+        height: sourceSize.height
+        source: "qrc:/images/background/title_bar_shadow.png"
     }
 
     // The logo stays centred in the bar whether the back arrow is shown or not.
