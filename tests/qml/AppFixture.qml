@@ -22,6 +22,7 @@ import QtQuick 2.15
 //                     window-wide functions (showToast, showError, showSuccessful, showInfo, ...).
 //   settings          the settings record (dataManager.settingsData()).
 //   rootPane          the root page stack.
+//   pageNames         the pageName of each navigation row's destination page.
 //   loader(row)       the destination loader of a navigation row; null before the destinations exist.
 //   page(row)         the destination page of a row; null while it does not exist.
 //   currentPage()     the item the root stack shows.
@@ -52,6 +53,10 @@ Item {
     property var rootPane: null
 
     property var touchedKeys: []
+
+    // The pageName of each navigation row's destination page.
+    readonly property var pageNames: ["HomePage", "Raylance", "TouchProbe", "ToolSettingProbe", "Favorites",
+                                      "Machines", "SettingsPage", "ContactPage", "Help", "AboutGUI"]
 
     readonly property var settingsDefaults: ({
         disclaimerAccept: false,
