@@ -1,15 +1,18 @@
-// Page-push benchmark: how long a workflow page takes from the activation of its loader on the
-// product host (which makes the page, calls its init() and pushes it) to the first frame that
-// shows it, in the real main window with the real core objects. Each page of the table is pushed
-// once unmeasured (the first use of its types), then `runs` times measured, each time popped and
-// left to rest in between. Prints the median per page, and the part of it spent making the page
-// before the window could draw.
+// Page-push benchmark: how long a workflow page takes from the tap (the push request: the
+// activation of its loader, or the host's own push function for the pages the hosts push) to the
+// first frame that shows it, in the real main window with the real core objects. Each row first
+// walks the road of pages a user passes to get there, so that what the shown page makes ahead of
+// its taps is there as in real use; then, `runs` times, it waits until the page is made ahead
+// (where its host makes it ahead), writes the values as the tap does, taps, and goes back. One
+// push before is not measured (the first use of its types). Prints the median per page, the part
+// of it spent before the window could draw, how many pushes found the page made ahead, and the
+// resident set before the last tap.
 //
 //   page_push_benchmark [--runs N] [--page NAME]    (N >= 1, default 11; needs a display)
 //
 // A new page is one row of kPages: its destination row, the objectName of its loader on that
-// destination's host and a script, run in the host's context before each push, that puts into
-// the value objects what the page reads at init().
+// destination's host, the road to it, the values written before each tap and the tap itself,
+// all as scripts run in the host's context.
 #include "applicationui.h"
 #include "framewatch.h"
 #include "median.h"
@@ -39,59 +42,113 @@ struct PageCase
     const char *name; // shown in the results
     int destination; // row of the main window's navigation model
     const char *loader; // objectName of the page's loader on the host
-    const char *setup; // script in the host's context, run before each push
+    const char *road; // script in the host's context, run once: the pages shown before the page
+    const char *setup; // script in the host's context, run before each tap: the values written
+    const char *tap; // script in the host's context: the push request (empty: activate the loader)
 };
 
-// The pages measured. Destinations: 1 Raylance, 2 touch probes, 3 tool-setting probes.
+// Roads shared by several rows: the pages a user passes to get to the page measured.
+#define LASER_TOOLS "toolLaser.setControlIndex(1); navPane.pushLaserToolSelectionPage();"
+#define LASER_MEASUREMENTS(TOOL)                                                                   \
+    LASER_TOOLS " toolLaser.setName(myApp.getToolName(" TOOL ")); toolLaser.setNr(" TOOL ");"        \
+                " toolLaser.setMeasurementNr(0); loaderLaserMeasurementSelectionPage.active = true;"
+#define LASER_TOOL(TOOL, MEASUREMENT)                                                              \
+    "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(" TOOL "));"                \
+    " toolLaser.setNr(" TOOL "); toolLaser.setMeasurementNr(" MEASUREMENT ");"
+#define TOUCH_TASKS "workpieceMeasurement.setControlIndex(2); navPane.pushTouchProbeViews();"
+#define TOUCH_TASK(NR, NAME)                                                                       \
+    "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(" NR ");"                 \
+    " workpieceMeasurement.setName(\"" NAME "\");"
+#define Z_TOOLS "toolZProbe.setControlIndex(2); navPane.pushZProbeProductSelectionPage();"
+#define Z_MEASUREMENTS(PUSH_TOOLS, LOADER)                                                         \
+    Z_TOOLS " " PUSH_TOOLS " toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100);" \
+            " toolZProbe.setMeasurementNr(0); " LOADER ".active = true;"
+#define Z_TOOL(MEASUREMENT)                                                                        \
+    "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100));"                 \
+    " toolZProbe.setNr(20100); toolZProbe.setMeasurementNr(" MEASUREMENT ");"
+#define END_MILL_VALUES(TOOL)                                                                      \
+    " " TOOL ".setRadius(5); " TOOL ".setCornerRadius(0.5); " TOOL ".setHCode(3); " TOOL ".setDCode(3);"
+
+// The pages measured: every page a user pushes in the three workflows. Destinations:
+// 1 Raylance, 2 touch probes, 3 tool-setting probes.
 const PageCase kPages[] = {
-    {"LaserCyclePage (end mill L+R, Fanuc)", 1, "loaderLaserCyclePage",
-     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(20100)); toolLaser.setNr(20100);"
-     " toolLaser.setMeasurementNr(13); toolLaser.setRadius(5); toolLaser.setCornerRadius(0.5);"
-     " toolLaser.setNumberCuttingEdges(0); toolLaser.setHCode(3); toolLaser.setDCode(3)"},
+    // laser
+    {"LaserToolSelectionPage (control choice)", 1, "loaderLaserToolSelectionPage", "",
+     "toolLaser.setControlIndex(1)", "navPane.pushLaserToolSelectionPage()"},
+    {"LaserMeasurementSelectionPage (end mill)", 1, "loaderLaserMeasurementSelectionPage", LASER_TOOLS,
+     LASER_TOOL("20100", "0"), ""},
+    {"LaserInputReferenceToolPage (type 0)", 1, "loaderLaserInputReferenceToolPage", LASER_TOOLS,
+     LASER_TOOL("40100", "0"), ""},
     {"LaserInputInitialMeasurementPage (end mill)", 1, "loaderLaserInputInitialMeasurementPage",
-     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(20100)); toolLaser.setNr(20100);"
-     " toolLaser.setMeasurementNr(13)"},
-    {"TouchProbeInputMeasuringPage (inside width with obstacle, Fanuc)", 2,
-     "loaderTouchProbeInputMeasuringPage",
-     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(51000);"
-     " workpieceMeasurement.setName(\"Inside width with obstacle\")"},
-    {"TouchProbeCyclePage (inside diameter, Fanuc)", 2, "loaderTouchProbeCyclePage",
-     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(50400);"
-     " workpieceMeasurement.setName(\"Inside diameter\"); workpieceMeasurement.setWpWidth(50)"},
-    {"ZProbeCyclePage (end mill L+R, Fanuc)", 3, "loaderZProbeCyclePage",
-     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100);"
-     " toolZProbe.setMeasurementNr(13); toolZProbe.setRadius(5); toolZProbe.setHCode(3); "
-     "toolZProbe.setDCode(3)"},
-    {"ZProbe3DCyclePage (end mill L+R, Fanuc)", 3, "loaderZProbe3DCyclePage",
-     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100);"
-     " toolZProbe.setMeasurementNr(13); toolZProbe.setRadius(5); toolZProbe.setHCode(3); "
-     "toolZProbe.setDCode(3)"},
-    {"LaserMeasurementSelectionPage (end mill)", 1, "loaderLaserMeasurementSelectionPage",
-     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(20100)); toolLaser.setNr(20100); toolLaser.setMeasurementNr(0)"},
+     LASER_MEASUREMENTS("20100"), LASER_TOOL("20100", "13"), ""},
     {"LaserInputWearMeasurementPage (end mill)", 1, "loaderLaserInputWearMeasurementPage",
-     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(20100)); toolLaser.setNr(20100); toolLaser.setMeasurementNr(23)"},
-    {"LaserInputOtherPage (drill wear)", 1, "loaderLaserInputOtherPage",
-     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(10100)); toolLaser.setNr(10100); toolLaser.setMeasurementNr(20)"},
+     LASER_MEASUREMENTS("20100"), LASER_TOOL("20100", "23"), ""},
     {"LaserInputBreakageDetectionPage (end mill)", 1, "loaderLaserInputBreakageDetectionPage",
-     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(20100)); toolLaser.setNr(20100); toolLaser.setMeasurementNr(31)"},
-    {"LaserInputReferenceToolPage (type 0)", 1, "loaderLaserInputReferenceToolPage",
-     "toolLaser.setControlIndex(1); toolLaser.setName(myApp.getToolName(40100)); toolLaser.setNr(40100); toolLaser.setMeasurementNr(0)"},
+     LASER_MEASUREMENTS("20100"), LASER_TOOL("20100", "0"), ""},
+    {"LaserInputOtherPage (drill wear)", 1, "loaderLaserInputOtherPage", LASER_MEASUREMENTS("10100"),
+     LASER_TOOL("10100", "20"), ""},
+    {"LaserCyclePage (end mill L+R, Fanuc)", 1, "loaderLaserCyclePage",
+     LASER_MEASUREMENTS("20100") " toolLaser.setMeasurementNr(13);"
+                                " loaderLaserInputInitialMeasurementPage.active = true",
+     LASER_TOOL("20100", "13") END_MILL_VALUES("toolLaser") " toolLaser.setNumberCuttingEdges(0)", ""},
+    {"CycleCallPage (laser)", 1, "loaderLaserCycleCallPage",
+     LASER_MEASUREMENTS("20100") " toolLaser.setMeasurementNr(13);" END_MILL_VALUES("toolLaser")
+                                " loaderLaserCyclePage.active = true",
+     "", "loaderLaserCyclePage.item.showFullScreen()"},
+    // touch probe
+    {"TouchProbeViews (control choice, tasks)", 2, "loaderTouchProbeViews", "",
+     "workpieceMeasurement.setControlIndex(2)", "navPane.pushTouchProbeViews()"},
     {"TouchProbeMeasurementSelectionPage (inside diameter)", 2, "loaderTouchProbeMeasurementSelectionPage",
-     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(50400); workpieceMeasurement.setName(\"Inside diameter\")"},
-    {"TouchProbeInputReferencingPage (inside diameter)", 2, "loaderTouchProbeInputReferencingPage",
-     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(50400); workpieceMeasurement.setName(\"Inside diameter\")"},
-    {"TouchProbeInputCalibrationPage (X/Y)", 2, "loaderTouchProbeInputCalibrationPage",
-     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(51200); workpieceMeasurement.setName(\"Calibration X/Y\")"},
+     TOUCH_TASKS, TOUCH_TASK("50400", "Inside diameter"), ""},
+    {"TouchProbeInputCalibrationPage (X/Y)", 2, "loaderTouchProbeInputCalibrationPage", TOUCH_TASKS,
+     TOUCH_TASK("51200", "Calibration X/Y"), ""},
     {"TouchProbeInputAuxilaryFunctionsPage (protected move)", 2, "loaderTouchProbeInputAuxilaryFunctionsPage",
-     "workpieceMeasurement.setControlIndex(2); workpieceMeasurement.setNr(51400); workpieceMeasurement.setName(\"Protected move\")"},
+     TOUCH_TASKS, TOUCH_TASK("51400", "Protected move"), ""},
+    {"TouchProbeInputReferencingPage (inside diameter)", 2, "loaderTouchProbeInputReferencingPage",
+     TOUCH_TASKS " " TOUCH_TASK("50400", "Inside diameter") " loaderTouchProbeMeasurementSelectionPage.active = true",
+     TOUCH_TASK("50400", "Inside diameter"), ""},
+    {"TouchProbeInputMeasuringPage (inside width with obstacle)", 2, "loaderTouchProbeInputMeasuringPage",
+     TOUCH_TASKS " " TOUCH_TASK("51000", "Inside width with obstacle")
+                 " loaderTouchProbeMeasurementSelectionPage.active = true",
+     TOUCH_TASK("51000", "Inside width with obstacle"), ""},
+    {"TouchProbeCyclePage (inside diameter, Fanuc)", 2, "loaderTouchProbeCyclePage",
+     TOUCH_TASKS " " TOUCH_TASK("50400", "Inside diameter")
+                 " loaderTouchProbeMeasurementSelectionPage.active = true;"
+                 " loaderTouchProbeInputMeasuringPage.active = true",
+     TOUCH_TASK("50400", "Inside diameter") " workpieceMeasurement.setWpWidth(50)", ""},
+    {"CycleCallPage (touch probe)", 2, "loaderTouchProbeCycleCallPage",
+     TOUCH_TASKS " " TOUCH_TASK("50400", "Inside diameter") " workpieceMeasurement.setWpWidth(50);"
+                 " loaderTouchProbeCyclePage.active = true",
+     "", "loaderTouchProbeCyclePage.item.showFullScreen()"},
+    // tool-setting probes
+    {"ZProbeProductSelectionPage (control choice)", 3, "loaderZProbeProductSelectionPage", "",
+     "toolZProbe.setControlIndex(2)", "navPane.pushZProbeProductSelectionPage()"},
+    {"ZProbeToolSelectionPage (tool choice, 1D)", 3, "loaderZProbeToolSelectionPage", Z_TOOLS, "",
+     "navPane.pushZProbeToolSelectionPage()"},
+    {"ZProbeToolSelectionPage (tool choice, 3D)", 3, "loaderZProbeToolSelectionPage", Z_TOOLS, "",
+     "navPane.pushZProbe3DToolSelectionPage()"},
     {"ZProbeMeasurementSelectionPage (end mill)", 3, "loaderZProbeMeasurementSelectionPage",
-     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100); toolZProbe.setMeasurementNr(0)"},
+     Z_TOOLS " navPane.pushZProbeToolSelectionPage()", Z_TOOL("0"), ""},
     {"ZProbe3DMeasurementSelectionPage (end mill)", 3, "loaderZProbe3DMeasurementSelectionPage",
-     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100); toolZProbe.setMeasurementNr(0)"},
+     Z_TOOLS " navPane.pushZProbe3DToolSelectionPage()", Z_TOOL("0"), ""},
     {"ZProbeInputPage (end mill L+R)", 3, "loaderZProbeInputPage",
-     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100); toolZProbe.setMeasurementNr(13)"},
+     Z_MEASUREMENTS("navPane.pushZProbeToolSelectionPage();", "loaderZProbeMeasurementSelectionPage"),
+     Z_TOOL("13"), ""},
     {"ZProbe3DInputPage (end mill wear L+R)", 3, "loaderZProbe3DInputPage",
-     "toolZProbe.setControlIndex(2); toolZProbe.setName(myApp.getToolName(20100)); toolZProbe.setNr(20100); toolZProbe.setMeasurementNr(23)"},
+     Z_MEASUREMENTS("navPane.pushZProbe3DToolSelectionPage();", "loaderZProbe3DMeasurementSelectionPage"),
+     Z_TOOL("23"), ""},
+    {"ZProbeCyclePage (end mill L+R, Fanuc)", 3, "loaderZProbeCyclePage",
+     Z_MEASUREMENTS("navPane.pushZProbeToolSelectionPage();", "loaderZProbeMeasurementSelectionPage")
+         " toolZProbe.setMeasurementNr(13); loaderZProbeInputPage.active = true",
+     Z_TOOL("13") END_MILL_VALUES("toolZProbe"), ""},
+    {"ZProbe3DCyclePage (end mill L+R, Fanuc)", 3, "loaderZProbe3DCyclePage",
+     Z_MEASUREMENTS("navPane.pushZProbe3DToolSelectionPage();", "loaderZProbe3DMeasurementSelectionPage")
+         " toolZProbe.setMeasurementNr(13); loaderZProbe3DInputPage.active = true",
+     Z_TOOL("13") END_MILL_VALUES("toolZProbe"), ""},
+    {"CycleCallPage (tool-setting probe)", 3, "loaderZProbeCycleCallPage",
+     Z_MEASUREMENTS("navPane.pushZProbeToolSelectionPage();", "loaderZProbeMeasurementSelectionPage")
+         " " Z_TOOL("13") END_MILL_VALUES("toolZProbe") " loaderZProbeCyclePage.active = true",
+     "", "loaderZProbeCyclePage.item.showFullScreen()"},
 };
 
 const char *kAcceptedSettings = R"({
@@ -101,6 +158,22 @@ const char *kAcceptedSettings = R"({
     "showInferenceTime": false
 }
 )";
+
+// Resident set of this process (VmRSS) and its peak (VmHWM), in MB; 0 without /proc.
+double statusMb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+double residentMb() { return statusMb("VmRSS:"); }
+double peakResidentMb() { return statusMb("VmHWM:"); }
 
 } // namespace
 
@@ -155,12 +228,29 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    out << "Page push, from the loader's activation to the first frame showing the page,\n"
-        << "median of " << runs << " runs (ms; target one frame, 16.7 ms)\n";
-    out << QStringLiteral("  %1 %2 %3\n")
-               .arg(QStringLiteral("page"), -44)
+    out << "Page push, from the tap (the push request) to the first frame showing the page, with\n"
+        << "the pages before it shown as a user passes them; median of " << runs << " runs (ms; target\n"
+        << "one frame, 16.7 ms); made in: until the window can draw; ahead: pushes that found the page\n"
+        << "made ahead; RSS: resident set before the last tap (MB)\n";
+    out << QStringLiteral("  %1 %2 %3 %4 %5\n")
+               .arg(QStringLiteral("page"), -56)
                .arg(QStringLiteral("to frame"), 9)
-               .arg(QStringLiteral("made in"), 9);
+               .arg(QStringLiteral("made in"), 8)
+               .arg(QStringLiteral("ahead"), 6)
+               .arg(QStringLiteral("RSS"), 5);
+
+    // Runs `script` in the host's context (its ids: navPane and the loaders); false on error.
+    auto run = [&](QQuickItem *host, const PageCase &page, const char *script) {
+        if (!*script)
+            return true;
+        QQmlExpression expression(qmlContext(host), host, QString::fromLatin1(script));
+        expression.evaluate();
+        if (expression.hasError()) {
+            err << page.name << ": " << expression.error().toString() << "\n";
+            return false;
+        }
+        return true;
+    };
 
     for (const PageCase &page : kPages) {
         if (!only.isEmpty() && !QString::fromLatin1(page.name).contains(only))
@@ -180,22 +270,36 @@ int main(int argc, char *argv[])
             err << page.name << ": no loader " << page.loader << "\n";
             return 1;
         }
+        const int firstDepth = host->property("depth").toInt();
+        if (!run(host, page, page.road) || !waitQuiet(watch))
+            return 1;
         const int baseDepth = host->property("depth").toInt();
+        // A page loader that makes its page ahead says when it is made; a plain Loader never does.
+        const bool makesAhead = loader->property("madeAhead").isValid();
+        const QString tap = *page.tap ? QString::fromLatin1(page.tap) : QStringLiteral("%1.active = true")
+                                                                                 .arg(QLatin1String(page.loader));
         QVector<double> toFrame, made;
-        for (int run = -1; run < runs; ++run) {
-            QQmlExpression setup(qmlContext(host), host, QString::fromLatin1(page.setup));
-            setup.evaluate();
-            if (setup.hasError()) {
-                err << page.name << ": " << setup.error().toString() << "\n";
+        int ahead = 0;
+        double rssMb = 0;
+        for (int run_ = -1; run_ < runs; ++run_) {
+            if (makesAhead)
+                waitFor([&] { return loader->property("madeAhead").toBool(); }, 5000);
+            if (!run(host, page, page.setup))
                 return 1;
-            }
             if (!waitQuiet(watch)) {
                 err << page.name << ": the window never rests\n";
                 return 1;
             }
+            const bool wasAhead = makesAhead && loader->property("madeAhead").toBool();
+            rssMb = residentMb();
+            QQmlExpression push(qmlContext(host), host, tap);
             watch.start();
-            loader->setProperty("active", true);
+            push.evaluate();
             const qint64 madeNs = watch.elapsedNs();
+            if (push.hasError()) {
+                err << page.name << ": " << push.error().toString() << "\n";
+                return 1;
+            }
             if (!waitFor([&] { return watch.firstFrameNs() >= 0; })) {
                 err << page.name << ": no frame after the push\n";
                 return 1;
@@ -204,20 +308,26 @@ int main(int argc, char *argv[])
                 err << page.name << ": the page was not pushed\n";
                 return 1;
             }
-            if (run >= 0) {
+            if (run_ >= 0) {
                 toFrame << watch.firstFrameNs() / 1e6;
                 made << madeNs / 1e6;
+                ahead += wasAhead ? 1 : 0;
             }
             QMetaObject::invokeMethod(host, "goBack");
             waitFor([&] {
                 return host->property("depth").toInt() == baseDepth && !loader->property("active").toBool();
             });
         }
-        out << QStringLiteral("  %1 %2 %3\n")
-                   .arg(QString::fromLatin1(page.name), -44)
+        while (host->property("depth").toInt() > firstDepth)
+            QMetaObject::invokeMethod(host, "goBack");
+        out << QStringLiteral("  %1 %2 %3 %4 %5\n")
+                   .arg(QString::fromLatin1(page.name), -56)
                    .arg(median(toFrame), 9, 'f', 1)
-                   .arg(median(made), 9, 'f', 1);
+                   .arg(median(made), 8, 'f', 1)
+                   .arg(makesAhead ? QStringLiteral("%1/%2").arg(ahead).arg(runs) : QStringLiteral("-"), 6)
+                   .arg(rssMb, 5, 'f', 0);
         out.flush();
     }
+    out << QStringLiteral("Peak resident set: %1 MB\n").arg(peakResidentMb(), 0, 'f', 0);
     return 0;
 }

@@ -25,6 +25,13 @@ Page {
     property var controlModel
     property int controlIndex: -1
     property bool isFavorite: false
+    // Raised by the page's init(). A binding that reads a value object (toolLaser, toolZProbe,
+    // workpieceMeasurement: getters that tell no change) reads it through fresh(), so it reads it
+    // again at init(): a page made ahead of its push shows the values of the push.
+    property int valuesRead: 0
+    function fresh(valueObject) {
+        return valuesRead >= 0 ? valueObject : null
+    }
     // True while the page shows a call of the current control (not the initial warning).
     property bool callWritten: false
     readonly property string noControlText: qsTr("You haven't select a default control in settings!") + myApp.translation

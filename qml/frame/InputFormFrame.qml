@@ -41,6 +41,14 @@ Page {
     default property alias content: theContent.data
 
     signal doneClicked()
+    // Raised by init(). A binding that reads a value object (toolLaser, toolZProbe,
+    // workpieceMeasurement: getters that tell no change) reads it through fresh(), so it reads it
+    // again at init(): a page made ahead of its push shows the values of the push.
+    property int valuesRead: 0
+    function fresh(valueObject) {
+        return valuesRead >= 0 ? valueObject : null
+    }
+
     // Emitted at the end of init(), once the page is made: the form reads its value object here.
     signal pageInit()
 
@@ -49,6 +57,7 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
+        ++valuesRead
         pageInit()
     }
 

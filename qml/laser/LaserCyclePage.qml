@@ -13,7 +13,7 @@ CyclePageFrame {
     property int settingsControlIndex: settings.defaultControl - 1
     controlIndex: (settings.enableDefaultControl || settings.enableDefaultMachine)
                   ? (settings.defaultControl >= 1 ? settingsControlIndex : settings.defaultControl)
-                  : toolLaser.getControlIndex()
+                  : fresh(toolLaser).getControlIndex()
     controlModel: appWindow.controlModelLaser
     callBoxVisible: controlIndex !== LaserCalls.heidenhain
     callPageLoader: typeof loaderLaserCycleCallPage !== "undefined" ? loaderLaserCycleCallPage : null
@@ -22,32 +22,33 @@ CyclePageFrame {
                  : qsTr("Macro call for \n%1, %2").arg(myApp.getMeasurementName(toolID))
                                                   .arg(myApp.getToolName(toolID)))
                 + myApp.translation
-    property int toolID: toolLaser.getNr() + toolLaser.getMeasurementNr()
+    property int toolID: fresh(toolLaser).getNr() + fresh(toolLaser).getMeasurementNr()
     property real magicNumber: LaserCalls.magicNumber
     property real defaultFactor: LaserCalls.defaultFactor(appWindow.indexOfMeasurement)
-    property real radius: toolLaser.getRadius()
-    property real cornerRadius: toolLaser.getCornerRadius()
+    property real radius: fresh(toolLaser).getRadius()
+    property real cornerRadius: fresh(toolLaser).getCornerRadius()
     property real lOffs: LaserCalls.lengthOffset(toolID, radius, cornerRadius, cylinderHeight, defaultFactor)
     property real rOffs: LaserCalls.radiusOffset(toolID, radius, cornerRadius, defaultFactor)
-    property int numberCuttingEdges: toolLaser.getNumberCuttingEdges()
-    property real wearToleranceL: LaserCalls.wearLengthTolerance(toolID, toolLaser.getWearToleranceL())
-    property real wearToleranceR: toolLaser.getWearToleranceR()
-    property real breakageToleranceL: LaserCalls.breakageLengthTolerance(toolID, toolLaser.getBreakageToleranceL())
+    property int numberCuttingEdges: fresh(toolLaser).getNumberCuttingEdges()
+    property real wearToleranceL: LaserCalls.wearLengthTolerance(toolID, fresh(toolLaser).getWearToleranceL())
+    property real wearToleranceR: fresh(toolLaser).getWearToleranceR()
+    property real breakageToleranceL: LaserCalls.breakageLengthTolerance(toolID, fresh(toolLaser).getBreakageToleranceL())
     property real breakageToleranceR: LaserCalls.breakageRadiusTolerance(numberCuttingEdges,
-                                                                          toolLaser.getBreakageToleranceR())
-    property real cylinderHeight: toolLaser.getCylinderHeight()
+                                                                          fresh(toolLaser).getBreakageToleranceR())
+    property real cylinderHeight: fresh(toolLaser).getCylinderHeight()
     property int measuringMode: LaserCalls.measuringMode(toolID)
     property int measuringScope: LaserCalls.measuringScope(toolID)
     property int cycleNrHeidenhain: 0
     property int cycleNr: 0
-    property int hCode: toolLaser.getHCode()
-    property int dCode: toolLaser.getDCode()
-    property bool hdAvailable: toolLaser.parameterHDAvailable()
+    property int hCode: fresh(toolLaser).getHCode()
+    property int dCode: fresh(toolLaser).getDCode()
+    property bool hdAvailable: fresh(toolLaser).parameterHDAvailable()
     property bool noOptionalHDParams: false
     property alias textFieldH: offsetEntry.textFieldH
     property alias textFieldD: offsetEntry.textFieldD
 
     function init() {
+        ++valuesRead
         console.log("Init done from " + pageName)
         console.log("Tool ID: " + toolID)
         console.log("Control: " + controlIndex)

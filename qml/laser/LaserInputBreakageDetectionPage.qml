@@ -30,9 +30,9 @@ LaserInputFormFrame {
 
     pageName: "InputBreakageDetectionPage"
     titleName: qsTr("Input for breakage detection") + myApp.translation
-    headerText: "%1, %2".arg(toolLaser.getName()).arg(qsTr("Breakage detection") + myApp.translation)
-    toolNr: toolLaser.getNr()
-    measurementNr: toolLaser.getMeasurementNr()
+    headerText: "%1, %2".arg(fresh(toolLaser).getName()).arg(qsTr("Breakage detection") + myApp.translation)
+    toolNr: fresh(toolLaser).getNr()
+    measurementNr: fresh(toolLaser).getMeasurementNr()
     initReadsToolNr: false
     initReadsMeasurementNr: false
     requireHD: toolOffsets.satisfied

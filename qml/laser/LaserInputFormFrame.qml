@@ -11,7 +11,7 @@ InputFormFrame {
     property int controlIndex: InputRules.laserControlIndex(settings.enableDefaultControl,
                                                             settings.enableDefaultMachine,
                                                             settings.defaultControl,
-                                                            toolLaser.getControlIndex())
+                                                            fresh(toolLaser).getControlIndex())
     // The tool-offset part of the Done rule; forms bind it to their ToolOffsetInputBlock.
     property bool requireHD: true
     // The form's own Done rule, always including requireHD.
@@ -21,7 +21,7 @@ InputFormFrame {
     property bool initReadsToolNr: true
     property bool initReadsMeasurementNr: true
 
-    headerText: "%1, %2".arg(toolLaser.getName()).arg(myApp.getMeasurementName(toolNr + measurementNr))
+    headerText: "%1, %2".arg(fresh(toolLaser).getName()).arg(myApp.getMeasurementName(toolNr + measurementNr))
 
     onPageInit: {
         if (initReadsMeasurementNr)

@@ -13,7 +13,7 @@ LaserInputFormFrame {
 
     pageName: "InputReferenceToolPage"
     titleName: qsTr("Input for reference tool") + myApp.translation
-    headerText: "Tool: %1".arg(toolLaser.getName())
+    headerText: "Tool: %1".arg(fresh(toolLaser).getName())
     requestTopPadding: 5
     initReadsMeasurementNr: false
     requireHD: toolOffsets.satisfied

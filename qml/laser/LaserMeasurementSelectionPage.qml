@@ -11,7 +11,9 @@ Page {
 
     property string pageName: "MeasurementSelectionPage"
     property string titleName: qsTr("Measurement selection") + myApp.translation
+    // Taken from toolLaser by init(), also on a page made ahead of its push.
     property int toolNr: 0
+    property string toolName
     property SettingsData settings: dataManager.settingsData()
     readonly property int drillToolNr: 10100
     readonly property int tapToolNr: 10200
@@ -36,6 +38,7 @@ Page {
         console.log("Init done from " + pageName)
         console.log("ToolID: " + toolLaser.getNr())
         toolNr = toolLaser.getNr()
+        toolName = toolLaser.getName()
     }
 
     function cleanup() {
@@ -45,7 +48,7 @@ Page {
     }
 
     function picture(kind) {
-        return "qrc:/images/measurements/" + kind + toolLaser.getNr() + ".png"
+        return toolNr ? "qrc:/images/measurements/" + kind + toolNr + ".png" : ""
     }
 
     // The measurements that need no data open the cycle page on a road one step shorter.
@@ -89,7 +92,7 @@ Page {
                     objectName: "toolLine"
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    text: qsTr("Tool: %1").arg(toolLaser.getName()) + myApp.translation
+                    text: qsTr("Tool: %1").arg(page.toolName) + myApp.translation
                     font.bold: true
                     font.weight: Font.Bold
                     horizontalAlignment: Qt.AlignHCenter

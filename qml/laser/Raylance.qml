@@ -65,6 +65,29 @@ Page {
         anchors.fill: parent
         focus: true
 
+        // Pages made ahead: what each page's rows or Done can open (see HostStack.settle).
+        readonly property var aheadPages: ({
+            "ControlSelectionPage": [loaderLaserToolSelectionPage],
+            "ToolSelectionPage": [loaderLaserMeasurementSelectionPage, loaderLaserInputReferenceToolPage,
+                                  loaderLaserCyclePage],
+            "MeasurementSelectionPage": [loaderLaserInputInitialMeasurementPage,
+                                         loaderLaserInputWearMeasurementPage, loaderLaserInputOtherPage,
+                                         loaderLaserInputBreakageDetectionPage, loaderLaserCyclePage],
+            "InputOtherPage": [loaderLaserCyclePage],
+            "InputInitialMeasurementPage": [loaderLaserCyclePage],
+            "InputWearMeasurementPage": [loaderLaserCyclePage],
+            "InputBreakageDetectionPage": [loaderLaserCyclePage],
+            "InputReferenceToolPage": [loaderLaserCyclePage],
+            "CyclePage": [loaderLaserCycleCallPage]
+        })
+
+        function settleAhead() {
+            HostStack.settle(navPane, aheadPages)
+        }
+
+        onDepthChanged: Qt.callLater(settleAhead)
+        onBusyChanged: Qt.callLater(settleAhead)
+
         function pushRaylanceSelectionPage() {
             HostStack.pushLoader(navPane, loaderRaylanceSelectionPage)
         }
@@ -92,7 +115,7 @@ Page {
             ], navPage, appWindow, toolLaser)
         }
 
-        Loader {
+        PageLoader {
             id: loaderRaylanceSelectionPage
             objectName: "loaderRaylanceSelectionPage"
             source: "RaylanceSelectionPage.qml"
@@ -101,7 +124,7 @@ Page {
             onLoaded: item.init()
         }
 
-        Loader {
+        PageLoader {
             id: loaderLaserToolSelectionPage
             objectName: "loaderLaserToolSelectionPage"
             source: "LaserToolSelectionPage.qml"
@@ -121,7 +144,7 @@ Page {
             onLoaded: HostStack.openMachineForm(loaderLaserMachineInputPage, navPane)
         }
 
-        Loader {
+        PageLoader {
             id: loaderLaserMeasurementSelectionPage
             objectName: "loaderLaserMeasurementSelectionPage"
             source: "LaserMeasurementSelectionPage.qml"
@@ -130,7 +153,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderLaserInputOtherPage
             objectName: "loaderLaserInputOtherPage"
             source: "LaserInputOtherPage.qml"
@@ -139,7 +162,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderLaserInputInitialMeasurementPage
             objectName: "loaderLaserInputInitialMeasurementPage"
             source: "LaserInputInitialMeasurementPage.qml"
@@ -148,7 +171,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderLaserInputWearMeasurementPage
             objectName: "loaderLaserInputWearMeasurementPage"
             source: "LaserInputWearMeasurementPage.qml"
@@ -157,7 +180,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderLaserInputBreakageDetectionPage
             objectName: "loaderLaserInputBreakageDetectionPage"
             source: "LaserInputBreakageDetectionPage.qml"
@@ -166,7 +189,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderLaserInputReferenceToolPage
             objectName: "loaderLaserInputReferenceToolPage"
             source: "LaserInputReferenceToolPage.qml"
@@ -175,7 +198,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderLaserCyclePage
             objectName: "loaderLaserCyclePage"
             property bool noOptionalHDParams: false
@@ -189,7 +212,7 @@ Page {
             }
         }
 
-        Loader {
+        PageLoader {
             id: loaderLaserCycleCallPage
             objectName: "loaderLaserCycleCallPage"
             source: "CycleCallPage.qml"

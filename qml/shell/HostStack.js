@@ -135,3 +135,35 @@ function clearStack(stack, host, firstLoaders) {
     host.buildStack()
     host.setMaxDepth()
 }
+
+// The loaders (PageLoader) that `page`'s rows or Done can open, by the host's table `ahead`:
+//   { pageName: [loaders] or function () { return [loaders] } }
+function nextLoaders(ahead, page) {
+    var next = page ? ahead[page.pageName] : null
+    if (typeof next === "function")
+        next = next()
+    return next || []
+}
+
+// Pages made ahead. Run while `stack` is at rest: the pages that the page on top can open are
+// made in idle time, so that its tap pushes a page that already exists; a page made ahead that no
+// page on the stack can open any more is destroyed. (It is not dropped as soon as its page is left
+// for another road: a page's destruction may reset the product's value objects, which is harmless
+// only once the page that could open it is gone too.)
+function settle(stack, ahead) {
+    var wanted = []
+    for (var i = 0; i < stack.depth; ++i)
+        wanted = wanted.concat(nextLoaders(ahead, stack.get(i)))
+    // the host's page loaders are children of its stack view
+    var children = stack.children
+    for (var j = 0; j < children.length; ++j) {
+        var loader = children[j]
+        if (loader.madeAhead !== undefined && wanted.indexOf(loader) < 0)
+            loader.drop()
+    }
+    if (stack.busy)
+        return
+    var next = nextLoaders(ahead, topPage(stack))
+    for (var n = 0; n < next.length; ++n)
+        next[n].makeAhead()
+}

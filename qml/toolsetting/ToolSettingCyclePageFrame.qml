@@ -20,7 +20,7 @@ CyclePageFrame {
 
     controlModel: appWindow.controlModel
     controlIndex: ToolSettingCalls.pageControlIndex(settings.enableDefaultControl, settings.enableDefaultMachine,
-                                                    settings.defaultControl, toolZProbe.getControlIndex())
+                                                    settings.defaultControl, fresh(toolZProbe).getControlIndex())
     callBoxVisible: controlIndex !== ToolSettingCalls.heidenhain
     callPageLoader: typeof loaderZProbeCycleCallPage !== "undefined" ? loaderZProbeCycleCallPage : null
     headerText: (ToolSettingCalls.isReferenceTool(toolID)
@@ -31,21 +31,21 @@ CyclePageFrame {
 
     // Tool-offset numbers typed on the page: 1 to 999.
     readonly property var pattern: /^[1-9]{1}[0-9]{0,2}$/
-    property int toolID: toolZProbe.getNr() + toolZProbe.getMeasurementNr()
-    property real radius: toolZProbe.getRadius()
-    property real cornerRadius: toolZProbe.getCornerRadius()
-    property real wearToleranceL: toolZProbe.getWearToleranceL()
-    property real breakageToleranceL: toolZProbe.getBreakageToleranceL()
-    property real tcTolerance: toolZProbe.getTCTolerance()
+    property int toolID: fresh(toolZProbe).getNr() + fresh(toolZProbe).getMeasurementNr()
+    property real radius: fresh(toolZProbe).getRadius()
+    property real cornerRadius: fresh(toolZProbe).getCornerRadius()
+    property real wearToleranceL: fresh(toolZProbe).getWearToleranceL()
+    property real breakageToleranceL: fresh(toolZProbe).getBreakageToleranceL()
+    property real tcTolerance: fresh(toolZProbe).getTCTolerance()
     // Values of the three-dimensional series only; 0 in the favorite rows of the other.
     property real wearToleranceR: 0
     property real breakageToleranceR: 0
     property real axialPosRadius: 0
     property int cycleNr: 0
     property bool noOptionalHDParams: false
-    property int hCode: toolZProbe.getHCode()
-    property int dCode: toolZProbe.getDCode()
-    property bool hdAvailable: toolZProbe.parameterHDAvailable()
+    property int hCode: fresh(toolZProbe).getHCode()
+    property int dCode: fresh(toolZProbe).getDCode()
+    property bool hdAvailable: fresh(toolZProbe).parameterHDAvailable()
     property alias textFieldH: offsetEntry.textFieldH
     property alias textFieldD: offsetEntry.textFieldD
     property alias modelHeidenhain: modelHeidenhain
@@ -57,6 +57,7 @@ CyclePageFrame {
     function callParameters() { return ({}) }
 
     function init() {
+        ++valuesRead
         controlIndex = ToolSettingCalls.pageControlIndex(settings.enableDefaultControl,
                                                          settings.enableDefaultMachine,
                                                          settings.defaultControl, toolZProbe.getControlIndex())

@@ -7,19 +7,19 @@ import "ToolSettingCalls.js" as ToolSettingCalls
 InputFormFrame {
     id: page
 
-    property int toolNr: toolZProbe.getNr()
-    property int measurementNr: toolZProbe.getMeasurementNr()
+    property int toolNr: fresh(toolZProbe).getNr()
+    property int measurementNr: fresh(toolZProbe).getMeasurementNr()
     property int controlIndex: ToolSettingCalls.pageControlIndex(settings.enableDefaultControl,
                                                                  settings.enableDefaultMachine,
                                                                  settings.defaultControl,
-                                                                 toolZProbe.getControlIndex())
+                                                                 fresh(toolZProbe).getControlIndex())
     // The loader of the cycle page that Done opens (loaderZProbeCyclePage, loaderZProbe3DCyclePage).
     property var cycleLoader: null
 
     // A reference tool is named alone; every other tool with its measurement.
     headerText: ToolSettingCalls.isReferenceTool(toolNr)
-                ? toolZProbe.getName()
-                : "%1, %2".arg(toolZProbe.getName()).arg(myApp.getMeasurementName(toolNr + measurementNr))
+                ? fresh(toolZProbe).getName()
+                : "%1, %2".arg(fresh(toolZProbe).getName()).arg(myApp.getMeasurementName(toolNr + measurementNr))
 
     onPageInit: toolNr = toolZProbe.getNr()
 

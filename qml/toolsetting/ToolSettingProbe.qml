@@ -71,6 +71,31 @@ Page {
         anchors.fill: parent
         focus: true
 
+        // Pages made ahead: what each page's rows or Done can open (see HostStack.settle).
+        readonly property var aheadPages: ({
+            "ControlSelectionPage": [loaderZProbeProductSelectionPage],
+            "ProductSelectionPage": [loaderZProbeToolSelectionPage],
+            // one tool selection page serves both series
+            "ZProbeToolSelectionPage": function () {
+                return loaderZProbeToolSelectionPage.zProbe3D
+                        ? [loaderZProbe3DMeasurementSelectionPage, loaderZProbe3DInputPage]
+                        : [loaderZProbeMeasurementSelectionPage, loaderZProbeInputPage, loaderZProbeCyclePage]
+            },
+            "ZProbeMeasurementSelectionPage": [loaderZProbeInputPage, loaderZProbeCyclePage],
+            "ZProbe3DMeasurementSelectionPage": [loaderZProbe3DInputPage, loaderZProbe3DCyclePage],
+            "ZProbeInputPage": [loaderZProbeCyclePage],
+            "ZProbe3DInputPage": [loaderZProbe3DCyclePage],
+            "ZProbeCyclePage": [loaderZProbeCycleCallPage],
+            "ZProbe3DCyclePage": [loaderZProbeCycleCallPage]
+        })
+
+        function settleAhead() {
+            HostStack.settle(navPane, aheadPages)
+        }
+
+        onDepthChanged: Qt.callLater(settleAhead)
+        onBusyChanged: Qt.callLater(settleAhead)
+
         function pushZProbeProductSelectionPage() {
             HostStack.pushLoader(navPane, loaderZProbeProductSelectionPage)
         }
@@ -108,7 +133,7 @@ Page {
             ], navPage, appWindow, toolZProbe)
         }
 
-        Loader {
+        PageLoader {
             id: loaderZProbeControlSelectionPage
             objectName: "loaderZProbeControlSelectionPage"
             source: "ZProbeControlSelectionPage.qml"
@@ -117,7 +142,7 @@ Page {
             onLoaded: item.init()
         }
 
-        Loader {
+        PageLoader {
             id: loaderZProbeProductSelectionPage
             objectName: "loaderZProbeProductSelectionPage"
             source: "ZProbeProductSelectionPage.qml"
@@ -137,7 +162,7 @@ Page {
             onLoaded: HostStack.openMachineForm(loaderZProbeMachineInputPage, navPane)
         }
 
-        Loader {
+        PageLoader {
             id: loaderZProbeToolSelectionPage
             objectName: "loaderZProbeToolSelectionPage"
             property bool zProbe3D: false
@@ -150,7 +175,7 @@ Page {
             }
         }
 
-        Loader {
+        PageLoader {
             id: loaderZProbeMeasurementSelectionPage
             objectName: "loaderZProbeMeasurementSelectionPage"
             source: "ZProbeMeasurementSelectionPage.qml"
@@ -159,7 +184,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderZProbe3DMeasurementSelectionPage
             objectName: "loaderZProbe3DMeasurementSelectionPage"
             source: "ZProbe3DMeasurementSelectionPage.qml"
@@ -168,7 +193,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderZProbeInputPage
             objectName: "loaderZProbeInputPage"
             source: "ZProbeInputPage.qml"
@@ -177,7 +202,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderZProbe3DInputPage
             objectName: "loaderZProbe3DInputPage"
             source: "ZProbe3DInputPage.qml"
@@ -186,7 +211,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderZProbeCyclePage
             objectName: "loaderZProbeCyclePage"
             property bool noOptionalHDParams: false
@@ -200,7 +225,7 @@ Page {
             }
         }
 
-        Loader {
+        PageLoader {
             id: loaderZProbe3DCyclePage
             objectName: "loaderZProbe3DCyclePage"
             property bool noOptionalHDParams: false
@@ -214,7 +239,7 @@ Page {
             }
         }
 
-        Loader {
+        PageLoader {
             id: loaderZProbeCycleCallPage
             objectName: "loaderZProbeCycleCallPage"
             source: "CycleCallPage.qml"

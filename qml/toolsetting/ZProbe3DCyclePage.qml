@@ -15,9 +15,9 @@ ToolSettingCyclePageFrame {
     productName: "Halvik/Dunmore"
     favoriteInitLog: "ZProbe3D Favorite init"
 
-    wearToleranceR: toolZProbe.getWearToleranceR()
-    breakageToleranceR: toolZProbe.getBreakageToleranceR()
-    axialPosRadius: toolZProbe.getAxialPosRadius()
+    wearToleranceR: fresh(toolZProbe).getWearToleranceR()
+    breakageToleranceR: fresh(toolZProbe).getBreakageToleranceR()
+    axialPosRadius: fresh(toolZProbe).getAxialPosRadius()
     property real rOffs: Calls.radiusOffset(radius, cornerRadius)
     property int cycleNrHeidenhain: Calls.heidenhainCycleNumber(toolID)
 

@@ -13,7 +13,9 @@ Page {
 
     property string pageName: "ZProbe3DMeasurementSelectionPage"
     property string titleName: qsTr("Measurement selection") + myApp.translation
+    // Taken from toolZProbe by init(), also on a page made ahead of its push.
     property int toolNr: 0
+    property string toolName
     property SettingsData settings: dataManager.settingsData()
     readonly property int drillToolNr: 10100
     readonly property int tapToolNr: 10200
@@ -39,6 +41,7 @@ Page {
     function init() {
         console.log("Init done from " + pageName)
         toolNr = toolZProbe.getNr()
+        toolName = toolZProbe.getName()
     }
 
     function cleanup() {
@@ -49,7 +52,7 @@ Page {
 
     // The tool over the probe on the table, as on the one-dimensional measurement page.
     function picture(kind) {
-        return "qrc:/images/measurements/probe_" + kind + toolZProbe.getNr() + ".png"
+        return toolNr ? "qrc:/images/measurements/probe_" + kind + toolNr + ".png" : ""
     }
 
     // Drill, tap and engraving mill measure without a list.
@@ -100,7 +103,7 @@ Page {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     // the series' own name: the same in every language
-                    text: "Halvik/Dunmore Tool: %1".arg(toolZProbe.getName())
+                    text: "Halvik/Dunmore Tool: %1".arg(page.toolName)
                     font.bold: true
                     font.weight: Font.Bold
                     horizontalAlignment: Qt.AlignHCenter

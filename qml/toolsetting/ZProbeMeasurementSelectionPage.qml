@@ -11,7 +11,9 @@ Page {
 
     property string pageName: "ZProbeMeasurementSelectionPage"
     property string titleName: qsTr("Measurement selection") + myApp.translation
+    // Taken from toolZProbe by init(), also on a page made ahead of its push.
     property int toolNr: 0
+    property string toolName
     property SettingsData settings: dataManager.settingsData()
     readonly property int endMillNr: 20100
     readonly property int torusMillNr: 20400
@@ -23,6 +25,7 @@ Page {
     function init() {
         console.log("Init done from " + pageName)
         toolNr = toolZProbe.getNr()
+        toolName = toolZProbe.getName()
     }
 
     function cleanup() {
@@ -33,7 +36,7 @@ Page {
 
     // The tool over the probe on the table (the pictures of the laser pages show a light beam).
     function picture(kind) {
-        return "qrc:/images/measurements/probe_" + kind + toolZProbe.getNr() + ".png"
+        return toolNr ? "qrc:/images/measurements/probe_" + kind + toolNr + ".png" : ""
     }
 
     function chooseInitialMeasurement() {
@@ -74,7 +77,7 @@ Page {
                     objectName: "toolLine"
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    text: qsTr("Ostrel/Ferrin - Tool: %1").arg(toolZProbe.getName()) + myApp.translation
+                    text: qsTr("Ostrel/Ferrin - Tool: %1").arg(page.toolName) + myApp.translation
                     font.bold: true
                     font.weight: Font.Bold
                     horizontalAlignment: Qt.AlignHCenter

@@ -69,6 +69,27 @@ Page {
         anchors.fill: parent
         focus: true
 
+        // Pages made ahead: what each page's rows or Done can open (see HostStack.settle).
+        readonly property var aheadPages: ({
+            "ControlSelectionPage": [loaderTouchProbeViews],
+            "TouchProbeViews": [loaderTouchProbeMeasurementSelectionPage, loaderTouchProbeInputCalibrationPage,
+                                loaderTouchProbeInputAuxilaryFunctionsPage],
+            "TouchProbeMeasurementSelectionPage": [loaderTouchProbeInputReferencingPage,
+                                                   loaderTouchProbeInputMeasuringPage],
+            "TouchProbeInputReferencingPage": [loaderTouchProbeCyclePage],
+            "TouchProbeInputMeasuringPage": [loaderTouchProbeCyclePage],
+            "TouchProbeInputCalibrationPage": [loaderTouchProbeCyclePage],
+            "TouchProbeInputAuxilaryFunctionsPage": [loaderTouchProbeCyclePage],
+            "TouchProbeCyclePage": [loaderTouchProbeCycleCallPage]
+        })
+
+        function settleAhead() {
+            HostStack.settle(navPane, aheadPages)
+        }
+
+        onDepthChanged: Qt.callLater(settleAhead)
+        onBusyChanged: Qt.callLater(settleAhead)
+
         function pushTouchProbeControlSelectionPage() {
             HostStack.pushLoader(navPane, loaderTouchProbeControlSelectionPage)
         }
@@ -95,7 +116,7 @@ Page {
             ], navPage, appWindow, null)
         }
 
-        Loader {
+        PageLoader {
             id: loaderTouchProbeControlSelectionPage
             objectName: "loaderTouchProbeControlSelectionPage"
             source: "TouchProbeControlSelectionPage.qml"
@@ -115,7 +136,7 @@ Page {
             onLoaded: HostStack.openMachineForm(loaderTouchProbeMachineInputPage, navPane)
         }
 
-        Loader {
+        PageLoader {
             id: loaderTouchProbeViews
             objectName: "loaderTouchProbeViews"
             source: "TouchProbeViews.qml"
@@ -124,7 +145,7 @@ Page {
             onLoaded: item.init()
         }
 
-        Loader {
+        PageLoader {
             id: loaderTouchProbeMeasurementSelectionPage
             objectName: "loaderTouchProbeMeasurementSelectionPage"
             source: "TouchProbeMeasurementSelectionPage.qml"
@@ -133,7 +154,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderTouchProbeInputReferencingPage
             objectName: "loaderTouchProbeInputReferencingPage"
             source: "TouchProbeInputReferencingPage.qml"
@@ -142,7 +163,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderTouchProbeInputMeasuringPage
             objectName: "loaderTouchProbeInputMeasuringPage"
             source: "TouchProbeInputMeasuringPage.qml"
@@ -151,7 +172,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderTouchProbeInputCalibrationPage
             objectName: "loaderTouchProbeInputCalibrationPage"
             source: "TouchProbeInputCalibrationPage.qml"
@@ -160,7 +181,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderTouchProbeInputAuxilaryFunctionsPage
             objectName: "loaderTouchProbeInputAuxilaryFunctionsPage"
             source: "TouchProbeInputAuxilaryFunctionsPage.qml"
@@ -169,7 +190,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderTouchProbeCyclePage
             objectName: "loaderTouchProbeCyclePage"
             source: "TouchProbeCyclePage.qml"
@@ -178,7 +199,7 @@ Page {
             onLoaded: { item.init(); navPane.push(item) }
         }
 
-        Loader {
+        PageLoader {
             id: loaderTouchProbeCycleCallPage
             objectName: "loaderTouchProbeCycleCallPage"
             source: "CycleCallPage.qml"

@@ -14,7 +14,7 @@ CyclePageFrame {
 
     pageName: "TouchProbeCyclePage"
     controlIndex: InputRules.touchProbeControlIndex(settings.enableDefaultControl, settings.enableDefaultMachine,
-                                                    settings.defaultControl, workpieceMeasurement.getControlIndex())
+                                                    settings.defaultControl, fresh(workpieceMeasurement).getControlIndex())
     controlModel: appWindow.controlModelJX
     callPageLoader: typeof loaderTouchProbeCycleCallPage !== "undefined" ? loaderTouchProbeCycleCallPage : null
     noCallMessage: qsTr("There is no macro call for this task.") + myApp.translation
@@ -24,36 +24,36 @@ CyclePageFrame {
                 .arg(isFavorite ? myApp.getWorkpieceMeasurementName(workpieceMeasurementNr) : taskName)
                 + myApp.translation
 
-    property int workpieceMeasurementNr: workpieceMeasurement.getNr()
-    property string taskName: workpieceMeasurement.getName()
+    property int workpieceMeasurementNr: fresh(workpieceMeasurement).getNr()
+    property string taskName: fresh(workpieceMeasurement).getName()
     property int cycleNr: 0
     property real magicNumber: TouchProbeCalls.magicNumber
 
     // The task values.
-    property bool dimensionAbsolute: workpieceMeasurement.isDimensionAbsolute()
-    property real touchingPositionX: workpieceMeasurement.getTouchingPositionX()
-    property real touchingPositionY: workpieceMeasurement.getTouchingPositionY()
-    property real touchingPositionZ: workpieceMeasurement.getTouchingPositionZ()
+    property bool dimensionAbsolute: fresh(workpieceMeasurement).isDimensionAbsolute()
+    property real touchingPositionX: fresh(workpieceMeasurement).getTouchingPositionX()
+    property real touchingPositionY: fresh(workpieceMeasurement).getTouchingPositionY()
+    property real touchingPositionZ: fresh(workpieceMeasurement).getTouchingPositionZ()
     // The work offset that the call carries for the current control (see setValues()).
-    property string numberWCS: workpieceMeasurement.getNumberWCS()
-    property real positionTolerance: workpieceMeasurement.getPositionTolerance()
-    property real nominalPosX: workpieceMeasurement.getNominalPosX()
-    property real nominalPosY: workpieceMeasurement.getNominalPosY()
-    property real nominalPosZ: workpieceMeasurement.getNominalPosZ()
-    property int toolNumber: workpieceMeasurement.getToolNumber()
-    property real wpWidth: workpieceMeasurement.getWpWidth()
-    property real firstAngle: workpieceMeasurement.getFirstTouchingAngle()
-    property real secondAngle: workpieceMeasurement.getSecondTouchingAngle()
-    property real thirdAngle: workpieceMeasurement.getThirdTouchingAngle()
-    property real measuringPosZ: workpieceMeasurement.getMeasuringPosZ()
-    property real safetyDistance: workpieceMeasurement.getSafetyDistance()
-    property string measuringDirection: workpieceMeasurement.getMeasuringDirection()
-    property int valueComponentAvailable: workpieceMeasurement.getValueComponentAvailable()
-    property bool isReferencing: workpieceMeasurement.getReferencing()
+    property string numberWCS: fresh(workpieceMeasurement).getNumberWCS()
+    property real positionTolerance: fresh(workpieceMeasurement).getPositionTolerance()
+    property real nominalPosX: fresh(workpieceMeasurement).getNominalPosX()
+    property real nominalPosY: fresh(workpieceMeasurement).getNominalPosY()
+    property real nominalPosZ: fresh(workpieceMeasurement).getNominalPosZ()
+    property int toolNumber: fresh(workpieceMeasurement).getToolNumber()
+    property real wpWidth: fresh(workpieceMeasurement).getWpWidth()
+    property real firstAngle: fresh(workpieceMeasurement).getFirstTouchingAngle()
+    property real secondAngle: fresh(workpieceMeasurement).getSecondTouchingAngle()
+    property real thirdAngle: fresh(workpieceMeasurement).getThirdTouchingAngle()
+    property real measuringPosZ: fresh(workpieceMeasurement).getMeasuringPosZ()
+    property real safetyDistance: fresh(workpieceMeasurement).getSafetyDistance()
+    property string measuringDirection: fresh(workpieceMeasurement).getMeasuringDirection()
+    property int valueComponentAvailable: fresh(workpieceMeasurement).getValueComponentAvailable()
+    property bool isReferencing: fresh(workpieceMeasurement).getReferencing()
 
     // The work offset as it was entered (or stored with the favorite) and the control it was
     // entered for: the page's control when it opened, a favorite's stored control.
-    property string enteredNumberWCS: workpieceMeasurement.getNumberWCS()
+    property string enteredNumberWCS: fresh(workpieceMeasurement).getNumberWCS()
     property int wcsControlIndex: -1
     property bool wcsControlKnown: false
 
@@ -62,6 +62,7 @@ CyclePageFrame {
     readonly property var popupTextField: popupInsertFavorite.nameField
 
     function init() {
+        ++valuesRead
         console.log("Init done from " + pageName)
         logTask()
         rememberEntryControl()

@@ -11,12 +11,12 @@ InputFormFrame {
     id: page
 
     readonly property int checkComponentNr: 51500
-    readonly property int wNr: workpieceMeasurement.getNr()
+    readonly property int wNr: fresh(workpieceMeasurement).getNr()
     readonly property var pattern: InputRules.targetPositionPattern
 
     pageName: "TouchProbeInputAuxilaryFunctionsPage"
     titleName: qsTr("Input auxilary functions") + myApp.translation
-    headerText: workpieceMeasurement.getName()
+    headerText: fresh(workpieceMeasurement).getName()
     promptText: qsTr("Please enter your data:") + myApp.translation
     requestTopPadding: 5
     focusOrder: axes.fields

@@ -7,12 +7,12 @@ InputFormFrame {
     id: page
 
     readonly property int calibrationXYNr: 51200
-    readonly property int wNr: workpieceMeasurement.getNr()
+    readonly property int wNr: fresh(workpieceMeasurement).getNr()
     readonly property bool ring: wNr === calibrationXYNr
 
     pageName: "TouchProbeInputCalibrationPage"
     titleName: qsTr("Input calibration") + myApp.translation
-    headerText: workpieceMeasurement.getName()
+    headerText: fresh(workpieceMeasurement).getName()
     promptText: qsTr("Please enter your data:") + myApp.translation
     requestTopPadding: 5
     focusOrder: [textFieldCalibrationXY, textFieldCalibrationZ]

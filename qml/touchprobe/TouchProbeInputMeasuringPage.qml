@@ -19,7 +19,7 @@ WorkpieceInputFormFrame {
 
     pageName: "TouchProbeInputMeasuringPage"
     titleName: qsTr("Input workpiece measuring") + myApp.translation
-    headerText: qsTr("Measurement: %1").arg(workpieceMeasurement.getName()) + myApp.translation
+    headerText: qsTr("Measurement: %1").arg(fresh(workpieceMeasurement).getName()) + myApp.translation
     probing: probingRows
     nominals: nominalRows
     requiresSafetyDistance: true

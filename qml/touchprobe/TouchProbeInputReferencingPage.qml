@@ -19,7 +19,7 @@ WorkpieceInputFormFrame {
 
     pageName: "TouchProbeInputReferencingPage"
     titleName: qsTr("Input workoffset") + myApp.translation
-    headerText: qsTr("Workoffset: %1").arg(workpieceMeasurement.getName()) + myApp.translation
+    headerText: qsTr("Workoffset: %1").arg(fresh(workpieceMeasurement).getName()) + myApp.translation
     probing: probingRows
     nominals: nominalRows
     // A work offset is what this form sets: without one Done stays dimmed.

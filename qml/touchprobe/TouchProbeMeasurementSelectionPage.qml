@@ -9,6 +9,8 @@ Page {
 
     property string pageName: "TouchProbeMeasurementSelectionPage"
     property string titleName: qsTr("Measurement selection") + myApp.translation
+    // Taken from workpieceMeasurement by init(), also on a page made ahead of its push.
+    property string taskName
 
     property var measurementModel: [
         { name: qsTr("Workoffset") + myApp.translation, source: "qrc:/images/touchProbes/workoffset.png" },
@@ -19,6 +21,7 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
+        taskName = workpieceMeasurement.getName()
     }
 
     function cleanup() {
@@ -47,7 +50,7 @@ Page {
                 objectName: "taskLine"
                 anchors.left: parent.left
                 anchors.right: parent.right
-                text: qsTr("Task: %1").arg(workpieceMeasurement.getName()) + myApp.translation
+                text: qsTr("Task: %1").arg(page.taskName) + myApp.translation
                 font.bold: true
                 font.weight: Font.Bold
                 horizontalAlignment: Qt.AlignHCenter

@@ -18,8 +18,15 @@ Page {
 
     Material.background: backgroundColor
 
+    // The lists are init() with the chooser, at its push: also when it was made ahead of it.
     function init() {
         console.log("Init done from " + pageName)
+        var lists = [loaderWorkpieceMeasurementSelectionPage, loaderCalibrationSelectionPage,
+                     loaderAuxilaryFunctionsSelectionPage]
+        for (var i = 0; i < lists.length; ++i) {
+            if (lists[i].item)
+                lists[i].item.init()
+        }
     }
 
     function cleanup() {
@@ -68,24 +75,19 @@ Page {
             id: loaderWorkpieceMeasurementSelectionPage
             objectName: "loaderWorkpieceMeasurementSelectionPage"
             source: "TouchProbeWorkpieceMeasurementSelectionPage.qml"
-            onLoaded: {
-                item.init()
-                page.titleName = item.titleName
-            }
+            onLoaded: page.titleName = item.titleName
         }
 
         Loader {
             id: loaderCalibrationSelectionPage
             objectName: "loaderCalibrationSelectionPage"
             source: "TouchProbeCalibrationSelectionPage.qml"
-            onLoaded: item.init()
         }
 
         Loader {
             id: loaderAuxilaryFunctionsSelectionPage
             objectName: "loaderAuxilaryFunctionsSelectionPage"
             source: "TouchProbeAuxilaryFunctionsSelectionPage.qml"
-            onLoaded: item.init()
         }
     }
 

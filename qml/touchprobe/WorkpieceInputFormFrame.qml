@@ -9,12 +9,12 @@ import "WorkpieceInputRules.js" as WorkpieceRules
 InputFormFrame {
     id: page
 
-    property int wNr: workpieceMeasurement.getNr()
+    property int wNr: fresh(workpieceMeasurement).getNr()
     // The control the call will be written for: the cycle page takes it by the same rule.
     property int controlIndex: InputRules.touchProbeControlIndex(settings.enableDefaultControl,
                                                                  settings.enableDefaultMachine,
                                                                  settings.defaultControl,
-                                                                 workpieceMeasurement.getControlIndex())
+                                                                 fresh(workpieceMeasurement).getControlIndex())
     readonly property bool okuma: controlIndex === WorkpieceRules.okumaIndex
     readonly property var patternOkuma: WorkpieceRules.okumaPattern
     // The entries of the single-axis box and of the pair box.

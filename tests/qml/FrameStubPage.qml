@@ -37,7 +37,8 @@ Page {
         loaderZProbe3DCyclePage: "ZProbe3DCyclePage"
     })
 
-    Component.onCompleted: pageName = pageNames[parent.objectName]
+    // The loader that makes it is its parent, or holds the inner loader that is (a page loader).
+    Component.onCompleted: pageName = pageNames[parent.objectName] || pageNames[parent.parent.objectName]
 
     function init() {
         ++initCount

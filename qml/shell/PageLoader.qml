@@ -1,0 +1,72 @@
+import QtQuick 2.15
+
+// One page of a product host's stack, used like a Loader: turning `active` on gives `item` and
+// emits loaded(), where the host calls the page's init() and pushes it; turning it off destroys
+// the page (its Component.onDestruction runs at once, as with a Loader). makeAhead() has the page
+// made beforehand, in idle time (asynchronous incubation), while the page before it is shown: the
+// activation then takes that page over instead of making one, so the push costs only init() and
+// the frame.
+//
+// A page made ahead is a fresh object nobody has seen: invisible, off the stack and without
+// input in here until the activation takes it over, or drop() destroys it. A page that was taken
+// over is never made ahead again: every visit gets a page of its own. The page gets its values
+// only at the activation (the host writes the value objects, then init()), so a page that is made
+// ahead must read the value objects in init(), never while it is being made.
+Item {
+    id: pageLoaderSelf
+
+    property url source
+    property bool active: false
+    property Item item: null
+    // True while a page made ahead is complete and waits for the activation.
+    readonly property bool madeAhead: !active && pageMaker.active && pageMaker.status === Loader.Ready
+
+    signal loaded()
+
+    // The page is made at the size of the stack view that shows it, so that it is laid out
+    // (lists fill, texts wrap) before its push too; it follows the view's size as long as it lives.
+    anchors.fill: parent
+    visible: false
+
+    // Starts making the page in idle time, unless it is shown or already made (or being made).
+    function makeAhead() {
+        if (active || pageMaker.active)
+            return
+        pageMaker.asynchronous = true
+        pageMaker.source = source
+        pageMaker.active = true
+    }
+
+    // Destroys the page made ahead (one still being made is dropped unfinished).
+    function drop() {
+        if (!active)
+            pageMaker.active = false
+    }
+
+    onSourceChanged: drop()
+
+    onActiveChanged: {
+        if (active) {
+            // a page still being made is completed now
+            pageMaker.asynchronous = false
+            if (!pageMaker.active) {
+                pageMaker.source = source
+                pageMaker.active = true
+            }
+            item = pageMaker.item
+            if (item)
+                loaded()
+        } else {
+            item = null
+            pageMaker.active = false
+        }
+    }
+
+    Loader {
+        id: pageMaker
+        objectName: "pageMaker"
+        anchors.fill: parent
+        active: false
+        visible: false
+    }
+}
