@@ -226,9 +226,11 @@ InfoPageFrame {
                                 text: appWindow.measurementUnitModel[index].name
                                 highlighted: comboBoxMeasurementUnit.highlightedIndex === index
                             }
-                            onCurrentIndexChanged: {
-                                settings.indexOfMeasurement = currentIndex
-                                appWindow.indexOfMeasurement = currentIndex
+                            // Only the user's choice is written: the box is made after the window's
+                            // first frame, when a machine may already have set the unit in use.
+                            onActivated: {
+                                settings.indexOfMeasurement = index
+                                appWindow.indexOfMeasurement = index
                             }
                         }
                     }

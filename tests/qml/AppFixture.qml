@@ -16,7 +16,8 @@ import QtQuick 2.15
 //                     `accepted` (default true) and assigns every key of `settingsValues` (optional,
 //                     e.g. { enableDefaultControl: true, defaultControl: 1 }) to the settings record,
 //                     then creates the window and waits until its first page (disclaimer or home) is
-//                     shown and the drawer, bars and popups (made after the first frame) exist.
+//                     shown and the drawer, bars, popups and settings controls (made after the first
+//                     frame) exist.
 //                     Returns the window.
 //   window            the main window (`appWindow`): palette, lists, navigation members and the
 //                     window-wide functions (showToast, showError, showSuccessful, showInfo, ...).
@@ -97,6 +98,10 @@ Item {
             return window.navigationBar !== null && find("loaderPopups").status === Loader.Ready
                     && find("loaderBottomBar").status === Loader.Ready
         }, 5000, "the window has made its drawer, bars and popups")
+        testCase.tryVerify(function () {
+            var content = find("settingsContent")
+            return content === null || content.status === Loader.Ready
+        }, 5000, "the settings page has made its controls")
         return window
     }
 

@@ -119,6 +119,21 @@ TestCase {
         compare(settings.indexOfMeasurement, 1)
     }
 
+    // The unit box is made after the window's first frame: a unit in use set before that (a
+    // machine in inch chosen at once) stays; only the user's choice in the box is written.
+    function test_lateMadeUnitBoxLeavesTheUnitInUse() {
+        openSettings()
+        var content = find("settingsContent")
+        content.active = false
+        settings.indexOfMeasurement = 0
+        app.window.indexOfMeasurement = 1
+        content.active = true
+        tryCompare(content, "status", Loader.Ready)
+        compare(find("comboBoxMeasurementUnit").currentIndex, 0)
+        compare(app.window.indexOfMeasurement, 1)
+        compare(settings.indexOfMeasurement, 0)
+    }
+
     function test_dimensionSwitchesExcludeEachOther() {
         openSettings()
         var absolute = find("switchDimensionAbsolute")
