@@ -41,10 +41,11 @@ Popup {
         onTriggered: popup.opening = false
     }
     padding: 0
-    width: parent.width * 0.8
+    // (a page that is destroyed takes its popups' parent away before the popups themselves)
+    width: parent ? parent.width * 0.8 : 0
     height: popupPane.implicitHeight
-    x: (parent.width - width) / 2
-    y: (parent.height - height) / 2
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
 
     component PopupButton: Button {
         id: popupButton
