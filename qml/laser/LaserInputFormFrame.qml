@@ -6,8 +6,9 @@ import "InputRules.js" as InputRules
 InputFormFrame {
     id: page
 
-    property int toolNr: 0
-    property int measurementNr: 0
+    // Made with the values init() reads, so that init() changes nothing a binding already computed.
+    property int toolNr: toolLaser.getNr()
+    property int measurementNr: toolLaser.getMeasurementNr()
     property int controlIndex: InputRules.laserControlIndex(settings.enableDefaultControl,
                                                             settings.enableDefaultMachine,
                                                             settings.defaultControl,

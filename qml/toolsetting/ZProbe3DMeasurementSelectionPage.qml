@@ -13,7 +13,8 @@ Page {
 
     property string pageName: "ZProbe3DMeasurementSelectionPage"
     property string titleName: qsTr("Measurement selection") + myApp.translation
-    property int toolNr: 0
+    // Made with the value init() reads, so that init() changes nothing a binding already computed.
+    property int toolNr: toolZProbe.getNr()
     property SettingsData settings: dataManager.settingsData()
     readonly property int drillToolNr: 10100
     readonly property int tapToolNr: 10200

@@ -11,7 +11,8 @@ Page {
 
     property string pageName: "ZProbeMeasurementSelectionPage"
     property string titleName: qsTr("Measurement selection") + myApp.translation
-    property int toolNr: 0
+    // Made with the value init() reads, so that init() changes nothing a binding already computed.
+    property int toolNr: toolZProbe.getNr()
     property SettingsData settings: dataManager.settingsData()
     readonly property int endMillNr: 20100
     readonly property int torusMillNr: 20400
