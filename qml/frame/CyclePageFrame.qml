@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import QtGraphicalEffects 1.15
 import Vandrel.Settings 1.0
 
@@ -43,6 +44,10 @@ Page {
     property var callPageLoader
     // Refusal for a control without a call for the chosen tool or task.
     property string noCallMessage: qsTr("There is no macro call for this tool.") + myApp.translation
+
+    // The width the page is laid out for. A page is made before the stack gives it its size: till
+    // then it takes the window's width, so that it is not laid out twice, at 0 and again.
+    readonly property real shownWidth: width > 0 ? width : Window.width
 
     property alias cycleText: cycleText
     property alias controlComboBox: controlComboBox
@@ -157,7 +162,7 @@ Page {
         Pane {
             id: root
             padding: 0
-            width: flickable.width
+            width: page.shownWidth
 
             Column {
                 id: columnRoot

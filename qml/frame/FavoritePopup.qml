@@ -25,12 +25,18 @@ Popup {
 
     signal confirmed()
 
+    // The shadows of the popup and of its buttons are made when it first opens: a page opens
+    // without paying for a question it may never ask.
+    property bool shownOnce: false
+    Material.elevation: shownOnce ? 24 : 0
+
     modal: true
     // While it opens, a press outside does not close it: the second tap of a fast double tap on
     // the button that opened it would otherwise close it at once.
     property bool opening: false
     closePolicy: opening ? Popup.CloseOnEscape : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
     onAboutToShow: {
+        shownOnce = true
         opening = true
         openingTimer.restart()
     }
@@ -96,13 +102,13 @@ Popup {
                     id: cancelButton
                     anchors.left: parent.left
                     text: qsTr("Cancel") + myApp.translation
-                    Material.background: Material.Red
+                    Material.background: popup.shownOnce ? Material.color(Material.Red) : "transparent"
                     onClicked: popup.close()
                 }
                 PopupButton {
                     id: confirmButton
                     anchors.right: parent.right
-                    Material.background: popup.confirmColor
+                    Material.background: popup.shownOnce ? popup.confirmColor : "transparent"
                     onClicked: popup.confirmed()
                 }
             }

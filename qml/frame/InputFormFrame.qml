@@ -36,6 +36,10 @@ Page {
     // The widest the column of rows grows on tablets and landscape windows.
     property real maximumContentWidth: 600
 
+    // The width the rows are laid out for. A page is made before the stack gives it its size: till
+    // then the rows take the window's width, so that they are not laid out twice, at 0 and again.
+    readonly property real shownWidth: width > 0 ? width : Window.width
+
     property alias flickable: flickable
     property alias buttonDone: buttonDone
     default property alias content: theContent.data
@@ -182,8 +186,8 @@ Page {
             Column {
                 id: theContent
                 objectName: "columnInputPane"
-                width: Math.min(parent.width, page.maximumContentWidth)
-                x: (parent.width - width) / 2
+                width: Math.min(page.shownWidth, page.maximumContentWidth)
+                x: (page.shownWidth - width) / 2
                 spacing: 0
 
                 LabelBody {

@@ -121,15 +121,21 @@ Column {
         active: block.ready && WorkpieceRules.has(WorkpieceRules.widthTasks, block.wNr)
         sourceComponent: InputSection {
             id: inputInsideOutsideWidth
-            readonly property var comboBox: inputMeasuringDirection.comboBox
-            readonly property var fields: ({
-                textFieldWidth: textFieldWidth,
-                textFieldAngle1: anglesRow.field1,
-                textFieldAngle2: anglesRow.field2,
-                textFieldAngle3: anglesRow.field3,
-                textFieldMeasuringPosZ: textFieldMeasuringPosZ,
-                textFieldSafetyDistance: textFieldSafetyDistance
-            })
+            readonly property var comboBox: directionRow.item ? directionRow.item.comboBox : null
+            // Only the rows of the task are made; a row the task leaves out adds no field.
+            readonly property var fields: {
+                var all = { textFieldWidth: textFieldWidth }
+                if (posZRow.item)
+                    all.textFieldMeasuringPosZ = posZRow.item.numberField
+                if (anglesRow.item) {
+                    all.textFieldAngle1 = anglesRow.item.field1
+                    all.textFieldAngle2 = anglesRow.item.field2
+                    all.textFieldAngle3 = anglesRow.item.field3
+                }
+                if (safetyRow.item)
+                    all.textFieldSafetyDistance = safetyRow.item.numberField
+                return all
+            }
             InputNumberRow {
                 id: inputWidth
                 label: block.widthLabel
@@ -139,47 +145,62 @@ Column {
                     validatorPattern: InputRules.decimalPattern
                 }
             }
-            InputComboRow {
-                id: inputMeasuringDirection
-                visible: WorkpieceRules.has(WorkpieceRules.directionTasks, block.wNr)
-                label: qsTr("Measuring direction: ") + myApp.translation
-                model: ["X", "Y"]
-                comboBox.objectName: "comboBoxMeasuringDirection"
-            }
-            InputNumberRow {
-                id: inputMeasuringPosZ
-                visible: WorkpieceRules.has(WorkpieceRules.measuringPosZTasks, block.wNr)
-                label: (block.absolute ? qsTr("Measuring position Z [%1]: ")
-                                      : qsTr("Traverse path Z [%1]: ")).arg(appWindow.unitOfMeasurement)
-                       + myApp.translation
-                InputNumberField {
-                    id: textFieldMeasuringPosZ
-                    objectName: "textFieldMeasuringPosZ"
-                    validatorPattern: InputRules.signedDecimalPattern
+            Loader {
+                id: directionRow
+                Layout.fillWidth: true
+                active: WorkpieceRules.has(WorkpieceRules.directionTasks, block.wNr)
+                sourceComponent: InputComboRow {
+                    label: qsTr("Measuring direction: ") + myApp.translation
+                    model: ["X", "Y"]
+                    comboBox.objectName: "comboBoxMeasuringDirection"
                 }
             }
-            LabelBody {
-                id: textTouchingAngles
-                visible: WorkpieceRules.has(WorkpieceRules.angleTasks, block.wNr)
-                text: qsTr("Angles of probing [°]: ") + myApp.translation
-                leftPadding: 20
-                topPadding: 8
+            Loader {
+                id: posZRow
+                Layout.fillWidth: true
+                active: WorkpieceRules.has(WorkpieceRules.measuringPosZTasks, block.wNr)
+                sourceComponent: InputNumberRow {
+                    label: (block.absolute ? qsTr("Measuring position Z [%1]: ")
+                                          : qsTr("Traverse path Z [%1]: ")).arg(appWindow.unitOfMeasurement)
+                           + myApp.translation
+                    InputNumberField {
+                        objectName: "textFieldMeasuringPosZ"
+                        validatorPattern: InputRules.signedDecimalPattern
+                    }
+                }
             }
-            InputFieldsRow {
+            Loader {
                 id: anglesRow
-                objectName: "inputTouchingAngles"
-                visible: textTouchingAngles.visible
-                labels: ["1: ", "2: ", "3: "]
-                names: ["textFieldAngle1", "textFieldAngle2", "textFieldAngle3"]
+                Layout.fillWidth: true
+                active: WorkpieceRules.has(WorkpieceRules.angleTasks, block.wNr)
+                sourceComponent: ColumnLayout {
+                    readonly property alias field1: angles.field1
+                    readonly property alias field2: angles.field2
+                    readonly property alias field3: angles.field3
+                    spacing: 0
+                    LabelBody {
+                        text: qsTr("Angles of probing [°]: ") + myApp.translation
+                        leftPadding: 20
+                        topPadding: 8
+                    }
+                    InputFieldsRow {
+                        id: angles
+                        objectName: "inputTouchingAngles"
+                        labels: ["1: ", "2: ", "3: "]
+                        names: ["textFieldAngle1", "textFieldAngle2", "textFieldAngle3"]
+                    }
+                }
             }
-            InputNumberRow {
-                id: inputSafetyDistance
-                visible: block.withSafetyDistance && WorkpieceRules.has(WorkpieceRules.insideSafetyTasks, block.wNr)
-                label: qsTr("Safety distance stylus [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
-                NegativeNumberField {
-                    id: textFieldSafetyDistance
-                    objectName: "textFieldSafetyDistance"
-                    validatorPattern: InputRules.signedDecimalPattern
+            Loader {
+                id: safetyRow
+                Layout.fillWidth: true
+                active: block.withSafetyDistance && WorkpieceRules.has(WorkpieceRules.insideSafetyTasks, block.wNr)
+                sourceComponent: InputNumberRow {
+                    label: qsTr("Safety distance stylus [%1]: ").arg(appWindow.unitOfMeasurement) + myApp.translation
+                    NegativeNumberField {
+                        objectName: "textFieldSafetyDistance"
+                        validatorPattern: InputRules.signedDecimalPattern
+                    }
                 }
             }
         }
