@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtGraphicalEffects 1.0
+import QtQuick.Window 2.15
 
 // Small grey round button, 30 across, with an 18 x 18 icon drawn in the primary colour.
 // With `pictureSource` the whole button (circle, shadow and tinted icon) is that one picture,
@@ -34,7 +35,9 @@ Item {
                 width: 40
                 height: 40
                 source: rootItem.pictureSource
-                mipmap: true
+                // decoded at the size shown (the picture is drawn four times larger): no mipmaps
+                // to build for the first frame
+                sourceSize: Qt.size(40 * Screen.devicePixelRatio, 40 * Screen.devicePixelRatio)
                 opacity: mouseArea.pressed ? 0.75 : 1
             }
         }
