@@ -214,9 +214,11 @@ FrameTestCase {
     }
 
     function test_deleteKeepsTheDefaultMachine(data) {
-        addMachine({ name: "A" })
+        // Every machine has the stored default control (Mazak), as the settings page keeps it: the
+        // page copies the default machine's control again when its row moves.
+        addMachine({ name: "A", control: "Mazak", controlIndex: 4 })
         addMachine({ name: "B", control: "Mazak", controlIndex: 4 })
-        addMachine({ name: "C" })
+        addMachine({ name: "C", control: "Mazak", controlIndex: 4 })
         settings.defaultMachine = data.stored
         settings.defaultControl = 4
         settings.enableDefaultMachine = data.enabled
