@@ -16,10 +16,10 @@ public:
     {
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
         qputenv("QT_QUICK_CONTROLS_STYLE", "material");
-        // Frames are rendered and swapped on the GUI thread. TestCase.waitForRendering() counts
-        // frameSwapped() with a signal spy connected directly; with the threaded render loop
-        // (which Mesa llvmpipe gets) the render thread appends to the spy while the test thread
-        // reads and frees it, and sooner or later the heap is corrupted.
+        // Frames are rendered and swapped on the GUI thread. The frame waits (testSupport.nextFrame(),
+        // TestCase.waitForRendering()) count frameSwapped() with a signal spy connected directly;
+        // with the threaded render loop (which Mesa llvmpipe gets) the render thread appends to the
+        // spy while the test thread reads and frees it, and sooner or later the heap is corrupted.
         qputenv("QSG_RENDER_LOOP", "basic");
     }
 

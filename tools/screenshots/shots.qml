@@ -17,7 +17,7 @@ TestCase {
 
     function shot(fixture, name) {
         fixture.waitIdle()
-        waitForRendering(fixture.window.contentItem)
+        verify(testSupport.nextFrame(fixture.window.contentItem), "a frame")
         // the whole window: title bar, page and bottom bar
         var image = grabImage(fixture.window.contentItem.parent)
         image.save(testSupport.dataHome() + "/" + name + ".png")
