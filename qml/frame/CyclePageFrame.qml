@@ -30,6 +30,9 @@ Page {
     // workpieceMeasurement: getters that tell no change) reads it through fresh(), so it reads it
     // again at init(): a page made ahead of its push shows the values of the push.
     property int valuesRead: 0
+    // False for a page made ahead of its push that was never pushed: its destruction then leaves
+    // the value objects alone (they hold the values of the page that is shown).
+    readonly property bool pushed: valuesRead > 0 || isFavorite
     function fresh(valueObject) {
         return valuesRead >= 0 ? valueObject : null
     }

@@ -157,7 +157,7 @@ CyclePageFrame {
 
     function cleanup() {
         console.log("Cleanup done from " + pageName)
-        if (!isFavorite)
+        if (pushed && !isFavorite)
             toolLaser.setDefaults()
     }
 

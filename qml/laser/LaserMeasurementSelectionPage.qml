@@ -10,6 +10,9 @@ Page {
     id: page
 
     property string pageName: "MeasurementSelectionPage"
+    // Set by init(): a page made ahead of its push and never pushed leaves the tool alone when it
+    // is destroyed (the tool then holds the choice of the page that is shown).
+    property bool pushed: false
     property string titleName: qsTr("Measurement selection") + myApp.translation
     // Taken from toolLaser by init(), also on a page made ahead of its push.
     property int toolNr: 0
@@ -36,6 +39,7 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
+        pushed = true
         console.log("ToolID: " + toolLaser.getNr())
         toolNr = toolLaser.getNr()
         toolName = toolLaser.getName()
@@ -43,8 +47,10 @@ Page {
 
     function cleanup() {
         console.log("Cleanup done from " + pageName)
-        toolLaser.setNr(0)
-        toolLaser.setMeasurementNr(0)
+        if (pushed) {
+            toolLaser.setNr(0)
+            toolLaser.setMeasurementNr(0)
+        }
     }
 
     function picture(kind) {

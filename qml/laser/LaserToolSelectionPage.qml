@@ -9,6 +9,9 @@ Page {
     id: page
 
     property string pageName: "ToolSelectionPage"
+    // Set by init(): a page made ahead of its push and never pushed leaves the tool alone when it
+    // is destroyed (the tool then holds the choice of the page that is shown).
+    property bool pushed: false
     property string titleName: qsTr("Tool selection") + myApp.translation
     property SettingsData settings: dataManager.settingsData()
     readonly property int referenceToolTyp2Nr: 40300
@@ -36,13 +39,16 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
+        pushed = true
     }
 
     function cleanup() {
         console.log("Cleanup done from " + pageName)
         deactivateAllButtons()
-        toolLaser.setNr(0)
-        toolLaser.setMeasurementNr(0)
+        if (pushed) {
+            toolLaser.setNr(0)
+            toolLaser.setMeasurementNr(0)
+        }
     }
 
     function deactivateAllButtons() {

@@ -158,7 +158,7 @@ CyclePageFrame {
 
     function cleanup() {
         console.log("Cleanup done from " + pageName)
-        if (!isFavorite)
+        if (pushed && !isFavorite)
             toolZProbe.setDefaults()
     }
 

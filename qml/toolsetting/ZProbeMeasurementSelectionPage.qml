@@ -10,6 +10,9 @@ Page {
     id: page
 
     property string pageName: "ZProbeMeasurementSelectionPage"
+    // Set by init(): a page made ahead of its push and never pushed leaves the tool alone when it
+    // is destroyed (the tool then holds the choice of the page that is shown).
+    property bool pushed: false
     property string titleName: qsTr("Measurement selection") + myApp.translation
     // Taken from toolZProbe by init(), also on a page made ahead of its push.
     property int toolNr: 0
@@ -24,14 +27,17 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
+        pushed = true
         toolNr = toolZProbe.getNr()
         toolName = toolZProbe.getName()
     }
 
     function cleanup() {
         console.log("Cleanup done from " + pageName)
-        toolZProbe.setNr(0)
-        toolZProbe.setMeasurementNr(0)
+        if (pushed) {
+            toolZProbe.setNr(0)
+            toolZProbe.setMeasurementNr(0)
+        }
     }
 
     // The tool over the probe on the table (the pictures of the laser pages show a light beam).

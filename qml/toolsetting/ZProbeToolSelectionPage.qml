@@ -10,6 +10,9 @@ Page {
     id: page
 
     property string pageName: "ZProbeToolSelectionPage"
+    // Set by init(): a page made ahead of its push and never pushed leaves the tool alone when it
+    // is destroyed (the tool then holds the choice of the page that is shown).
+    property bool pushed: false
     property string titleName: qsTr("Tool selection") + myApp.translation
     property bool isZProbe3D: false
     property SettingsData settings: dataManager.settingsData()
@@ -39,13 +42,16 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
+        pushed = true
     }
 
     function cleanup() {
         console.log("Cleanup done from " + pageName)
         deactivateAllButtons()
-        toolZProbe.setNr(0)
-        toolZProbe.setMeasurementNr(0)
+        if (pushed) {
+            toolZProbe.setNr(0)
+            toolZProbe.setMeasurementNr(0)
+        }
     }
 
     function deactivateAllButtons() {

@@ -164,7 +164,8 @@ CyclePageFrame {
     // name and control stay.
     function cleanup() {
         console.log("Cleanup done from " + pageName)
-        workpieceMeasurement.setDefaults()
+        if (pushed)
+            workpieceMeasurement.setDefaults()
     }
 
     ListModel { id: modelResultTable }

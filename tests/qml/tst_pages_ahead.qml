@@ -68,4 +68,47 @@ TestCase {
             verify(!flow.page("loaderLaserCyclePage") && !flow.page("loaderLaserInputInitialMeasurementPage"))
         }
     }
+
+    // A page made ahead and dropped unseen leaves the value objects alone: they hold the values of
+    // the page that is shown (a page that was pushed still clears them when it is left).
+    function test_droppedPageLeavesTheValues_data() {
+        return [
+            { tag: "laser tool choice", row: 1, loader: "loaderLaserToolSelectionPage", object: toolLaser },
+            { tag: "laser measurement choice", row: 1, loader: "loaderLaserMeasurementSelectionPage", object: toolLaser },
+            { tag: "laser cycle page", row: 1, loader: "loaderLaserCyclePage", object: toolLaser },
+            { tag: "1D tool choice", row: 3, loader: "loaderZProbeToolSelectionPage", object: toolZProbe },
+            { tag: "1D measurement choice", row: 3, loader: "loaderZProbeMeasurementSelectionPage", object: toolZProbe },
+            { tag: "3D measurement choice", row: 3, loader: "loaderZProbe3DMeasurementSelectionPage", object: toolZProbe },
+            { tag: "1D cycle page", row: 3, loader: "loaderZProbeCyclePage", object: toolZProbe },
+            { tag: "3D cycle page", row: 3, loader: "loaderZProbe3DCyclePage", object: toolZProbe },
+            { tag: "touch-probe cycle page", row: 2, loader: "loaderTouchProbeCyclePage", object: workpieceMeasurement }
+        ]
+    }
+
+    function test_droppedPageLeavesTheValues(data) {
+        flow.app.open(data.row)
+        var l = flow.find(data.loader)
+        verify(l, data.loader)
+        l.makeAhead()
+        tryVerify(function () { return l.madeAhead }, 5000, data.loader + " makes its page ahead")
+        var tool = data.object !== workpieceMeasurement
+        if (tool) {
+            data.object.setNr(20100)
+            data.object.setMeasurementNr(13)
+            data.object.setRadius(5)
+        } else {
+            data.object.setNr(50400)
+            data.object.setWpWidth(50)
+        }
+        l.drop()
+        compare(findChild(l, "pageMaker").item, null, "the page made ahead is gone")
+        if (tool) {
+            compare(data.object.getNr() + data.object.getMeasurementNr(), 20113)
+            compare(data.object.getRadius(), 5)
+        } else {
+            compare(data.object.getNr(), 50400)
+            compare(data.object.getWpWidth(), 50)
+        }
+        flow.app.open(1)
+    }
 }
