@@ -152,6 +152,8 @@ TestCase {
         var page = selectionPage(host)
         var pane = findChild(page, "paneControlList")
         tryVerify(function () { return pane.height > 0 && pane.height === pane.implicitHeight }, 3000)
+        // a row takes a tap once the window has shown it
+        verify(testSupport.nextFrame(page), "a frame")
         clickRow(findChild(page, "controlListView"), row)
         waitIdle(host)
     }
