@@ -14,7 +14,7 @@ import Vandrel.Settings 1.0
 // call for controlIndex), favoriteInit(), checkDatabase() (true when an equal favorite is
 // stored; it lights the star), insertIntoDatabase() (ends with finishInsert(stored)),
 // shareText() (the text to share, "" to refuse after saying why), resetFocus() and cleanup().
-Page {
+WorkflowPage {
     id: page
     focus: true
     Material.background: backgroundColor
@@ -26,16 +26,6 @@ Page {
     property var controlModel
     property int controlIndex: -1
     property bool isFavorite: false
-    // Raised by the page's init(). A binding that reads a value object (toolLaser, toolZProbe,
-    // workpieceMeasurement: getters that tell no change) reads it through fresh(), so it reads it
-    // again at init(): a page made ahead of its push shows the values of the push.
-    property int valuesRead: 0
-    // False for a page made ahead of its push that was never pushed: its destruction then leaves
-    // the value objects alone (they hold the values of the page that is shown).
-    readonly property bool pushed: valuesRead > 0 || isFavorite
-    function fresh(valueObject) {
-        return valuesRead >= 0 ? valueObject : null
-    }
     // True while the page shows a call of the current control (not the initial warning).
     property bool callWritten: false
     readonly property string noControlText: qsTr("You haven't select a default control in settings!") + myApp.translation
@@ -47,10 +37,6 @@ Page {
     property var callPageLoader
     // Refusal for a control without a call for the chosen tool or task.
     property string noCallMessage: qsTr("There is no macro call for this tool.") + myApp.translation
-
-    // The width the page is laid out for. A page is made before the stack gives it its size: till
-    // then it takes the window's width, so that it is not laid out twice, at 0 and again.
-    readonly property real shownWidth: width > 0 ? width : Window.width
 
     property alias cycleText: cycleText
     property alias controlComboBox: controlComboBox

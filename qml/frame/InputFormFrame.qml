@@ -14,7 +14,7 @@ import "InputRules.js" as InputRules
 // What the user sees is the same on every form: on wide windows the column keeps a readable
 // width in the middle; it ends above the round Done button, and the field that takes the focus
 // scrolls into view above it. A tap on the dimmed Done marks the fields that hold it back.
-Page {
+WorkflowPage {
     id: page
 
     property SettingsData settings: dataManager.settingsData()
@@ -36,23 +36,11 @@ Page {
     // The widest the column of rows grows on tablets and landscape windows.
     property real maximumContentWidth: 600
 
-    // The width the rows are laid out for. A page is made before the stack gives it its size: till
-    // then the rows take the window's width, so that they are not laid out twice, at 0 and again.
-    readonly property real shownWidth: width > 0 ? width : Window.width
-
     property alias flickable: flickable
     property alias buttonDone: buttonDone
     default property alias content: theContent.data
 
     signal doneClicked()
-    // Raised by init(). A binding that reads a value object (toolLaser, toolZProbe,
-    // workpieceMeasurement: getters that tell no change) reads it through fresh(), so it reads it
-    // again at init(): a page made ahead of its push shows the values of the push.
-    property int valuesRead: 0
-    function fresh(valueObject) {
-        return valuesRead >= 0 ? valueObject : null
-    }
-
     // Emitted at the end of init(), once the page is made: the form reads its value object here.
     signal pageInit()
 

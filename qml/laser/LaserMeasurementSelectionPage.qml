@@ -6,13 +6,10 @@ import Vandrel.Settings 1.0
 
 // Laser workflow: what to measure on the chosen drilling or milling tool. Drill, tap and
 // engraving mill go straight on from the group headers; the other tools choose in the lists.
-Page {
+WorkflowPage {
     id: page
 
     property string pageName: "MeasurementSelectionPage"
-    // Set by init(): a page made ahead of its push and never pushed leaves the tool alone when it
-    // is destroyed (the tool then holds the choice of the page that is shown).
-    property bool pushed: false
     property string titleName: qsTr("Measurement selection") + myApp.translation
     // Taken from toolLaser by init(), also on a page made ahead of its push.
     property int toolNr: 0
@@ -39,7 +36,7 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
-        pushed = true
+        ++valuesRead
         console.log("ToolID: " + toolLaser.getNr())
         toolNr = toolLaser.getNr()
         toolName = toolLaser.getName()

@@ -5,13 +5,10 @@ import QtQuick.Controls.Material 2.2
 import Vandrel.Settings 1.0
 
 // Laser workflow: choice of the tool to be measured, in three groups of which one is open at a time.
-Page {
+WorkflowPage {
     id: page
 
     property string pageName: "ToolSelectionPage"
-    // Set by init(): a page made ahead of its push and never pushed leaves the tool alone when it
-    // is destroyed (the tool then holds the choice of the page that is shown).
-    property bool pushed: false
     property string titleName: qsTr("Tool selection") + myApp.translation
     property SettingsData settings: dataManager.settingsData()
     readonly property int referenceToolTyp2Nr: 40300
@@ -39,7 +36,7 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
-        pushed = true
+        ++valuesRead
     }
 
     function cleanup() {

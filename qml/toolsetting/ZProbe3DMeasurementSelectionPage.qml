@@ -7,14 +7,11 @@ import Vandrel.Settings 1.0
 // Three-dimensional tool-setting workflow: what to measure on the chosen drilling or milling
 // tool. Drill, tap and engraving mill go straight on from the group headers; the other tools
 // choose the length or the length and the radius in the lists.
-Page {
+WorkflowPage {
     id: page
     objectName: "zProbe3DMeasurementSelectionPage"
 
     property string pageName: "ZProbe3DMeasurementSelectionPage"
-    // Set by init(): a page made ahead of its push and never pushed leaves the tool alone when it
-    // is destroyed (the tool then holds the choice of the page that is shown).
-    property bool pushed: false
     property string titleName: qsTr("Measurement selection") + myApp.translation
     // Taken from toolZProbe by init(), also on a page made ahead of its push.
     property int toolNr: 0
@@ -43,7 +40,7 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
-        pushed = true
+        ++valuesRead
         toolNr = toolZProbe.getNr()
         toolName = toolZProbe.getName()
     }

@@ -6,13 +6,10 @@ import Vandrel.Settings 1.0
 // One-dimensional tool-setting series: initial measurement, wear measurement or breakage
 // detection of the chosen tool. The initial measurement of the tools without a radius to enter
 // opens the cycle page on a road one step shorter.
-Page {
+WorkflowPage {
     id: page
 
     property string pageName: "ZProbeMeasurementSelectionPage"
-    // Set by init(): a page made ahead of its push and never pushed leaves the tool alone when it
-    // is destroyed (the tool then holds the choice of the page that is shown).
-    property bool pushed: false
     property string titleName: qsTr("Measurement selection") + myApp.translation
     // Taken from toolZProbe by init(), also on a page made ahead of its push.
     property int toolNr: 0
@@ -27,7 +24,7 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
-        pushed = true
+        ++valuesRead
         toolNr = toolZProbe.getNr()
         toolName = toolZProbe.getName()
     }

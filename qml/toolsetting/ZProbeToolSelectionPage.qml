@@ -6,13 +6,10 @@ import "ToolSettingCalls.js" as ToolSettingCalls
 
 // Tool-setting workflow, both series: choice of the tool to be measured, in three groups of
 // which one is open at a time. The host sets `isZProbe3D` before init().
-Page {
+WorkflowPage {
     id: page
 
     property string pageName: "ZProbeToolSelectionPage"
-    // Set by init(): a page made ahead of its push and never pushed leaves the tool alone when it
-    // is destroyed (the tool then holds the choice of the page that is shown).
-    property bool pushed: false
     property string titleName: qsTr("Tool selection") + myApp.translation
     property bool isZProbe3D: false
     property SettingsData settings: dataManager.settingsData()
@@ -42,7 +39,7 @@ Page {
 
     function init() {
         console.log("Init done from " + pageName)
-        pushed = true
+        ++valuesRead
     }
 
     function cleanup() {

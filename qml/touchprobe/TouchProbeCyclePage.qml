@@ -164,7 +164,7 @@ CyclePageFrame {
     // name and control stay.
     function cleanup() {
         console.log("Cleanup done from " + pageName)
-        if (pushed)
+        if (pushed || isFavorite)
             workpieceMeasurement.setDefaults()
     }
 
