@@ -10,7 +10,11 @@
 #include <atomic>
 #include <functional>
 
-// Runs the event loop until `done` or `timeoutMs`; false on timeout.
+// Runs the event loop until `done` or `timeoutMs`; false on timeout. The benchmarks drive the
+// window from main() without QCoreApplication::exec(), where processEvents() never deletes what
+// was given to deleteLater() from main() itself (a page that a loader drops, for one): such
+// objects are deleted here, as the application's own event loop deletes them, so that what is
+// measured does not pile up every page ever made.
 inline bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
 {
     QElapsedTimer timer;
@@ -19,6 +23,7 @@ inline bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
         if (timer.elapsed() > timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
