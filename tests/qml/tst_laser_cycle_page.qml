@@ -1,169 +1,31 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import QtTest 1.2
 
 // The laser cycle page in the real main window: opened by the laser host as the workflow does,
 // or on the favorites stack as a stored favorite is reopened.
-TestCase {
+CyclePageTestCase {
     id: testCase
     name: "LaserCyclePage"
-    when: windowShown
 
-    AppFixture { id: app; testCase: testCase }
-    LaserWorkflow { id: flow; test: testCase }
+    flow: driver
+    LaserWorkflow { id: driver; test: testCase }
+
+    valueObject: toolLaser
+    cycleLoader: "loaderLaserCyclePage"
+    favoriteUrl: "qrc:/qml/LaserCyclePage.qml"
+    toolValues: ({ radius: "setRadius", cornerRadius: "setCornerRadius", numberCuttingEdges: "setNumberCuttingEdges",
+                   wearToleranceL: "setWearToleranceL", wearToleranceR: "setWearToleranceR",
+                   breakageToleranceL: "setBreakageToleranceL", breakageToleranceR: "setBreakageToleranceR",
+                   cylinderHeight: "setCylinderHeight", hCode: "setHCode", dCode: "setDCode" })
+    okuma: 5
 
     readonly property int fanuc: 1
     readonly property int heidenhain: 2
-    readonly property int okuma: 5
     readonly property int siemens: 6
 
     // End mill, initial measurement of length and radius, with single-cutting-edge monitoring.
     readonly property var endMill: ({ nr: 20100, measurementNr: 13, name: "End mill", radius: 5, cornerRadius: 0.5,
                                       numberCuttingEdges: 4, breakageToleranceR: 0.1, hCode: 12, dCode: 32 })
-
-    function init() {
-        testSupport.setClipboardText("")
-    }
-
-    function cleanup() {
-        page = null
-        window = null
-        flow.stop()
-        app.stop()
-    }
-
-    // Fills the tool object as the laser forms do and lets the host open the cycle page.
-    function openFromWorkflow(control, tool, settingsValues, noOptionalHDParams) {
-        app.start(true, settingsValues)
-        app.open(app.window.indexRaylance)
-        toolLaser.setControlIndex(control)
-        toolLaser.setNr(tool.nr)
-        toolLaser.setMeasurementNr(tool.measurementNr)
-        toolLaser.setName(tool.name)
-        toolLaser.setDefaults()
-        toolLaser.setRadius(tool.radius || 0)
-        toolLaser.setCornerRadius(tool.cornerRadius || 0)
-        toolLaser.setNumberCuttingEdges(tool.numberCuttingEdges || 0)
-        toolLaser.setWearToleranceL(tool.wearToleranceL || 0)
-        toolLaser.setWearToleranceR(tool.wearToleranceR || 0)
-        toolLaser.setBreakageToleranceL(tool.breakageToleranceL || 0)
-        toolLaser.setBreakageToleranceR(tool.breakageToleranceR || 0)
-        toolLaser.setCylinderHeight(tool.cylinderHeight || 0)
-        toolLaser.setHCode(tool.hCode || 0)
-        toolLaser.setDCode(tool.dCode || 0)
-        var loader = app.find("loaderLaserCyclePage")
-        loader.noOptionalHDParams = noOptionalHDParams === true
-        loader.active = true
-        waitShown(loader.item)
-        compare(app.currentPage().getTitleName(), "Macro call", "the host shows the cycle page")
-        window = app.window
-        page = loader.item
-        return page
-    }
-
-    // Opens the page on the favorites stack and hands it a stored row as the favorites list does.
-    function openFromFavorite(row) {
-        app.start(true)
-        app.open(app.window.indexFavorites)
-        var stack = app.find("favoritesNavPane")
-        page = stack.push("qrc:/qml/LaserCyclePage.qml")
-        window = app.window
-        waitShown(page)
-        page.controlIndex = row.controlIndex
-        page.isFavorite = true
-        page.toolID = row.toolID
-        page.radius = row.radius || 0
-        page.cornerRadius = row.cornerRadius || 0
-        page.numberCuttingEdges = row.numberCuttingEdges || 0
-        page.wearToleranceL = row.wearToleranceL || 0
-        page.wearToleranceR = row.wearToleranceR || 0
-        page.breakageToleranceL = row.breakageToleranceL || 0
-        page.breakageToleranceR = row.breakageToleranceR || 0
-        page.cylinderHeight = row.cylinderHeight || 0
-        page.hCode = row.hCode || 0
-        page.dCode = row.dCode || 0
-        if (page.hCode === 0 && page.dCode === 0) {
-            page.hdAvailable = false
-            if (page.controlIndex === okuma)
-                page.noOptionalHDParams = true
-        } else {
-            page.hdAvailable = true
-        }
-        page.favoriteInit()
-        return page
-    }
-
-    // Waits until the page has come to rest on its stack: the stack takes no input while it moves.
-    function waitShown(item) {
-        tryVerify(function () { return item.StackView.status === StackView.Active && !item.StackView.view.busy },
-                  3000, "the page comes to rest on its stack")
-    }
-
-    // The page under test and the window that shows it.
-    property var page: null
-    property var window: null
-
-    // Searches `root` and everything it holds (items, popups, loaded pages) for `objectName`.
-    function findIn(root, objectName) {
-        var visited = []
-        var pending = [root]
-        while (pending.length > 0) {
-            var obj = pending.shift()
-            if (!obj || visited.indexOf(obj) !== -1)
-                continue
-            visited.push(obj)
-            if (obj.objectName === objectName)
-                return obj
-            var lists = ["data", "contentData", "children"]
-            for (var l = 0; l < lists.length; ++l) {
-                var kids = obj[lists[l]]
-                if (kids && typeof kids === "object" && kids.length !== undefined)
-                    for (var i = 0; i < kids.length; ++i)
-                        pending.push(kids[i])
-            }
-            var singles = ["contentItem", "background", "item", "overlay"]
-            for (var k = 0; k < singles.length; ++k) {
-                var one = obj[singles[k]]
-                if (one && typeof one === "object")
-                    pending.push(one)
-            }
-        }
-        return null
-    }
-
-    // An object of the page under test.
-    function child(name) {
-        var item = findIn(page, name)
-        verify(item, name + " exists")
-        return item
-    }
-
-    // An object of the window (toast, popups of the window).
-    function windowChild(name) {
-        var item = findIn(window, name)
-        verify(item, name + " exists")
-        return item
-    }
-
-    function callText() {
-        return child("cycleText").text
-    }
-
-    function toastText() {
-        return windowChild("toastLabel").text
-    }
-
-    function favoriteRow(name) {
-        for (var i = 0; i < favoritesModel.rowCount(); ++i)
-            if (favoritesModel.getFavoriteName(i) === name)
-                return i
-        return -1
-    }
-
-    function clickAndWaitOpened(button, popup) {
-        mouseClick(button)
-        tryVerify(function () { return popup.opened }, 2000, popup.objectName + " opens")
-    }
 
     // ---- workflow mode -------------------------------------------------------------------
 
@@ -188,7 +50,6 @@ TestCase {
         page = flow.cyclePage()
         verify(page, "the form's Done opens the cycle page")
         compare(flow.topPage(), page)
-        window = flow.window
         return page
     }
 
@@ -207,8 +68,7 @@ TestCase {
         clickAndWaitOpened(star, insert)
         var defaultName = "Favorite " + (rowsBefore + 1)
         compare(insert.nameField.placeholderText, defaultName)
-        mouseClick(insert.confirmButton)
-        tryVerify(function () { return !insert.visible }, 2000, "the name popup closes")
+        confirmAndWaitClosed(insert)
 
         compare(favoritesModel.rowCount(), rowsBefore + 1, "the favorites model was refreshed")
         var row = favoriteRow(defaultName)
@@ -246,8 +106,7 @@ TestCase {
         verify(star.favorite, "an equal favorite lights the star")
         var remove = child("popupRemoveFavorite")
         clickAndWaitOpened(star, remove)
-        mouseClick(remove.confirmButton)
-        tryVerify(function () { return !remove.visible }, 2000, "the remove popup closes")
+        confirmAndWaitClosed(remove)
         compare(favoriteRow(defaultName), -1, "the row is gone")
         compare(favoritesModel.rowCount(), rowsBefore)
         verify(!star.favorite)
@@ -275,8 +134,7 @@ TestCase {
         var insert = child("popupInsertFavorite")
         clickAndWaitOpened(child("buttonAddFavorites"), insert)
         insert.nameField.text = "Wear end mill"
-        mouseClick(insert.confirmButton)
-        tryVerify(function () { return !insert.visible })
+        confirmAndWaitClosed(insert)
         var row = favoriteRow("Wear end mill")
         verify(row >= 0)
         compare(favoritesModel.getControl(row), "Heidenhain")

@@ -1,136 +1,22 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import QtTest 1.2
 
 // The three-dimensional tool-setting cycle page in the real main window: opened by the
 // tool-setting host as the workflow does, or on the favorites stack as a stored favorite is
 // reopened.
-TestCase {
-    id: testCase
+ToolSettingCyclePageCase {
     name: "ToolSetting3DCyclePage"
-    when: windowShown
 
-    AppFixture { id: app; testCase: testCase }
-
-    readonly property int brother: 0
-    readonly property int fanuc: 2
-    readonly property int heidenhain: 3
-    readonly property int mitsubishi: 5
-    readonly property int okuma: 6
-    readonly property int siemens: 7
+    cycleLoader: "loaderZProbe3DCyclePage"
+    favoriteUrl: "qrc:/qml/ZProbe3DCyclePage.qml"
+    toolValues: ({ radius: "setRadius", cornerRadius: "setCornerRadius", wearToleranceL: "setWearToleranceL",
+                   wearToleranceR: "setWearToleranceR", breakageToleranceL: "setBreakageToleranceL",
+                   breakageToleranceR: "setBreakageToleranceR", tcTolerance: "setTCTolerance",
+                   axialPosRadius: "setAxialPosRadius", hCode: "setHCode", dCode: "setDCode" })
 
     // End mill, wear measurement of length and radius.
     readonly property var endMill: ({ nr: 20100, measurementNr: 23, name: "End mill", radius: 5, cornerRadius: 0.5,
                                       wearToleranceL: 0.02, wearToleranceR: 0.02, hCode: 12, dCode: 32 })
-
-    property var page: null
-
-    function init() {
-        testSupport.setClipboardText("")
-    }
-
-    function cleanup() {
-        page = null
-        app.stop()
-        toolZProbe.setNr(0)
-        toolZProbe.setMeasurementNr(0)
-        toolZProbe.setDefaults()
-    }
-
-    // Fills the tool object as the forms do and lets the host open the cycle page.
-    function openFromWorkflow(control, tool, settingsValues, noOptionalHDParams) {
-        app.start(true, settingsValues)
-        app.open(app.window.indexToolSettingProbe)
-        toolZProbe.setControlIndex(control)
-        toolZProbe.setNr(tool.nr)
-        toolZProbe.setMeasurementNr(tool.measurementNr || 0)
-        toolZProbe.setName(tool.name)
-        toolZProbe.setDefaults()
-        toolZProbe.setRadius(tool.radius || 0)
-        toolZProbe.setCornerRadius(tool.cornerRadius || 0)
-        toolZProbe.setWearToleranceL(tool.wearToleranceL || 0)
-        toolZProbe.setWearToleranceR(tool.wearToleranceR || 0)
-        toolZProbe.setBreakageToleranceL(tool.breakageToleranceL || 0)
-        toolZProbe.setBreakageToleranceR(tool.breakageToleranceR || 0)
-        toolZProbe.setTCTolerance(tool.tcTolerance || 0)
-        toolZProbe.setAxialPosRadius(tool.axialPosRadius || 0)
-        toolZProbe.setHCode(tool.hCode || 0)
-        toolZProbe.setDCode(tool.dCode || 0)
-        var loader = app.find("loaderZProbe3DCyclePage")
-        loader.noOptionalHDParams = noOptionalHDParams === true
-        loader.active = true
-        waitShown(loader.item)
-        compare(app.currentPage().getTitleName(), "Macro call", "the host shows the cycle page")
-        page = loader.item
-        return page
-    }
-
-    // Opens the page on the favorites stack and hands it a stored row as the favorites list does.
-    function openFromFavorite(row) {
-        app.start(true)
-        app.open(app.window.indexFavorites)
-        var stack = app.find("favoritesNavPane")
-        page = stack.push("qrc:/qml/ZProbe3DCyclePage.qml")
-        waitShown(page)
-        var keys = ["controlIndex", "isFavorite", "toolID", "radius", "cornerRadius", "wearToleranceL",
-                    "wearToleranceR", "breakageToleranceL", "breakageToleranceR", "tcTolerance",
-                    "axialPosRadius", "hCode", "dCode"]
-        row.isFavorite = true
-        for (var i = 0; i < keys.length; ++i)
-            page[keys[i]] = row[keys[i]] === undefined ? 0 : row[keys[i]]
-        if (page.hCode === 0 && page.dCode === 0) {
-            page.hdAvailable = false
-            if (page.controlIndex === okuma)
-                page.noOptionalHDParams = true
-        } else {
-            page.hdAvailable = true
-        }
-        page.favoriteInit()
-        return page
-    }
-
-    function waitShown(item) {
-        tryVerify(function () { return item.StackView.status === StackView.Active && !item.StackView.view.busy },
-                  3000, "the page comes to rest on its stack")
-    }
-
-    function child(name) {
-        var item = findChild(page, name)
-        if (!item) {
-            // popups live in the page's data, not among its children
-            var pending = [page]
-            while (pending.length > 0 && !item) {
-                var obj = pending.shift()
-                if (obj.objectName === name)
-                    item = obj
-                var kids = obj.data || []
-                for (var i = 0; i < kids.length; ++i)
-                    pending.push(kids[i])
-            }
-        }
-        verify(item, name + " exists")
-        return item
-    }
-
-    function callText() {
-        return child("cycleText").text
-    }
-
-    function toastText() {
-        return app.find("toastLabel").text
-    }
-
-    function favoriteRow(name) {
-        for (var i = 0; i < favoritesModel.rowCount(); ++i)
-            if (favoritesModel.getFavoriteName(i) === name)
-                return i
-        return -1
-    }
-
-    function clickAndWaitOpened(button, popup) {
-        mouseClick(button)
-        tryVerify(function () { return popup.opened }, 2000, popup.objectName + " opens")
-    }
 
     // ---- workflow mode -------------------------------------------------------------------
 
@@ -168,8 +54,7 @@ TestCase {
         var insert = child("popupInsertFavorite")
         clickAndWaitOpened(child("buttonAddFavorites"), insert)
         insert.nameField.text = "3D wear end mill"
-        mouseClick(insert.confirmButton)
-        tryVerify(function () { return !insert.visible })
+        confirmAndWaitClosed(insert)
         var row = favoriteRow("3D wear end mill")
         verify(row >= 0)
         compare(favoritesModel.getControl(row), "Heidenhain")
@@ -196,8 +81,7 @@ TestCase {
         clickAndWaitOpened(star, insert)
         var defaultName = "Favorite " + (rowsBefore + 1)
         compare(insert.nameField.placeholderText, defaultName)
-        mouseClick(insert.confirmButton)
-        tryVerify(function () { return !insert.visible }, 2000, "the name popup closes")
+        confirmAndWaitClosed(insert)
         compare(favoritesModel.rowCount(), rowsBefore + 1, "the favorites model was refreshed")
         var row = favoriteRow(defaultName)
         verify(row >= 0, "the row is stored under the default name")
@@ -228,8 +112,7 @@ TestCase {
         verify(star.favorite, "an equal favorite lights the star whatever its control")
         var remove = child("popupRemoveFavorite")
         clickAndWaitOpened(star, remove)
-        mouseClick(remove.confirmButton)
-        tryVerify(function () { return !remove.visible }, 2000, "the remove popup closes")
+        confirmAndWaitClosed(remove)
         compare(favoriteRow(defaultName), -1, "the row is gone")
         verify(!star.favorite)
         compare(app.find("popupSuccessful").messageLabel.text, "Favorite removed")
@@ -244,8 +127,7 @@ TestCase {
         page.init()
         var insert = child("popupInsertFavorite")
         clickAndWaitOpened(child("buttonAddFavorites"), insert)
-        mouseClick(insert.confirmButton)
-        tryVerify(function () { return !insert.visible })
+        confirmAndWaitClosed(insert)
         compare(page.insertCalls, 1)
         compare(app.find("errorLabel").text, "DataBase insert error")
         verify(!child("buttonAddFavorites").favorite)

@@ -7,46 +7,6 @@ import QtTest 1.2
 ToolSettingCyclePageCase {
     name: "ToolSettingCyclePageFavorites"
 
-    // Opens the page on the favorites stack and hands it a stored row as the favorites list does.
-    function openFromFavorite(row) {
-        flow.app.start(true)
-        flow.app.open(flow.app.window.indexFavorites)
-        var stack = flow.find("favoritesNavPane")
-        page = stack.push("qrc:/qml/ZProbeCyclePage.qml")
-        waitShown(page)
-        page.controlIndex = row.controlIndex
-        page.isFavorite = true
-        page.toolID = row.toolID
-        page.radius = row.radius || 0
-        page.cornerRadius = row.cornerRadius || 0
-        page.wearToleranceL = row.wearToleranceL || 0
-        page.breakageToleranceL = row.breakageToleranceL || 0
-        page.tcTolerance = row.tcTolerance || 0
-        page.hCode = row.hCode || 0
-        page.dCode = row.dCode || 0
-        if (page.hCode === 0 && page.dCode === 0) {
-            page.hdAvailable = false
-            if (page.controlIndex === okuma)
-                page.noOptionalHDParams = true
-        } else {
-            page.hdAvailable = true
-        }
-        page.favoriteInit()
-        return page
-    }
-
-    function favoriteRow(name) {
-        for (var i = 0; i < favoritesModel.rowCount(); ++i)
-            if (favoritesModel.getFavoriteName(i) === name)
-                return i
-        return -1
-    }
-
-    function clickAndWaitOpened(button, popup) {
-        mouseClick(button)
-        tryVerify(function () { return popup.opened }, 2000, popup.objectName + " opens")
-    }
-
     function rows(model) {
         var texts = []
         for (var i = 0; i < model.count; ++i)
@@ -86,8 +46,7 @@ ToolSettingCyclePageCase {
         clickAndWaitOpened(star, insert)
         var defaultName = "Favorite " + (rowsBefore + 1)
         compare(insert.nameField.placeholderText, defaultName)
-        mouseClick(insert.confirmButton)
-        tryVerify(function () { return !insert.visible }, 2000, "the name popup closes")
+        confirmAndWaitClosed(insert)
 
         compare(favoritesModel.rowCount(), rowsBefore + 1, "the favorites model was refreshed")
         var row = favoriteRow(defaultName)
@@ -130,8 +89,7 @@ ToolSettingCyclePageCase {
         verify(star.favorite, "an equal favorite lights the star")
         var remove = child("popupRemoveFavorite")
         clickAndWaitOpened(star, remove)
-        mouseClick(remove.confirmButton)
-        tryVerify(function () { return !remove.visible }, 2000, "the remove popup closes")
+        confirmAndWaitClosed(remove)
         compare(favoriteRow(defaultName), -1, "the row is gone")
         compare(favoritesModel.rowCount(), rowsBefore)
         verify(!star.favorite)
@@ -149,8 +107,7 @@ ToolSettingCyclePageCase {
         var insert = child("popupInsertFavorite")
         clickAndWaitOpened(child("buttonAddFavorites"), insert)
         insert.nameField.text = "Torus wear"
-        mouseClick(insert.confirmButton)
-        tryVerify(function () { return !insert.visible })
+        confirmAndWaitClosed(insert)
         var row = favoriteRow("Torus wear")
         verify(row >= 0)
         compare(favoritesModel.getControl(row), "Heidenhain")

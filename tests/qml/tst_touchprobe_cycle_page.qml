@@ -1,21 +1,25 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import QtTest 1.2
 
 // The touch-probe cycle page in the real main window: opened by the touch-probe host after a
 // form has written the task into `workpieceMeasurement`, or on the favorites stack as a stored
 // favorite is reopened.
-TestCase {
+CyclePageTestCase {
     id: testCase
     name: "TouchProbeCyclePage"
-    when: windowShown
 
-    AppFixture { id: app; testCase: testCase }
-    TouchProbeWorkflow { id: flow; test: testCase }
+    flow: driver
+    TouchProbeWorkflow { id: driver; test: testCase }
+
+    valueObject: workpieceMeasurement
+    cycleLoader: "loaderTouchProbeCyclePage"
+    favoriteUrl: "qrc:/qml/TouchProbeCyclePage.qml"
+    // the page is also opened under other languages
+    hostTitle: ""
+    okuma: 5
 
     readonly property int brother: 0
     readonly property int fanuc: 2
-    readonly property int okuma: 5
     readonly property int siemens: 6
     readonly property url failingPageUrl: Qt.resolvedUrl("FailingDatabaseTouchProbeCyclePage.qml")
 
@@ -24,16 +28,7 @@ TestCase {
                                    positionTolerance: 0.05, numberWCS: "55" })
     readonly property string boreFanuc: "G65 P9700 A1. S50. T0.05 W55. "
 
-    property var page: null
-
-    function init() {
-        testSupport.setClipboardText("")
-    }
-
-    function cleanup() {
-        page = null
-        flow.stop()
-        app.stop()
+    function resetValues() {
         workpieceMeasurement.setDefaults()
         workpieceMeasurement.setNr(0)
         workpieceMeasurement.setName("")
@@ -41,7 +36,7 @@ TestCase {
     }
 
     // Writes the task into the value object as a form's Done does; missing values are "not given".
-    function writeTask(control, task) {
+    function writeValues(control, task) {
         workpieceMeasurement.setDefaults()
         workpieceMeasurement.setControlIndex(control)
         workpieceMeasurement.setNr(task.nr)
@@ -61,19 +56,10 @@ TestCase {
         workpieceMeasurement.setMeasuringDirection(task.measuringDirection || "")
     }
 
-    // Lets the touch-probe host open the cycle page for the task, as after a form's Done.
-    function openFromWorkflow(control, task, settingsValues, pageUrl) {
-        if (!app.window)
-            app.start(true, settingsValues)
-        app.open(app.window.indexTouchProbe)
-        writeTask(control, task)
-        var loader = app.find("loaderTouchProbeCyclePage")
+    // The failing-database stand-in replaces the page when `pageUrl` is given.
+    function prepareLoader(loader, pageUrl) {
         if (pageUrl)
             loader.source = pageUrl
-        loader.active = true
-        waitShown(loader.item)
-        page = loader.item
-        return page
     }
 
     // Back from the cycle page: the host frees its loader, which destroys the page.
@@ -86,10 +72,7 @@ TestCase {
 
     // Opens the page on the favorites stack and hands it a stored row as the favorites list does.
     function openFromFavorite(row) {
-        app.start(true)
-        app.open(app.window.indexFavorites)
-        page = app.find("favoritesNavPane").push("qrc:/qml/TouchProbeCyclePage.qml")
-        waitShown(page)
+        pushOnFavorites(favoriteUrl)
         var v = row.values
         page.controlIndex = row.controlIndex
         page.isFavorite = true
@@ -117,23 +100,6 @@ TestCase {
         return page
     }
 
-    function waitShown(item) {
-        verify(item, "the page exists")
-        tryVerify(function () { return item.StackView.status === StackView.Active && !item.StackView.view.busy },
-                  3000, "the page comes to rest on its stack")
-    }
-
-    // An object of the window under test.
-    function child(name) {
-        var item = (flow.window ? flow : app).find(name)
-        verify(item, name + " exists")
-        return item
-    }
-
-    function callText() {
-        return child("cycleText").text
-    }
-
     // The result table as "variable | meaning" lines.
     function resultLines() {
         var lines = []
@@ -141,23 +107,6 @@ TestCase {
         for (var i = 0; i < model.count; ++i)
             lines.push(model.get(i).result + " | " + model.get(i).description)
         return lines
-    }
-
-    function favoriteRow(name) {
-        for (var i = 0; i < favoritesModel.rowCount(); ++i)
-            if (favoritesModel.getFavoriteName(i) === name)
-                return i
-        return -1
-    }
-
-    function clickAndWaitOpened(button, popup) {
-        mouseClick(button)
-        tryVerify(function () { return popup.opened }, 2000, popup.objectName + " opens")
-    }
-
-    function confirmAndWaitClosed(popup) {
-        mouseClick(popup.confirmButton)
-        tryVerify(function () { return !popup.visible }, 2000, popup.objectName + " closes")
     }
 
     // ---- workflow mode -------------------------------------------------------------------
@@ -198,7 +147,7 @@ TestCase {
         compare(page.popupTextField.placeholderText, "Favorite " + (rowsBefore + 1))
         page.popupTextField.text = "Check X100 Y50"
         confirmAndWaitClosed(insert)
-        compare(child("popupSuccessful").messageLabel.text, "Favorite saved")
+        compare(windowChild("popupSuccessful").messageLabel.text, "Favorite saved")
         verify(star.favorite, "the star is lit after storing")
         compare(favoritesModel.rowCount(), rowsBefore + 1, "the favorites model was refreshed")
 
@@ -256,7 +205,7 @@ TestCase {
         clickAndWaitOpened(star, remove)
         compare(remove.title, "Entry found in database.")
         confirmAndWaitClosed(remove)
-        compare(child("popupSuccessful").messageLabel.text, "Favorite removed")
+        compare(windowChild("popupSuccessful").messageLabel.text, "Favorite removed")
         verify(!star.favorite, "the star goes out")
         compare(favoriteRow("Check X100 Y50"), -1)
         compare(favoritesModel.rowCount(), rowsBefore)
@@ -275,7 +224,7 @@ TestCase {
                                 "#[#111+4] | Deviation from the transferred position or from the set value (parameter J) in Y"])
         mouseClick(child("buttonShare"))
         compare(testSupport.clipboardText(), boreFanuc)
-        compare(child("toastLabel").text, "Copied to clipboard")
+        compare(toastText(), "Copied to clipboard")
 
         // the page's texts follow the language; the call never does
         myApp.changeLanguage(1)
@@ -313,7 +262,7 @@ TestCase {
         clickAndWaitOpened(child("buttonAddFavorites"), remove)
         confirmAndWaitClosed(remove)
         compare(page.removeCalls, 1)
-        compare(child("popupError").messageLabel.text, "DataBase remove error")
+        compare(windowChild("popupError").messageLabel.text, "DataBase remove error")
         verify(child("buttonAddFavorites").favorite, "a failed delete leaves the star lit")
 
         page.buttonAddFavorites.favorite = false
@@ -322,7 +271,7 @@ TestCase {
         tryVerify(function () { return insert.opened })
         confirmAndWaitClosed(insert)
         compare(page.insertCalls, 1)
-        compare(child("popupError").messageLabel.text, "DataBase insert error")
+        compare(windowChild("popupError").messageLabel.text, "DataBase insert error")
         verify(!child("buttonAddFavorites").favorite, "a failed insert leaves the star out")
         compare(favoritesModel.rowCount(), rowsBefore)
     }
@@ -337,7 +286,7 @@ TestCase {
         testSupport.setClipboardText("untouched")
         mouseClick(child("buttonShare"))
         compare(testSupport.clipboardText(), "untouched")
-        compare(child("toastLabel").text, "Please select a control first!")
+        compare(toastText(), "Please select a control first!")
         mouseClick(child("buttonAddFavorites"))
         verify(!child("popupInsertFavorite").visible && !child("popupRemoveFavorite").visible, "no popup")
 

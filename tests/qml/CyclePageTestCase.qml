@@ -1,0 +1,178 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.2
+
+// Base of the cycle-page tests of the three products: the product's cycle page in the real main
+// window, opened by its host as the workflow does (openFromWorkflow) or on the favorites stack as a
+// stored favorite is reopened (openFromFavorite); what the tests read off the page, the toast and
+// the favorites table. Every test function opens a fresh window and closes it afterwards.
+//
+// A product's file declares its workflow driver and names its page:
+//
+//     CyclePageTestCase {
+//         id: testCase
+//         flow: driver
+//         LaserWorkflow { id: driver; test: testCase }
+//         valueObject: toolLaser
+//         cycleLoader: "loaderLaserCyclePage"
+//         favoriteUrl: "qrc:/qml/LaserCyclePage.qml"
+//         toolValues: ({ radius: "setRadius", hCode: "setHCode", ... })
+//         okuma: 5
+//     }
+//
+// The tool products share the way a tool reaches the page; the touch probe replaces writeValues(),
+// prepareLoader() and openFromFavorite() with its own.
+TestCase {
+    id: testCase
+    when: windowShown
+
+    // The product's workflow driver (LaserWorkflow, ToolSettingWorkflow, TouchProbeWorkflow) and the
+    // main window it drives.
+    property HostWorkflow flow: null
+    readonly property var app: flow ? flow.app : null
+
+    // The value object the forms fill (toolLaser, toolZProbe, workpieceMeasurement).
+    property var valueObject: null
+    // The host's loader of the cycle page and the page the favorites list pushes.
+    property string cycleLoader
+    property string favoriteUrl
+    // The title the window shows once the host has pushed the page; empty: not checked.
+    property string hostTitle: "Macro call"
+
+    // A tool's numbers: the page property (and key of a tool or stored row) and the value object's
+    // setter of each.
+    property var toolValues: ({})
+    // The product's index of Okuma: a favorite without tool offset numbers offers no entry there.
+    property int okuma: -1
+
+    // The page under test.
+    property var page: null
+
+    FavoriteRoad { id: road; test: testCase; app: testCase.app }
+
+    function init() {
+        testSupport.setClipboardText("")
+    }
+
+    function cleanup() {
+        page = null
+        flow.stop()
+        resetValues()
+    }
+
+    // Puts the value object back after a test; the product's file says how.
+    function resetValues() {
+    }
+
+    // Writes `tool` into the value object as the forms do: what identifies the tool, the defaults,
+    // then each number of toolValues (0 where the tool gives none).
+    function writeValues(control, tool) {
+        valueObject.setControlIndex(control)
+        valueObject.setNr(tool.nr)
+        valueObject.setMeasurementNr(tool.measurementNr || 0)
+        valueObject.setName(tool.name)
+        valueObject.setDefaults()
+        for (var key in toolValues)
+            valueObject[toolValues[key]](tool[key] || 0)
+    }
+
+    // What the form hands the host's loader besides the value object: whether the user left the
+    // optional tool offset numbers out.
+    function prepareLoader(loader, noOptionalHDParams) {
+        loader.noOptionalHDParams = noOptionalHDParams === true
+    }
+
+    // Lets the host open the cycle page for `values` as a form's Done does. The window starts (with
+    // `settingsValues`, see AppFixture.start) unless it is up already: a second page in the same
+    // window. `loaderArgument` goes to prepareLoader().
+    function openFromWorkflow(control, values, settingsValues, loaderArgument) {
+        if (app.window)
+            flow.host = app.open(flow.hostRow)
+        else
+            flow.start(settingsValues)
+        writeValues(control, values)
+        var loader = flow.loader(cycleLoader)
+        prepareLoader(loader, loaderArgument)
+        loader.active = true
+        waitShown(loader.item)
+        if (hostTitle !== "")
+            compare(app.currentPage().getTitleName(), hostTitle, "the host shows the cycle page")
+        page = loader.item
+        return page
+    }
+
+    // Pushes `url` on the favorites stack of a fresh window, as the favorites list does.
+    function pushOnFavorites(url) {
+        app.start(true)
+        app.open(app.window.indexFavorites)
+        page = app.find("favoritesNavPane").push(url)
+        waitShown(page)
+        return page
+    }
+
+    // Opens the page on the favorites stack and hands it a stored tool row as the favorites list
+    // does: each number of toolValues, 0 where the row gives none.
+    function openFromFavorite(row) {
+        pushOnFavorites(favoriteUrl)
+        page.controlIndex = row.controlIndex
+        page.isFavorite = true
+        page.toolID = row.toolID
+        for (var key in toolValues)
+            page[key] = row[key] || 0
+        if (page.hCode === 0 && page.dCode === 0) {
+            page.hdAvailable = false
+            if (page.controlIndex === okuma)
+                page.noOptionalHDParams = true
+        } else {
+            page.hdAvailable = true
+        }
+        page.favoriteInit()
+        return page
+    }
+
+    // Waits until the page has come to rest on its stack: the stack takes no input while it moves.
+    function waitShown(item) {
+        verify(item, "the page exists")
+        road.waitShown(item)
+    }
+
+    // An object of the page under test (also inside its popups).
+    function child(name) {
+        var item = app.find(name, page)
+        verify(item, name + " exists")
+        return item
+    }
+
+    // An object of the window: the toast, the window's popups, loaders of the hosts.
+    function windowChild(name) {
+        var item = app.find(name)
+        verify(item, name + " exists")
+        return item
+    }
+
+    function callText() {
+        return child("cycleText").text
+    }
+
+    function toastText() {
+        return windowChild("toastLabel").text
+    }
+
+    // The row of the favorites model stored under `name`; -1 when there is none.
+    function favoriteRow(name) {
+        for (var i = 0; i < favoritesModel.rowCount(); ++i)
+            if (favoritesModel.getFavoriteName(i) === name)
+                return i
+        return -1
+    }
+
+    function clickAndWaitOpened(button, popup) {
+        mouseClick(button)
+        tryVerify(function () { return popup.opened }, 2000, popup.objectName + " opens")
+    }
+
+    function confirmAndWaitClosed(popup) {
+        mouseClick(popup.confirmButton)
+        tryVerify(function () { return !popup.visible }, 2000, popup.objectName + " closes")
+    }
+}
