@@ -33,8 +33,10 @@ TestCase {
 
     // The value object the forms fill (toolLaser, toolZProbe, workpieceMeasurement).
     property var valueObject: null
-    // The host's loader of the cycle page and the page the favorites list pushes.
+    // The host's loaders of the cycle page and of its full-screen call, and the page the favorites
+    // list pushes.
     property string cycleLoader
+    property string callLoader
     property string favoriteUrl
     // The title the window shows once the host has pushed the page; empty: not checked.
     property string hostTitle: "Macro call"
@@ -148,6 +150,45 @@ TestCase {
         var item = app.find(name)
         verify(item, name + " exists")
         return item
+    }
+
+    // Taps the call: the host shows it full screen, without the bottom bar. Answers the full-screen
+    // page.
+    function openFullScreenCall() {
+        mouseClick(child("cycleRect"))
+        var loader = windowChild(callLoader)
+        verify(loader.active)
+        waitShown(loader.item)
+        verify(app.window.hideBottomBar)
+        return loader.item
+    }
+
+    // A tap on the full-screen call closes it and brings the bottom bar back.
+    function closeFullScreenCall() {
+        var loader = windowChild(callLoader)
+        mouseClick(loader.item)
+        tryVerify(function () { return !loader.active }, 3000, "a tap closes the full-screen view")
+        verify(!app.window.hideBottomBar)
+    }
+
+    // On the favorites stack a tap on the call shows it full screen, and a tap there brings the
+    // page back. Answers the text the full-screen page showed.
+    function showFavoriteCallFullScreen() {
+        mouseClick(child("cycleRect"))
+        var callPage = windowChild("loaderFavoriteCycleCallPage").item
+        var text = callPage.text
+        waitShown(callPage)
+        mouseClick(callPage)
+        waitShown(page)
+        return text
+    }
+
+    // Pops the favorite's page off the favorites stack and waits until the page (its `pageName`)
+    // has logged its cleanup.
+    function leaveFavorite(pageName) {
+        windowChild("favoritesNavPane").pop()
+        tryVerify(function () { return testSupport.logContains("Cleanup done from " + pageName) }, 3000,
+                  "the page is destroyed")
     }
 
     function callText() {

@@ -13,6 +13,7 @@ CyclePageTestCase {
 
     valueObject: toolZProbe
     cycleLoader: "loaderZProbeCyclePage"
+    callLoader: "loaderZProbeCycleCallPage"
     favoriteUrl: "qrc:/qml/ZProbeCyclePage.qml"
     toolValues: ({ radius: "setRadius", cornerRadius: "setCornerRadius", wearToleranceL: "setWearToleranceL",
                    breakageToleranceL: "setBreakageToleranceL", tcTolerance: "setTCTolerance", hCode: "setHCode",

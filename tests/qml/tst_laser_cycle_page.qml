@@ -12,6 +12,7 @@ CyclePageTestCase {
 
     valueObject: toolLaser
     cycleLoader: "loaderLaserCyclePage"
+    callLoader: "loaderLaserCycleCallPage"
     favoriteUrl: "qrc:/qml/LaserCyclePage.qml"
     toolValues: ({ radius: "setRadius", cornerRadius: "setCornerRadius", numberCuttingEdges: "setNumberCuttingEdges",
                    wearToleranceL: "setWearToleranceL", wearToleranceR: "setWearToleranceR",
@@ -281,16 +282,10 @@ CyclePageTestCase {
 
     function test_fullScreenCall() {
         openFromWorkflow(fanuc, endMill)
-        mouseClick(child("cycleRect"))
-        var loader = app.find("loaderLaserCycleCallPage")
-        verify(loader.active)
-        waitShown(loader.item)
-        compare(loader.item.text, "G65 P9603 H12. D32. B3. Z1. X4. C4. Q0.1")
-        verify(app.window.hideBottomBar)
-        compare(app.currentPage().getTitleName(), loader.item.titleName)
-        mouseClick(loader.item)
-        tryVerify(function () { return !loader.active }, 3000, "a tap closes the full-screen view")
-        verify(!app.window.hideBottomBar)
+        var callPage = openFullScreenCall()
+        compare(callPage.text, "G65 P9603 H12. D32. B3. Z1. X4. C4. Q0.1")
+        compare(app.currentPage().getTitleName(), callPage.titleName)
+        closeFullScreenCall()
     }
 
     function test_initLogs() {
@@ -325,17 +320,10 @@ CyclePageTestCase {
         verify(testSupport.logContains("Control: 1"))
 
         // The full-screen view opens on the favorites stack.
-        mouseClick(child("cycleRect"))
-        var callPage = app.find("loaderFavoriteCycleCallPage").item
-        compare(callPage.text, "G65 P9607 H11. D11. C3. Q0.1 X6. I0. J2. K90. V0. F100.")
-        waitShown(callPage)
-        mouseClick(callPage)
-        waitShown(page)
+        compare(showFavoriteCallFullScreen(), "G65 P9607 H11. D11. C3. Q0.1 X6. I0. J2. K90. V0. F100.")
 
         // Leaving a favorite leaves the tool object alone.
-        app.find("favoritesNavPane").pop()
-        tryVerify(function () { return testSupport.logContains("Cleanup done from CyclePage") }, 3000,
-                  "the page is destroyed")
+        leaveFavorite("CyclePage")
         compare(toolLaser.getRadius(), 9)
     }
 

@@ -242,15 +242,9 @@ ToolSettingCyclePageCase {
         verify(testSupport.logContains("Control: 2"))
         verify(testSupport.logContains("AxialPosRadius: 25"))
         compare(callText(), "G65 P9911 H3. D3. B1. Z25. ")
-        mouseClick(child("cycleRect"))
-        var loader = app.find("loaderZProbeCycleCallPage")
-        verify(loader.active)
-        waitShown(loader.item)
-        compare(loader.item.text, "G65 P9911 H3. D3. B1. Z25. ")
-        verify(app.window.hideBottomBar)
-        mouseClick(loader.item)
-        tryVerify(function () { return !loader.active }, 3000, "a tap closes the full-screen view")
-        verify(!app.window.hideBottomBar)
+        var callPage = openFullScreenCall()
+        compare(callPage.text, "G65 P9911 H3. D3. B1. Z25. ")
+        closeFullScreenCall()
     }
 
     // The page's texts follow a language switch; the call itself is never translated.
@@ -294,17 +288,10 @@ ToolSettingCyclePageCase {
 
         // The full-screen view opens on the favorites stack.
         child("controlComboBox").currentIndex = siemens
-        mouseClick(child("cycleRect"))
-        var callPage = app.find("loaderFavoriteCycleCallPage").item
-        compare(callPage.text, "VZ9913(2, 0.5, 0.1, 2, 3)")
-        waitShown(callPage)
-        mouseClick(callPage)
-        waitShown(page)
+        compare(showFavoriteCallFullScreen(), "VZ9913(2, 0.5, 0.1, 2, 3)")
 
         // Leaving a favorite leaves the tool object alone.
-        app.find("favoritesNavPane").pop()
-        tryVerify(function () { return testSupport.logContains("Cleanup done from ZProbe3DCyclePage") }, 3000,
-                  "the page is destroyed")
+        leaveFavorite("ZProbe3DCyclePage")
         compare(toolZProbe.getRadius(), 9)
     }
 

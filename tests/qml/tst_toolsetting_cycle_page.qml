@@ -161,16 +161,10 @@ ToolSettingCyclePageCase {
 
     function test_fullScreenCall() {
         openFromWorkflow(fanuc, torusWear)
-        mouseClick(child("cycleRect"))
-        var loader = flow.find("loaderZProbeCycleCallPage")
-        verify(loader.active)
-        waitShown(loader.item)
-        compare(loader.item.text, "G65 P9915 H3. D4. B1. Q0.02 R18.")
-        verify(flow.window.hideBottomBar)
+        var callPage = openFullScreenCall()
+        compare(callPage.text, "G65 P9915 H3. D4. B1. Q0.02 R18.")
         compare(myApp.currentStepNr, flow.host.depth - 1, "the full-screen view is not a step")
-        mouseClick(loader.item)
-        tryVerify(function () { return !loader.active }, 3000, "a tap closes the full-screen view")
-        verify(!flow.window.hideBottomBar)
+        closeFullScreenCall()
     }
 
     function test_initLogs() {

@@ -147,17 +147,10 @@ ToolSettingCyclePageCase {
         verify(testSupport.logContains("Control: 1"))
 
         // The full-screen view opens on the favorites stack.
-        mouseClick(child("cycleRect"))
-        var callPage = flow.find("loaderFavoriteCycleCallPage").item
-        compare(callPage.text, "#PCALL 19915.nc H11. D12. B2. Q0.5 R20.")
-        waitShown(callPage)
-        mouseClick(callPage)
-        waitShown(page)
+        compare(showFavoriteCallFullScreen(), "#PCALL 19915.nc H11. D12. B2. Q0.5 R20.")
 
         // Leaving a favorite leaves the tool object alone.
-        flow.find("favoritesNavPane").pop()
-        tryVerify(function () { return testSupport.logContains("Cleanup done from ZProbeCyclePage") }, 3000,
-                  "the page is destroyed")
+        leaveFavorite("ZProbeCyclePage")
         compare(toolZProbe.getRadius(), 9)
     }
 

@@ -13,6 +13,7 @@ CyclePageTestCase {
 
     valueObject: workpieceMeasurement
     cycleLoader: "loaderTouchProbeCyclePage"
+    callLoader: "loaderTouchProbeCycleCallPage"
     favoriteUrl: "qrc:/qml/TouchProbeCyclePage.qml"
     // the page is also opened under other languages
     hostTitle: ""
@@ -338,15 +339,9 @@ CyclePageTestCase {
 
     function test_fullScreenCall() {
         openFromWorkflow(fanuc, bore)
-        mouseClick(child("cycleRect"))
-        var loader = app.find("loaderTouchProbeCycleCallPage")
-        verify(loader.active)
-        waitShown(loader.item)
-        compare(loader.item.text, boreFanuc)
-        verify(app.window.hideBottomBar)
-        mouseClick(loader.item)
-        tryVerify(function () { return !loader.active }, 3000, "a tap closes the full-screen view")
-        verify(!app.window.hideBottomBar)
+        var callPage = openFullScreenCall()
+        compare(callPage.text, boreFanuc)
+        closeFullScreenCall()
     }
 
     // A work offset or protected move has no results.
@@ -427,18 +422,11 @@ CyclePageTestCase {
         compare(callText(), "CALL O9700 PA=1. PS=40. PW=123. PI=0. ")
 
         // The full-screen view opens on the favorites stack.
-        mouseClick(child("cycleRect"))
-        var callPage = app.find("loaderFavoriteCycleCallPage").item
-        compare(callPage.text, "CALL O9700 PA=1. PS=40. PW=123. PI=0. ")
-        waitShown(callPage)
-        mouseClick(callPage)
-        waitShown(page)
+        compare(showFavoriteCallFullScreen(), "CALL O9700 PA=1. PS=40. PW=123. PI=0. ")
 
         // Leaving a favorite empties the task values as well.
         workpieceMeasurement.setWpWidth(12)
-        app.find("favoritesNavPane").pop()
-        tryVerify(function () { return testSupport.logContains("Cleanup done from TouchProbeCyclePage") }, 3000,
-                  "the page is destroyed")
+        leaveFavorite("TouchProbeCyclePage")
         compare(workpieceMeasurement.getWpWidth(), 0)
         compare(workpieceMeasurement.getNr(), 50100)
     }
