@@ -207,6 +207,30 @@ TestCase {
         return -1
     }
 
+    // A tap on Share that must copy nothing: the clipboard keeps what it held and the toast says
+    // `toast`.
+    function checkShareRefused(toast) {
+        testSupport.setClipboardText("untouched")
+        mouseClick(child("buttonShare"))
+        compare(testSupport.clipboardText(), "untouched")
+        compare(toastText(), toast)
+    }
+
+    // Stores the page's call with the star under the name the popup offers ("Favorite <rows + 1>").
+    // Answers the name, the stored row and the row count before.
+    function storeUnderOfferedName(star) {
+        var rowsBefore = favoritesModel.rowCount()
+        var insert = child("popupInsertFavorite")
+        clickAndWaitOpened(star, insert)
+        var name = "Favorite " + (rowsBefore + 1)
+        compare(insert.nameField.placeholderText, name)
+        confirmAndWaitClosed(insert)
+        compare(favoritesModel.rowCount(), rowsBefore + 1, "the favorites model was refreshed")
+        var row = favoriteRow(name)
+        verify(row >= 0, "the row is stored under the default name")
+        return { name: name, row: row, rowsBefore: rowsBefore }
+    }
+
     function clickAndWaitOpened(button, popup) {
         mouseClick(button)
         tryVerify(function () { return popup.opened }, 2000, popup.objectName + " opens")

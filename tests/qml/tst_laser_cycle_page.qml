@@ -64,16 +64,8 @@ CyclePageTestCase {
         verify(star.visible)
         verify(!star.favorite)
 
-        var rowsBefore = favoritesModel.rowCount()
-        var insert = child("popupInsertFavorite")
-        clickAndWaitOpened(star, insert)
-        var defaultName = "Favorite " + (rowsBefore + 1)
-        compare(insert.nameField.placeholderText, defaultName)
-        confirmAndWaitClosed(insert)
-
-        compare(favoritesModel.rowCount(), rowsBefore + 1, "the favorites model was refreshed")
-        var row = favoriteRow(defaultName)
-        verify(row >= 0, "the row is stored under the default name")
+        var stored = storeUnderOfferedName(star)
+        var row = stored.row
         compare(favoritesModel.getProductID(row), 0)
         compare(favoritesModel.getProduct(row), "Raylance")
         compare(favoritesModel.getContentID(row), 20113)
@@ -108,8 +100,8 @@ CyclePageTestCase {
         var remove = child("popupRemoveFavorite")
         clickAndWaitOpened(star, remove)
         confirmAndWaitClosed(remove)
-        compare(favoriteRow(defaultName), -1, "the row is gone")
-        compare(favoritesModel.rowCount(), rowsBefore)
+        compare(favoriteRow(stored.name), -1, "the row is gone")
+        compare(favoritesModel.rowCount(), stored.rowsBefore)
         verify(!star.favorite)
         compare(windowChild("popupSuccessful").messageLabel.text, "Favorite removed")
     }
@@ -171,10 +163,7 @@ CyclePageTestCase {
     function test_shareRefusals(data) {
         var tool = Object.assign({}, endMill, { hCode: data.hCode, dCode: data.hCode })
         openFromWorkflow(data.control, tool)
-        testSupport.setClipboardText("untouched")
-        mouseClick(child("buttonShare"))
-        compare(testSupport.clipboardText(), "untouched")
-        compare(toastText(), data.toast)
+        checkShareRefused(data.toast)
     }
 
     function test_noControlShowsWarningAndRefusesStar() {
@@ -331,10 +320,7 @@ CyclePageTestCase {
     function test_identifierWithoutMacroIsNotShared() {
         openFromFavorite({ controlIndex: fanuc, toolID: 10431, radius: 5, hCode: 3, dCode: 3 })
         compare(callText(), "You haven't selected a default control in settings!")
-        testSupport.setClipboardText("untouched")
-        mouseClick(child("buttonShare"))
-        compare(testSupport.clipboardText(), "untouched")
-        compare(toastText(), "There is no macro call for this tool.")
+        checkShareRefused("There is no macro call for this tool.")
     }
 
     function test_favoriteWithoutOffsets() {

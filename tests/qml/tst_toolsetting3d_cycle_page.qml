@@ -76,15 +76,8 @@ ToolSettingCyclePageCase {
         verify(star.visible)
         verify(!star.favorite)
 
-        var rowsBefore = favoritesModel.rowCount()
-        var insert = child("popupInsertFavorite")
-        clickAndWaitOpened(star, insert)
-        var defaultName = "Favorite " + (rowsBefore + 1)
-        compare(insert.nameField.placeholderText, defaultName)
-        confirmAndWaitClosed(insert)
-        compare(favoritesModel.rowCount(), rowsBefore + 1, "the favorites model was refreshed")
-        var row = favoriteRow(defaultName)
-        verify(row >= 0, "the row is stored under the default name")
+        var stored = storeUnderOfferedName(star)
+        var row = stored.row
         compare(favoritesModel.getProductID(row), 2)
         compare(favoritesModel.getProduct(row), "Halvik/Dunmore")
         compare(favoritesModel.getContentID(row), 40600)
@@ -113,7 +106,7 @@ ToolSettingCyclePageCase {
         var remove = child("popupRemoveFavorite")
         clickAndWaitOpened(star, remove)
         confirmAndWaitClosed(remove)
-        compare(favoriteRow(defaultName), -1, "the row is gone")
+        compare(favoriteRow(stored.name), -1, "the row is gone")
         verify(!star.favorite)
         compare(app.find("popupSuccessful").messageLabel.text, "Favorite removed")
     }
@@ -144,10 +137,7 @@ ToolSettingCyclePageCase {
     function test_shareRefusals(data) {
         var tool = { nr: 10100, measurementNr: 10, name: "Drill", hCode: data.hCode, dCode: data.hCode }
         openFromWorkflow(data.control, tool)
-        testSupport.setClipboardText("untouched")
-        mouseClick(child("buttonShare"))
-        compare(testSupport.clipboardText(), "untouched")
-        compare(toastText(), data.toast)
+        checkShareRefused(data.toast)
     }
 
     // The short roads arrive without numbers: they are typed on the page (1 to 999); H fills D
@@ -308,9 +298,6 @@ ToolSettingCyclePageCase {
     function test_identifierWithoutMacro() {
         openFromFavorite({ controlIndex: fanuc, toolID: 20131, radius: 5, hCode: 3, dCode: 3 })
         compare(callText(), "You haven't selected a default control in settings!")
-        testSupport.setClipboardText("untouched")
-        mouseClick(child("buttonShare"))
-        compare(testSupport.clipboardText(), "untouched")
-        compare(toastText(), "There is no macro call for this tool.")
+        checkShareRefused("There is no macro call for this tool.")
     }
 }

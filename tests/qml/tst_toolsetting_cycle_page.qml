@@ -40,10 +40,7 @@ ToolSettingCyclePageCase {
     }
     function test_shareRefusals(data) {
         openFromWorkflow(data.control, Object.assign({}, torusWear, { hCode: data.hCode, dCode: data.hCode }))
-        testSupport.setClipboardText("untouched")
-        mouseClick(child("buttonShare"))
-        compare(testSupport.clipboardText(), "untouched")
-        compare(toastText(), data.toast)
+        checkShareRefused(data.toast)
     }
 
     function test_noControlShowsWarningAndRefusesStar() {

@@ -41,16 +41,8 @@ ToolSettingCyclePageCase {
         verify(star.visible)
         verify(!star.favorite)
 
-        var rowsBefore = favoritesModel.rowCount()
-        var insert = child("popupInsertFavorite")
-        clickAndWaitOpened(star, insert)
-        var defaultName = "Favorite " + (rowsBefore + 1)
-        compare(insert.nameField.placeholderText, defaultName)
-        confirmAndWaitClosed(insert)
-
-        compare(favoritesModel.rowCount(), rowsBefore + 1, "the favorites model was refreshed")
-        var row = favoriteRow(defaultName)
-        verify(row >= 0, "the row is stored under the default name")
+        var stored = storeUnderOfferedName(star)
+        var row = stored.row
         compare(favoritesModel.getProductID(row), 1)
         compare(favoritesModel.getProduct(row), "Ostrel/Ferrin")
         compare(favoritesModel.getContentID(row), 20420)
@@ -90,8 +82,8 @@ ToolSettingCyclePageCase {
         var remove = child("popupRemoveFavorite")
         clickAndWaitOpened(star, remove)
         confirmAndWaitClosed(remove)
-        compare(favoriteRow(defaultName), -1, "the row is gone")
-        compare(favoritesModel.rowCount(), rowsBefore)
+        compare(favoriteRow(stored.name), -1, "the row is gone")
+        compare(favoritesModel.rowCount(), stored.rowsBefore)
         verify(!star.favorite)
         compare(flow.find("popupSuccessful").messageLabel.text, "Favorite removed")
     }
@@ -188,8 +180,5 @@ ToolSettingCyclePageCase {
     function test_identifierWithoutMacroIsNotShared() {
         openFromFavorite({ controlIndex: fanuc, toolID: 20111, radius: 5, hCode: 3, dCode: 3 })
         compare(callText(), "You haven't selected a default control in settings!")
-        testSupport.setClipboardText("untouched")
-        mouseClick(child("buttonShare"))
-        compare(testSupport.clipboardText(), "untouched")
-        compare(toastText(), "There is no macro call for this tool.")
+        checkShareRefused("There is no macro call for this tool.")
     }}

@@ -284,10 +284,7 @@ CyclePageTestCase {
         compare(text.text, "You haven't selected a default control in settings!")
         compare(text.color, app.window.warningColor)
         compare(page.modelResultTable.count, 0)
-        testSupport.setClipboardText("untouched")
-        mouseClick(child("buttonShare"))
-        compare(testSupport.clipboardText(), "untouched")
-        compare(toastText(), "Please select a control first!")
+        checkShareRefused("Please select a control first!")
         mouseClick(child("buttonAddFavorites"))
         verify(!child("popupInsertFavorite").visible && !child("popupRemoveFavorite").visible, "no popup")
 
