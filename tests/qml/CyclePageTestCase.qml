@@ -15,13 +15,15 @@ import QtTest 1.2
 //         LaserWorkflow { id: driver; test: testCase }
 //         valueObject: toolLaser
 //         cycleLoader: "loaderLaserCyclePage"
+//         callLoader: "loaderLaserCycleCallPage"
 //         favoriteUrl: "qrc:/qml/LaserCyclePage.qml"
 //         toolValues: ({ radius: "setRadius", hCode: "setHCode", ... })
 //         okuma: 5
 //     }
 //
 // The tool products share the way a tool reaches the page; the touch probe replaces writeValues(),
-// prepareLoader() and openFromFavorite() with its own.
+// prepareLoader() and openFromFavorite() with its own. A file that leaves values behind in its
+// value object puts them back in resetValues().
 TestCase {
     id: testCase
     when: windowShown

@@ -65,7 +65,7 @@ CyclePageTestCase {
 
     // Back from the cycle page: the host frees its loader, which destroys the page.
     function leavePage() {
-        var loader = app.find("loaderTouchProbeCyclePage")
+        var loader = flow.loader(cycleLoader)
         app.currentPage().goBack()
         tryVerify(function () { return !loader.active }, 3000, "the cycle page is freed")
         page = null
