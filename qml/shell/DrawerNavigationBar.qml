@@ -48,20 +48,9 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 48
 
-                    Row {
-                        Rectangle {
-                            width: 100
-                            height: 26
-                            x: 7
-                            y: 11
-                            color: "Transparent"
-
-                            Image {
-                                anchors.fill: parent
-                                fillMode: Image.PreserveAspectFit
-                                source: "qrc:/images/background/logo_Vandrel.png"
-                            }
-                        }
+                    MakerLogo {
+                        x: 7
+                        y: 11
                     }
                 }
 

@@ -68,6 +68,8 @@ Page {
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.horizontalCenterOffset: -5
+                        // decoded at the width shown, not at the picture's own
+                        sourceSize.width: width * Screen.devicePixelRatio
                         source: "qrc:/images/background/logo_tarnwick.png"
                     }
 

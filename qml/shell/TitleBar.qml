@@ -71,16 +71,7 @@ ToolBar {
     }
 
     // The logo stays centred in the bar whether the back arrow is shown or not.
-    Rectangle {
-        width: 100
-        height: 26
-        color: "Transparent"
+    MakerLogo {
         anchors.centerIn: parent
-
-        Image {
-            anchors.fill: parent
-            fillMode: Image.PreserveAspectFit
-            source: "qrc:/images/background/logo_Vandrel.png"
-        }
     }
 }
