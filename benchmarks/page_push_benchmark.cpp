@@ -41,7 +41,7 @@ struct PageCase
 {
     const char *name; // shown in the results
     int destination; // row of the main window's navigation model
-    const char *loader; // objectName of the page's loader on the host
+    const char *loader; // objectName of the page's loader on the host; none: the destination itself
     const char *road; // script in the host's context, run once: the pages shown before the page
     const char *setup; // script in the host's context, run before each tap: the values written
     const char *tap; // script in the host's context: the push request (empty: activate the loader)
@@ -69,8 +69,9 @@ struct PageCase
 #define END_MILL_VALUES(TOOL)                                                                      \
     " " TOOL ".setRadius(5); " TOOL ".setCornerRadius(0.5); " TOOL ".setHCode(3); " TOOL ".setDCode(3);"
 
-// The pages measured: every page a user pushes in the three workflows. Destinations:
-// 1 Raylance, 2 touch probes, 3 tool-setting probes.
+// The pages measured: every page a user pushes or chooses in the drawer. Destinations: 1 Raylance,
+// 2 touch probes, 3 tool-setting probes, 4 favorites, 5 machines, 6 settings, 7 contact, 8 help,
+// 9 about.
 const PageCase kPages[] = {
     // laser
     {"LaserToolSelectionPage (control choice)", 1, "loaderLaserToolSelectionPage", "",
@@ -149,6 +150,17 @@ const PageCase kPages[] = {
      Z_MEASUREMENTS("navPane.pushZProbeToolSelectionPage();", "loaderZProbeMeasurementSelectionPage")
          " " Z_TOOL("13") END_MILL_VALUES("toolZProbe") " loaderZProbeCyclePage.active = true",
      "", "loaderZProbeCyclePage.item.showFullScreen()"},
+    // the lists, the settings and the information pages: a row without a loader is the destination
+    // itself, chosen from the home page
+    {"Favorites (list)", 4, nullptr, "", "", ""},
+    {"Machines (list)", 5, nullptr, "", "", ""},
+    {"MachineInputPage (new machine)", 5, "loaderMachineInputPage", "", "", ""},
+    {"SettingsPage", 6, nullptr, "", "", ""},
+    {"ContactPage", 7, nullptr, "", "", ""},
+    {"HelpPage", 8, nullptr, "", "", ""},
+    {"AboutPage", 9, nullptr, "", "", ""},
+    {"TermsOfUsePage", 9, "loaderTermsOfUsePage", "", "", "navPaneAbout.pushTermsOfUsePage()"},
+    {"PrivacyPage", 9, "loaderPrivacyPage", "", "", "navPaneAbout.pushPrivacyPage()"},
 };
 
 const char *kAcceptedSettings = R"({
@@ -252,9 +264,61 @@ int main(int argc, char *argv[])
         return true;
     };
 
+    auto report = [&](const PageCase &page, const QVector<double> &toFrame, const QVector<double> &made,
+                      const QString &ahead, double rssMb) {
+        out << QStringLiteral("  %1 %2 %3 %4 %5\n")
+                   .arg(QString::fromLatin1(page.name), -56)
+                   .arg(median(toFrame), 9, 'f', 1)
+                   .arg(median(made), 8, 'f', 1)
+                   .arg(ahead, 6)
+                   .arg(rssMb, 5, 'f', 0);
+        out.flush();
+    };
+
+    // A destination chosen on the home page, as the drawer or a home tile chooses it: from the
+    // choice to the first frame that shows its page; then back home. The first visit is not
+    // measured (the destinations made at first use are made then).
+    auto measureDestination = [&](const PageCase &page) {
+        QVector<double> toFrame, made;
+        double rssMb = 0;
+        for (int run_ = -1; run_ < runs; ++run_) {
+            window->setProperty("navigationIndex", 0);
+            if (!waitQuiet(watch)) {
+                err << page.name << ": the window never rests\n";
+                return false;
+            }
+            rssMb = residentMb();
+            watch.start();
+            window->setProperty("navigationIndex", page.destination);
+            const qint64 madeNs = watch.elapsedNs();
+            if (!waitFor([&] { return watch.firstFrameNs() >= 0; })) {
+                err << page.name << ": no frame after the choice\n";
+                return false;
+            }
+            QObject *pane = window->findChild<QObject *>(QStringLiteral("rootPane"));
+            QObject *shown = pane ? qvariant_cast<QObject *>(pane->property("currentItem")) : nullptr;
+            if (!shown || shown->property("myIndex").toInt() != page.destination) {
+                err << page.name << ": the destination was not shown\n";
+                return false;
+            }
+            if (run_ >= 0) {
+                toFrame << watch.firstFrameNs() / 1e6;
+                made << madeNs / 1e6;
+            }
+        }
+        window->setProperty("navigationIndex", 0);
+        report(page, toFrame, made, QStringLiteral("-"), rssMb);
+        return waitQuiet(watch);
+    };
+
     for (const PageCase &page : kPages) {
         if (!only.isEmpty() && !QString::fromLatin1(page.name).contains(only))
             continue;
+        if (!page.loader) {
+            if (!measureDestination(page))
+                return 1;
+            continue;
+        }
         window->setProperty("navigationIndex", page.destination);
         QObject *destinations = window->findChild<QObject *>(QStringLiteral("destinations"));
         QQuickItem *host = nullptr;
@@ -320,13 +384,8 @@ int main(int argc, char *argv[])
         }
         while (host->property("depth").toInt() > firstDepth)
             QMetaObject::invokeMethod(host, "goBack");
-        out << QStringLiteral("  %1 %2 %3 %4 %5\n")
-                   .arg(QString::fromLatin1(page.name), -56)
-                   .arg(median(toFrame), 9, 'f', 1)
-                   .arg(median(made), 8, 'f', 1)
-                   .arg(makesAhead ? QStringLiteral("%1/%2").arg(ahead).arg(runs) : QStringLiteral("-"), 6)
-                   .arg(rssMb, 5, 'f', 0);
-        out.flush();
+        report(page, toFrame, made, makesAhead ? QStringLiteral("%1/%2").arg(ahead).arg(runs) : QStringLiteral("-"),
+               rssMb);
     }
     out << QStringLiteral("Peak resident set: %1 MB\n").arg(peakResidentMb(), 0, 'f', 0);
     return 0;
