@@ -275,22 +275,32 @@ int main(int argc, char *argv[])
         out.flush();
     };
 
-    // A destination chosen on the home page, as the drawer or a home tile chooses it: from the
-    // choice to the first frame that shows its page; then back home. The first visit is not
-    // measured (the destinations made at first use are made then).
+    // A destination chosen in the drawer, opened on the home page: from the choice to the first
+    // frame that shows its page; then back home. The first visit is not measured (the destinations
+    // made at first use are made then).
     auto measureDestination = [&](const PageCase &page) {
+        QObject *destinations = window->findChild<QObject *>(QStringLiteral("destinations"));
+        QQuickItem *loader = nullptr;
+        QMetaObject::invokeMethod(destinations, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
+                                  Q_ARG(int, page.destination));
         QVector<double> toFrame, made;
+        int ahead = 0;
         double rssMb = 0;
         for (int run_ = -1; run_ < runs; ++run_) {
             window->setProperty("navigationIndex", 0);
+            QMetaObject::invokeMethod(window, "openNavigationBar");
             if (!waitQuiet(watch)) {
                 err << page.name << ": the window never rests\n";
                 return false;
             }
+            // what the open drawer makes ahead is made in idle time, as while the user reads it
+            waitFor([&] { return loader && loader->property("madeAhead").toBool(); }, 300);
+            const bool wasAhead = loader && loader->property("madeAhead").toBool();
             rssMb = residentMb();
             watch.start();
             window->setProperty("navigationIndex", page.destination);
             const qint64 madeNs = watch.elapsedNs();
+            QMetaObject::invokeMethod(window, "closeNavigationBar");
             if (!waitFor([&] { return watch.firstFrameNs() >= 0; })) {
                 err << page.name << ": no frame after the choice\n";
                 return false;
@@ -304,10 +314,11 @@ int main(int argc, char *argv[])
             if (run_ >= 0) {
                 toFrame << watch.firstFrameNs() / 1e6;
                 made << madeNs / 1e6;
+                ahead += wasAhead ? 1 : 0;
             }
         }
         window->setProperty("navigationIndex", 0);
-        report(page, toFrame, made, QStringLiteral("-"), rssMb);
+        report(page, toFrame, made, QStringLiteral("%1/%2").arg(ahead).arg(runs), rssMb);
         return waitQuiet(watch);
     };
 

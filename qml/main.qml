@@ -237,7 +237,7 @@ ApplicationWindow {
     // --- Destinations ----------------------------------------------------------------------
     Component {
         id: destinationComponent
-        Loader {
+        PageLoader {
             id: pageLoader
             objectName: "destinationLoader" + index
             property int pageActivationPolicy: modelData.loaderActivation
@@ -246,7 +246,6 @@ ApplicationWindow {
             active: pageActivationPolicy === loaderActivationPolicy.IMMEDIATELY
                     && (index === firstActiveDestination || firstFrameShown)
             source: modelData.source
-            visible: false
             onLoaded: {
                 item.init()
                 if (pageActivationPolicy !== loaderActivationPolicy.IMMEDIATELY)
@@ -290,9 +289,9 @@ ApplicationWindow {
             if (!loader)
                 return
             // asked for before the first frame: what waits for it is made now
-            if (loader.status !== Loader.Ready && loader.pageActivationPolicy === loaderActivationPolicy.IMMEDIATELY)
+            if (!loader.item && loader.pageActivationPolicy === loaderActivationPolicy.IMMEDIATELY)
                 firstFrameShown = true
-            if (loader.status === Loader.Ready) {
+            if (loader.item) {
                 console.log("Replace item with index " + navigationIndex + " on root stack")
                 replaceDestination(loader)
             } else {
@@ -406,7 +405,7 @@ ApplicationWindow {
         var rows = [indexRaylance, indexToolSettingProbe, indexTouchProbe]
         for (var i = 0; i < rows.length; ++i) {
             var loader = destinations.itemAt(rows[i])
-            if (loader && loader.status === Loader.Ready)
+            if (loader && loader.item)
                 loader.item.clearStack()
         }
         for (var j = 0; j < arrayOfMaxStepNumbers.length; ++j)
@@ -454,6 +453,21 @@ ApplicationWindow {
         popupInfo.open()
     }
     function resetFocus() { rootPane.focus = true }
+
+    // The pages made afresh at each visit (contact, help, about) are made while the drawer that
+    // leads to them is open, so that the one chosen is shown at once; the others are dropped unseen
+    // when the drawer has closed.
+    function makeFreshDestinationsAhead(make) {
+        for (var row = 0; row < destinations.count; ++row) {
+            var loader = destinations.itemAt(row)
+            if (!loader || loader.pageActivationPolicy !== loaderActivationPolicy.WHILE_CURRENT)
+                continue
+            if (make)
+                loader.makeAhead()
+            else
+                loader.drop()
+        }
+    }
 
     function openNavigationBar() {
         // The drawer leads to destinations, which exist only once the disclaimer is accepted.

@@ -1,13 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 
-// One point of a bulleted list: a round dot beside a wrapping text.
+// One point of a bulleted list: a round dot beside a wrapping text. Its width comes from the
+// layout that holds it.
 RowLayout {
     property alias text: label.text
     property alias fontWeight: label.font.weight
 
-    anchors.left: parent.left
-    anchors.right: parent.right
     spacing: 5
 
     Rectangle {

@@ -55,8 +55,6 @@ InfoPageFrame {
 
                     LabelEnum {
                         objectName: "stepLabel"
-                        anchors.left: undefined
-                        anchors.right: undefined
                         Layout.fillWidth: true
                         Layout.leftMargin: 5
                         Layout.topMargin: index === 0 ? 5 : 0
@@ -64,6 +62,10 @@ InfoPageFrame {
                     }
                     LabelBody {
                         objectName: "stepText"
+                        // as wide as the pane, whatever the text: the width of a rich text follows
+                        // the width it is given, and as a size hint it would keep the column
+                        // laying itself out again
+                        Layout.preferredWidth: 0
                         leftPadding: 10
                         rightPadding: 10
                         bottomPadding: 10

@@ -45,7 +45,14 @@ Item {
 
     onSourceChanged: drop()
 
-    onActiveChanged: {
+    onActiveChanged: follow()
+    // active from the start (bound so): the page is made at once, as a Loader makes it
+    Component.onCompleted: {
+        if (active)
+            follow()
+    }
+
+    function follow() {
         if (active) {
             // a page still being made is completed now
             pageMaker.asynchronous = false

@@ -71,6 +71,43 @@ TestCase {
 
     // A page made ahead and dropped unseen leaves the value objects alone: they hold the values of
     // the page that is shown (a page that was pushed still clears them when it is left).
+    // The destinations made afresh at each visit (contact, help, about) are made while the drawer
+    // is open: the entry tapped shows the page made ahead, and only then runs its init(); the others
+    // are dropped unseen when the drawer has closed; a page left is destroyed, and the next visit
+    // gets a page of its own.
+    function test_drawerMakesTheFreshDestinationsAhead() {
+        var app = flow.app
+        var fresh = [app.window.indexSettings + 1, app.window.indexSettings + 2, app.window.indexSettings + 3]
+        var help = fresh[1]
+        var shown = []
+        for (var visit = 1; visit <= 2; ++visit) {
+            app.window.navigationIndex = app.window.indexHomePage
+            app.waitIdle()
+            app.openDrawer()
+            var made = {}
+            for (var i = 0; i < fresh.length; ++i) {
+                var l = app.loader(fresh[i])
+                tryVerify(function () { return l.madeAhead }, 5000, "row " + fresh[i] + " is made ahead")
+                verify(!l.active && !l.item, "a page made ahead is not the loader's page")
+                made[fresh[i]] = findChild(l, "pageMaker").item
+                verify(shown.indexOf(made[fresh[i]]) < 0, "a page shown before comes back")
+            }
+            compare(testSupport.logCount("Init done from Help"), visit - 1, "a page made ahead runs no init()")
+            app.clickDrawerEntry(help)
+            compare(app.currentPage(), made[help], "the entry takes the page made ahead")
+            compare(app.page(help), made[help])
+            compare(testSupport.logCount("Init done from Help"), visit)
+            for (i = 0; i < fresh.length; ++i) {
+                if (fresh[i] !== help)
+                    verify(!app.loader(fresh[i]).madeAhead, "row " + fresh[i] + " is dropped with the closed drawer")
+            }
+            shown.push(made[help])
+        }
+        app.back()
+        compare(app.page(help), null, "the page left is destroyed")
+        compare(testSupport.logCount("Cleanup done from Help"), 2)
+    }
+
     function test_droppedPageLeavesTheValues_data() {
         return [
             { tag: "laser tool choice", row: 1, loader: "loaderLaserToolSelectionPage", object: toolLaser },
