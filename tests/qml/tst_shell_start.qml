@@ -69,7 +69,7 @@ TestCase {
         compare(app.currentPage(), app.page(0))
         verify(app.page(app.window.indexSettings) !== null, "settings exists from the start")
         for (var row of [1, 2, 3, 4, 5, 7, 8, 9])
-            compare(app.loader(row).status, Loader.Null, "row " + row + " is not made yet")
+            verify(!app.loader(row).item && !app.loader(row).madeAhead, "row " + row + " is not made yet")
         verify(testSupport.logContains("Init done from HomePage"))
         verify(testSupport.logContains("Init done from SettingsPage"))
         verify(!testSupport.logContains("Init done from DisclaimerPage"))
