@@ -23,12 +23,18 @@ Pane {
 
     // Moves the fill from where it stands to the share of this moment. The end value is set here,
     // not left to a binding: a binding on the same counters may be updated only after this
-    // handler has run, and the fill would then stop one step behind.
+    // handler has run, and the fill would then stop one step behind. A fill that already stands
+    // at the share starts no animation: one with nothing to move would still keep the window
+    // ticking for its whole duration (the full-screen call view leaves the step as it was), and
+    // the next page pushed meanwhile would wait for a tick before its first frame.
     function moveFill(animation) {
         progressAnimationCurrent.stop()
         progressAnimationMax.stop()
+        var share = stepShare()
+        if (control.position === share)
+            return
         animation.from = control.position
-        animation.to = stepShare()
+        animation.to = share
         animation.start()
     }
 

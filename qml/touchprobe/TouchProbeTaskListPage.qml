@@ -66,6 +66,11 @@ Page {
             SelectionListPane {
                 objectName: "taskList"
                 expanded: true
+                // Always open, so nothing to slide: the pane follows its rows at once (1 ms; 0
+                // would leave the slide to the animation's speed alone). Rows are laid out again
+                // in the first frames after the chooser is made ahead, unseen, and a slide of each
+                // change kept the window ticking, so that the tap that pushes it waited for a tick.
+                duration: 1
                 model: page.tasks
                 textRole: "name"
                 pictureRole: "source"

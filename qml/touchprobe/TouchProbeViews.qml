@@ -61,7 +61,13 @@ Page {
     SwipeView {
         id: swipeView
         objectName: "swipeView"
-        anchors.fill: parent
+        // The page's own width, not the content item's: that one gets its width only once the
+        // page is complete, and a swipe view widened after it was made re-snaps to its tab with
+        // animations that run for most of a second, unseen while the chooser is made ahead, and
+        // the tap that pushes it waits for their next tick before its first frame.
+        width: page.width
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         currentIndex: tabBar.currentIndex
 
         // The title is set here and when the first list exists, not bound: after a language

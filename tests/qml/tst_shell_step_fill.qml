@@ -42,4 +42,27 @@ TestCase {
         myApp.setMaxStepNr(maxBefore)
         flow.checkStepFill("road back")
     }
+
+    // Counters set again to the share the fill stands at start no animation (an idle one keeps
+    // the window ticking); set again while the fill is still on its way, it goes on to its end.
+    function test_sameShare() {
+        flow.reset()
+        flow.chooseControl(1)
+        flow.checkStepFill("at rest")
+        var bar = flow.find("stepProgress")
+        var animations = [findChild(bar, "progressAnimationCurrent"), findChild(bar, "progressAnimationMax")]
+        myApp.setCurrentStepNr(myApp.currentStepNr)
+        myApp.setMaxStepNr(myApp.maxStepNr)
+        verify(!animations[0].running && !animations[1].running, "same share: no animation")
+        compare(bar.value, myApp.currentStepNr / myApp.maxStepNr, "same share: fill unmoved")
+
+        var step = myApp.currentStepNr
+        myApp.setCurrentStepNr(step + 1)
+        myApp.setCurrentStepNr(step + 1)
+        verify(animations[0].running, "on its way: the fill still moves")
+        tryVerify(function () { return !animations[0].running }, 3000, "on its way: comes to rest")
+        compare(bar.value, (step + 1) / myApp.maxStepNr, "on its way: ends at the share")
+        myApp.setCurrentStepNr(step)
+        flow.checkStepFill("back")
+    }
 }
