@@ -1,12 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 
-// One point of a bulleted list: a round dot beside a wrapping text. Its width comes from the
-// layout that holds it.
+// One point of a bulleted list: a round dot beside a wrapping text.
 RowLayout {
     property alias text: label.text
     property alias fontWeight: label.font.weight
 
+    anchors.left: parent.left
+    anchors.right: parent.right
     spacing: 5
 
     Rectangle {

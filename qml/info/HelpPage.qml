@@ -55,6 +55,8 @@ InfoPageFrame {
 
                     LabelEnum {
                         objectName: "stepLabel"
+                        anchors.left: undefined
+                        anchors.right: undefined
                         Layout.fillWidth: true
                         Layout.leftMargin: 5
                         Layout.topMargin: index === 0 ? 5 : 0

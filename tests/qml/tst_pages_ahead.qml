@@ -97,6 +97,7 @@ TestCase {
             compare(app.currentPage(), made[help], "the entry takes the page made ahead")
             compare(app.page(help), made[help])
             compare(testSupport.logCount("Init done from Help"), visit)
+            tryVerify(function () { return !app.window.navigationBar.drawer.visible }, 3000, "the drawer has closed")
             for (i = 0; i < fresh.length; ++i) {
                 if (fresh[i] !== help)
                     verify(!app.loader(fresh[i]).madeAhead, "row " + fresh[i] + " is dropped with the closed drawer")
