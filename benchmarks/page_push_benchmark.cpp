@@ -1,6 +1,7 @@
-// Page-push benchmark: how long a workflow page takes from the tap (the push request: the
-// activation of its loader, or the host's own push function for the pages the hosts push) to the
-// first frame that shows it, in the real main window with the real core objects. Each row first
+// Page-push benchmark: how long a page takes from the tap (the push request: the activation of its
+// loader, or the host's own push function for the pages the hosts push; for a destination, its
+// choice in the open drawer) to the first frame that shows it, in the real main window with the
+// real core objects. Each row first
 // walks the road of pages a user passes to get there, so that what the shown page makes ahead of
 // its taps is there as in real use; then, `runs` times, it waits until the page is made ahead
 // (where its host makes it ahead), writes the values as the tap does, taps, and goes back. One
@@ -318,7 +319,9 @@ int main(int argc, char *argv[])
             }
         }
         window->setProperty("navigationIndex", 0);
-        report(page, toFrame, made, QStringLiteral("%1/%2").arg(ahead).arg(runs), rssMb);
+        // only the pages made afresh at each visit are made ahead; the others are kept
+        const bool fresh = loader && loader->property("pageActivationPolicy").toInt() == 2;
+        report(page, toFrame, made, fresh ? QStringLiteral("%1/%2").arg(ahead).arg(runs) : QStringLiteral("-"), rssMb);
         return waitQuiet(watch);
     };
 
