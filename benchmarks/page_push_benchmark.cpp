@@ -1,11 +1,10 @@
 // Page-push benchmark: how long a page takes from the tap (the push request: the activation of its
 // loader, or the host's own push function for the pages the hosts push; for a destination, its
 // choice in the open drawer) to the first frame that shows it, in the real main window with the
-// real core objects. Each row first
-// walks the road of pages a user passes to get there, so that what the shown page makes ahead of
-// its taps is there as in real use; then, `runs` times, it waits until the page is made ahead
-// (where its host makes it ahead), writes the values as the tap does, taps, and goes back. One
-// push before is not measured (the first use of its types). Prints the median per page, the part
+// real core objects. Each row first walks the road of pages a user passes to get there, so that
+// what the shown page makes ahead of its taps is there as in real use; then, `runs` times, it
+// waits until the page is made ahead (where its host makes it ahead), writes the values as the
+// tap does, taps, and goes back. One push before is not measured (the first use of its types). Prints the median per page, the part
 // of it spent before the window could draw, how many pushes found the page made ahead, and the
 // resident set before the last tap.
 //
