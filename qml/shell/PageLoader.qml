@@ -1,11 +1,12 @@
 import QtQuick 2.15
 
-// One page of a product host's stack, used like a Loader: turning `active` on gives `item` and
-// emits loaded(), where the host calls the page's init() and pushes it; turning it off destroys
-// the page (its Component.onDestruction runs at once, as with a Loader). makeAhead() has the page
-// made beforehand, in idle time (asynchronous incubation), while the page before it is shown: the
-// activation then takes that page over instead of making one, so the push costs only init() and
-// the frame.
+// One page of a host's stack, or one destination of the window, used like a Loader: turning
+// `active` on (or binding it true from the start) gives `item` and emits loaded(), where the host
+// or the window calls the page's init() and shows it; turning it off destroys the page (its
+// Component.onDestruction runs at once, as with a Loader). makeAhead() has the page made
+// beforehand, in idle time (asynchronous incubation), while the page or drawer that leads to it is
+// shown: the activation then takes that page over instead of making one, so the push costs only
+// init() and the frame.
 //
 // A page made ahead is a fresh object nobody has seen: invisible, off the stack and without
 // input in here until the activation takes it over, or drop() destroys it. A page that was taken
