@@ -38,10 +38,13 @@ Item {
         pageMaker.active = true
     }
 
-    // Destroys the page made ahead (one still being made is dropped unfinished).
+    // Destroys the page made ahead. One still being made is completed first: the framework
+    // cannot destroy every control half made (a combo box crashes in its destructor).
     function drop() {
-        if (!active)
-            pageMaker.active = false
+        if (active)
+            return
+        pageMaker.asynchronous = false
+        pageMaker.active = false
     }
 
     onSourceChanged: drop()

@@ -80,6 +80,8 @@ TestCase {
         var fresh = [app.window.indexSettings + 1, app.window.indexSettings + 2, app.window.indexSettings + 3]
         var help = fresh[1]
         var shown = []
+        var inits = testSupport.logCount("Init done from Help")
+        var cleanups = testSupport.logCount("Cleanup done from Help")
         for (var visit = 1; visit <= 2; ++visit) {
             app.window.navigationIndex = app.window.indexHomePage
             app.waitIdle()
@@ -92,11 +94,11 @@ TestCase {
                 made[fresh[i]] = findChild(l, "pageMaker").item
                 verify(shown.indexOf(made[fresh[i]]) < 0, "a page shown before comes back")
             }
-            compare(testSupport.logCount("Init done from Help"), visit - 1, "a page made ahead runs no init()")
+            compare(testSupport.logCount("Init done from Help"), inits + visit - 1, "a page made ahead runs no init()")
             app.clickDrawerEntry(help)
             compare(app.currentPage(), made[help], "the entry takes the page made ahead")
             compare(app.page(help), made[help])
-            compare(testSupport.logCount("Init done from Help"), visit)
+            compare(testSupport.logCount("Init done from Help"), inits + visit)
             tryVerify(function () { return !app.window.navigationBar.drawer.visible }, 3000, "the drawer has closed")
             for (i = 0; i < fresh.length; ++i) {
                 if (fresh[i] !== help)
@@ -106,7 +108,31 @@ TestCase {
         }
         app.back()
         compare(app.page(help), null, "the page left is destroyed")
-        compare(testSupport.logCount("Cleanup done from Help"), 2)
+        compare(testSupport.logCount("Cleanup done from Help"), cleanups + 2)
+    }
+
+    // The drawer opened and closed again, over and over: the pages it makes ahead are dropped
+    // while they are still being made. Such a page is completed and then destroyed whole
+    // (the framework crashed destroying the contact form's combo box half made).
+    function test_drawerClosedWhilePagesAreBeingMade() {
+        var app = flow.app
+        var row = app.window.indexSettings + 1
+        app.window.navigationIndex = app.window.indexHomePage
+        app.waitIdle()
+        for (var i = 0; i < 40; ++i) {
+            var drawer = app.window.navigationBar
+            app.window.openNavigationBar()
+            // closed again when it is open a little further each time, up to wide open
+            var share = (i % 8 + 1) / 8
+            tryVerify(function () { return drawer.position >= share }, 3000, "the drawer opens")
+            app.window.closeNavigationBar()
+            tryVerify(function () { return !app.window.navigationBar.drawer.visible }, 3000, "the drawer has closed")
+            verify(!app.loader(row).madeAhead && !app.loader(row).item, "the contact form made ahead is dropped")
+        }
+        app.clickDrawerEntry(row)
+        compare(app.currentPage().pageName, app.pageNames[row], "the destination still opens")
+        app.window.navigationIndex = app.window.indexRaylance
+        app.waitIdle()
     }
 
     function test_droppedPageLeavesTheValues_data() {
