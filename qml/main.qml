@@ -456,16 +456,21 @@ ApplicationWindow {
 
     // The pages made afresh at each visit (contact, help, about) are made while the drawer that
     // leads to them is open, so that the one chosen is shown at once; the others are dropped unseen
-    // when the drawer has closed.
+    // when the drawer has closed. A kept page that makes its content only when needed (settings)
+    // makes it then too, and keeps it.
     function makeFreshDestinationsAhead(make) {
         for (var row = 0; row < destinations.count; ++row) {
             var loader = destinations.itemAt(row)
-            if (!loader || loader.pageActivationPolicy !== loaderActivationPolicy.WHILE_CURRENT)
+            if (!loader)
                 continue
-            if (make)
-                loader.makeAhead()
-            else
-                loader.drop()
+            if (loader.pageActivationPolicy === loaderActivationPolicy.WHILE_CURRENT) {
+                if (make)
+                    loader.makeAhead()
+                else
+                    loader.drop()
+            } else if (make && loader.item && loader.item.makeContentAhead) {
+                loader.item.makeContentAhead()
+            }
         }
     }
 
@@ -480,12 +485,13 @@ ApplicationWindow {
     }
 
     // --- Popups and exit dialog ---------------------------------------------------------------
-    // They are made right after the first frame; a message that comes earlier makes them at once.
+    // They are made at the first message (or the first exit dialog), not before: many runs never
+    // show one, and the start stays lighter.
     Loader {
         id: loaderPopups
         objectName: "loaderPopups"
         anchors.fill: parent
-        active: firstFrameShown
+        active: false
         source: "WindowPopups.qml"
     }
 
@@ -496,6 +502,7 @@ ApplicationWindow {
     }
 
     function popups() {
-        return loadedNow(loaderPopups)
+        loaderPopups.active = true
+        return loaderPopups.item
     }
 }

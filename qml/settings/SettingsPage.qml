@@ -28,8 +28,17 @@ InfoPageFrame {
     // The machine list of the default-machine box is read again when the page is shown, if its
     // last read failed.
     onVisibleChanged: {
-        if (visible)
-            machineModel.ensureRead()
+        if (!visible)
+            return
+        contentWanted = true
+        machineModel.ensureRead()
+    }
+
+    // The controls are made when the page is first shown, or in idle time before that when the
+    // window asks for it (the drawer that leads here starts to open); once made, they stay.
+    property bool contentWanted: false
+    function makeContentAhead() {
+        contentWanted = true
     }
 
     // Codes and native names are shown as they stand; the row is the index myApp.changeLanguage takes.
@@ -159,13 +168,13 @@ InfoPageFrame {
         color: "white"
     }
 
-    // The controls are made right after the first frame of the window, so that the start does not
-    // wait for a page that is not shown yet.
     Loader {
         id: contentLoader
         objectName: "settingsContent"
         Layout.fillWidth: true
-        asynchronous: true
+        active: page.contentWanted
+        // shown before they were made ahead (or while they still are): made at once
+        asynchronous: !page.visible
         sourceComponent: ColumnLayout {
             spacing: 0
 
@@ -226,8 +235,8 @@ InfoPageFrame {
                                 text: appWindow.measurementUnitModel[index].name
                                 highlighted: comboBoxMeasurementUnit.highlightedIndex === index
                             }
-                            // Only the user's choice is written: the box is made after the window's
-                            // first frame, when a machine may already have set the unit in use.
+                            // Only the user's choice is written: the box is made long after the
+                            // start, when a machine may already have set the unit in use.
                             onActivated: {
                                 settings.indexOfMeasurement = index
                                 appWindow.indexOfMeasurement = index

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
 // The window's message popups and its exit dialog, one instance each. The main window loads this
-// after its first frame and reaches the popups through the aliases.
+// at the first message and reaches the popups through the aliases.
 Item {
     id: windowPopups
     objectName: "windowPopups"

@@ -93,15 +93,14 @@ Item {
         testCase.tryVerify(function () {
             return window.initDone && rootPane && rootPane.currentItem !== null && !rootPane.busy
         }, 5000, "the window shows its first page")
-        // The drawer, the bottom bar and the popups follow right after the first frame.
+        // The drawer and the bottom bar follow right after the first frame.
         testCase.tryVerify(function () {
-            return window.navigationBar !== null && find("loaderPopups").status === Loader.Ready
-                    && find("loaderBottomBar").status === Loader.Ready
-        }, 5000, "the window has made its drawer, bars and popups")
+            return window.navigationBar !== null && find("loaderBottomBar").status === Loader.Ready
+        }, 5000, "the window has made its drawer and bars")
         testCase.tryVerify(function () {
             var content = find("settingsContent")
-            return content === null || content.status === Loader.Ready
-        }, 5000, "the settings page has made its controls")
+            return content === null || !content.active || content.status === Loader.Ready
+        }, 5000, "the settings page has made the controls asked for")
         return window
     }
 
@@ -202,6 +201,12 @@ Item {
         testCase.mouseClick(entry)
         testCase.tryVerify(function () { return window.navigationBar.position === 0 }, 3000, "the drawer closes")
         waitIdle()
+    }
+
+    // One of the window's message popups or its exit dialog by name ("popupToast", "popupError",
+    // "dialogExitApp", ...); they are made, as by the first message, if none has been shown yet.
+    function popup(name) {
+        return window.popups()[name]
     }
 
     // Searches the window, its bars, popups and loaded pages (shown or not) for `objectName`;

@@ -39,9 +39,13 @@ Item {
         return app.find(objectName, root)
     }
 
+    function popup(name) {
+        return app.popup(name)
+    }
+
     // Closes the error popup at once (it would take the next tap while it shows).
     function closeError() {
-        var popup = find("popupError")
+        var popup = app.popup("popupError")
         popup.close()
         test.tryCompare(popup, "visible", false)
     }

@@ -55,7 +55,7 @@ TestCase {
     }
 
     function errorPopup() {
-        var popup = app.find("popupError")
+        var popup = app.popup("popupError")
         verify(popup)
         return popup
     }

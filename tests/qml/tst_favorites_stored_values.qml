@@ -64,7 +64,7 @@ FavoritesTestCase {
 
         var favorites = road.openFavorites()
         road.tap(0)
-        var popup = app.find("popupError")
+        var popup = app.popup("popupError")
         tryVerify(function () { return popup.opened }, 3000, "the page says why nothing opens")
         compare(app.find("errorLabel").text, "This favorite holds a value that cannot be used: " + data.name)
         compare(app.find(data.product.loader).active, false, "no cycle page is made")
@@ -103,7 +103,7 @@ FavoritesTestCase {
         var favorites = road.openFavorites()
         var page = road.reopen(favorites, 0, data.loader)
         verify(page.callWritten, "the page shows a call")
-        compare(app.find("popupError").opened, false)
+        compare(app.popup("popupError").opened, false)
     }
 
     // A favorite that cannot be opened is deleted as any other.

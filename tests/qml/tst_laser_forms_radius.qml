@@ -77,7 +77,7 @@ TestCase {
         mouseClick(flow.field(form, "buttonDone"))
         flow.waitStack()
         if (data.refused) {
-            tryVerify(function () { return flow.find("popupError").opened })
+            tryVerify(function () { return flow.popup("popupError").opened })
             compare(flow.find("errorLabel").text, "Input incorrect:\nCorner radius must not be\ngreater than radius")
             compare(flow.topPage(), form)
             compare(toolLaser.getCornerRadius(), 77)
@@ -95,7 +95,7 @@ TestCase {
                      textFieldCornerRadius: "2,5" })
         toolLaser.setMeasurementNr(0)
         mouseClick(flow.field(form, "buttonDone"))
-        tryVerify(function () { return flow.find("popupError").opened })
+        tryVerify(function () { return flow.popup("popupError").opened })
         compare(flow.topPage(), form)
         compare(toolLaser.getMeasurementNr(), 0)
         flow.closeError()

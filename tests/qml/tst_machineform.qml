@@ -41,13 +41,13 @@ FrameTestCase {
     }
 
     function successText() {
-        var popup = app.find("popupSuccessful")
+        var popup = app.popup("popupSuccessful")
         tryVerify(function () { return popup.visible })
         return findChild(popup.contentItem, "label").text
     }
 
     function errorText() {
-        var popup = app.find("popupError")
+        var popup = app.popup("popupError")
         tryVerify(function () { return popup.visible })
         return app.find("errorLabel").text
     }

@@ -135,7 +135,7 @@ TestCase {
 
     function test_backKey() {
         // On the home page of a desktop nothing happens; on android the exit dialog asks.
-        var dialog = app.find("dialogExitApp")
+        var dialog = app.popup("dialogExitApp")
         app.rootPane.backKeyPressed("linux")
         compare(dialog.opened, false)
         compare(app.window.navigationIndex, 0)

@@ -133,7 +133,7 @@ FrameTestCase {
         var host = openSelection(product.row)
         var page = selectionPage(host)
         waitMachinesShown(page)
-        var toast = app.find("popupToast")
+        var toast = app.popup("popupToast")
         for (var row = 0; row < data.expected.length; ++row) {
             product.valueObject.setControlIndex(-1)
             win.indexOfMeasurement = 1
@@ -270,7 +270,7 @@ FrameTestCase {
             compare(findChild(row, "labelMachineName").text, "Name: Mill \nSteuerung: Fagor")
             compare(findChild(row, "labelMachineDetails").text, "Nr: 7\nHersteller: Acme")
             clickRow(machineList(host), 0)
-            tryVerify(function () { return app.find("popupToast").visible })
+            tryVerify(function () { return app.popup("popupToast").visible })
             compare(app.find("toastLabel").text, "Nicht möglich!")
         } finally {
             myApp.changeLanguage(0)

@@ -34,8 +34,33 @@ TestCase {
         page = app.open(app.window.indexSettings)
         verify(page)
         compare(app.currentPage(), page)
-        // The controls are made just after the window's first frame.
-        tryCompare(find("settingsContent"), "status", Loader.Ready)
+        compare(find("settingsContent").status, Loader.Ready)
+    }
+
+    // The page exists from the start, its controls not yet: they are made when the page is first
+    // shown, at once, so that its first frame shows them; or while the drawer that leads here
+    // opens, and kept when it closes without a choice.
+    function test_controlsMadeWhenFirstAskedFor() {
+        app.start(true)
+        var content = find("settingsContent")
+        compare(content.active, false, "no controls at start")
+        app.window.navigationIndex = app.window.indexSettings
+        compare(content.status, Loader.Ready, "the first frame of the page has its controls")
+        verify(find("comboBoxLanguage"))
+        app.waitIdle()
+        app.stop()
+
+        app.start(true)
+        content = find("settingsContent")
+        app.openDrawer()
+        tryCompare(content, "status", Loader.Ready, 5000, "made while the drawer is open")
+        var made = content.item
+        app.window.closeNavigationBar()
+        tryVerify(function () { return !app.window.navigationBar.drawer.visible }, 3000, "the drawer has closed")
+        compare(content.item, made, "kept")
+        verify(app.currentPage() !== app.page(app.window.indexSettings), "and not shown")
+        app.open(app.window.indexSettings)
+        compare(content.item, made)
     }
 
     function find(name) {
@@ -169,7 +194,7 @@ TestCase {
         openSettings({ enableDefaultControl: true, defaultControl: 2 })
         var machineSwitch = find("switchDelegateEnableDefaultMachine")
         mouseClick(machineSwitch)
-        tryCompare(find("popupToast"), "opened", true)
+        tryCompare(app.popup("popupToast"), "opened", true)
         compare(find("toastLabel").text, "Machine list is empty!")
         verify(!machineSwitch.checked)
         verify(!settings.enableDefaultMachine)

@@ -101,7 +101,7 @@ TestCase {
         app.open(app.window.indexSettings)
         app.clickDrawerEntry(data.row)
         compare(app.window.navigationBar.position, 0, "the drawer closes in every case")
-        var toast = app.find("popupToast")
+        var toast = app.popup("popupToast")
         if (data.toast === "") {
             compare(app.window.navigationIndex, data.row)
             compare(toast.opened, false)

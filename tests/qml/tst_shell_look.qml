@@ -130,7 +130,7 @@ TestCase {
 
     function test_errorBandOpaque() {
         flow.window.showError("Error")
-        var popup = flow.find("popupError")
+        var popup = flow.popup("popupError")
         tryVerify(function () { return popup.opened }, 2000)
         compare(popup.background.opacity, 1)
         compare(popup.background.color.a, 1)
@@ -213,7 +213,7 @@ TestCase {
 
         // a tap on the star right after share is no double tap: the popup opens
         var share = findChild(cycle, "buttonShare")
-        var toast = flow.find("popupToast")
+        var toast = flow.popup("popupToast")
         mouseClick(share)
         tryVerify(function () { return toast.visible }, 2000)
         mouseClick(star)

@@ -113,7 +113,8 @@ TestCase {
         compare(testSupport.logCount("Init done from HomePage"), 1)
     }
 
-    // The window-wide functions reach the window's own popups and give the focus back afterwards.
+    // The window-wide functions make the window's popups at the first message, show it, and give the
+    // focus back afterwards.
     function test_messageFunctions_data() {
         return [
             { tag: "toast", call: "showToast", popup: "popupToast", label: "toastLabel" },
@@ -125,6 +126,7 @@ TestCase {
     function test_messageFunctions(data) {
         app.start(true)
         var text = "Entry missing:\nPlease choose a control\nfrom the box"
+        compare(app.find("loaderPopups").status, Loader.Null, "no popups before the first message")
         app.window[data.call](text)
         var popup = app.find(data.popup)
         tryCompare(popup, "opened", true)
@@ -138,7 +140,7 @@ TestCase {
     function test_showInfo() {
         app.start(true)
         app.window.showInfo("Tool offset missing", "Enter H or D")
-        var popup = app.find("popupInfo")
+        var popup = app.popup("popupInfo")
         tryCompare(popup, "opened", true)
         compare(popup.label, "Tool offset missing")
         compare(popup.text, "Enter H or D")

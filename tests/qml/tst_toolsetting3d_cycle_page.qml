@@ -108,7 +108,7 @@ ToolSettingCyclePageCase {
         confirmAndWaitClosed(remove)
         compare(favoriteRow(stored.name), -1, "the row is gone")
         verify(!star.favorite)
-        compare(app.find("popupSuccessful").messageLabel.text, "Favorite removed")
+        compare(app.popup("popupSuccessful").messageLabel.text, "Favorite removed")
     }
 
     // A failed insert says so and leaves the star off: the next tap offers the insert again.

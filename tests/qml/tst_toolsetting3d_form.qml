@@ -222,7 +222,7 @@ TestCase {
         field("textFieldRadius").text = "3"
         field("textFieldCornerRadius").text = "5"
         mouseClick(field("buttonDone"))
-        var popup = app.find("popupError")
+        var popup = app.popup("popupError")
         tryVerify(function () { return popup.visible }, 2000, "the error shows")
         compare(app.find("errorLabel").text,
                 "Input incorrect:\nCorner radius must not be\ngreater than radius")

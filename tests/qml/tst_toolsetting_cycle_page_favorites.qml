@@ -64,7 +64,7 @@ ToolSettingCyclePageCase {
         compare(favoritesModel.getCycleCall(row), "G65 P9915 H3. D4. B1. Q0.02 R18.")
         verify(favoritesModel.isFavorite(row))
         verify(star.favorite, "the star is lit after storing")
-        compare(flow.find("popupSuccessful").messageLabel.text, "Favorite saved")
+        compare(flow.popup("popupSuccessful").messageLabel.text, "Favorite saved")
 
         // Leaving the page clears the tool's numbers and keeps what identifies the tool.
         flow.host.goBack()
@@ -85,7 +85,7 @@ ToolSettingCyclePageCase {
         compare(favoriteRow(stored.name), -1, "the row is gone")
         compare(favoritesModel.rowCount(), stored.rowsBefore)
         verify(!star.favorite)
-        compare(flow.find("popupSuccessful").messageLabel.text, "Favorite removed")
+        compare(flow.popup("popupSuccessful").messageLabel.text, "Favorite removed")
     }
 
     function test_heidenhainListsAndStoredText() {

@@ -128,7 +128,7 @@ TestCase {
         var texts = shownLabelTexts(form)
         verify(texts.indexOf("Traverse path Z [mm]: ") !== -1, JSON.stringify(texts))
         mouseClick(flow.field(form, "buttonAbsolute"))
-        var popup = flow.find("popupError")
+        var popup = flow.popup("popupError")
         tryCompare(popup, "visible", true)
         verify(JSON.stringify(shownLabelTexts(popup.contentItem)).indexOf("Not possible!") !== -1)
         verify(flow.field(form, "buttonRelative").checked)
