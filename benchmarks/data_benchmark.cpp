@@ -483,6 +483,19 @@ int main(int argc, char *argv[])
     out.flush();
 
     // Each list over its rows and, for comparison, over an empty database.
+    // The probe's warm-up filled the caches for the home page only: one unmeasured child over
+    // each list fills them for the lists' own pages, as any earlier run of the application has.
+    // Measured cold, a list's first showing also counted the compilation of its types and of its
+    // shaders (more than a hundred milliseconds and over ten MiB here).
+    QString unused;
+    QTextStream discard(&unused);
+    runChild({QStringLiteral("--child"), QStringLiteral("favorites"), QStringLiteral("--rows"),
+              QString::number(favorites), QStringLiteral("--runs"), QStringLiteral("1")},
+             favoritesHome, home.path(), discard);
+    runChild({QStringLiteral("--child"), QStringLiteral("machines"), QStringLiteral("--rows"),
+              QString::number(machines)},
+             machinesHome, home.path(), discard);
+
     bool ok = true;
     for (const int rows : {favorites, 0}) {
         out << "Favorites page over " << rows << " favorites\n";
