@@ -3,8 +3,9 @@
 //   - the median time from process start to tarnwick's first frame (startup_probe_app) and the
 //     process's peak resident set, with the empty database and with the favorites, and with the
 //     favorites while a second connection holds an exclusive lock on the file;
-//   - in the real main window over the favorites: how long the favorites page takes to show and
-//     what memory it adds, and the median time of one favorite insert and of one delete, each up
+//   - in the real main window over the favorites: what the open drawer adds (it makes the
+//     destinations ahead), how long the favorites page chosen in it takes to show and what memory
+//     it adds, and the median time of one favorite insert and of one delete, each up
 //     to the frame that shows the list with the change (the statements the pages run);
 //   - in the real main window over the machines: the same for the first page of the laser
 //     workflow (the control and machine selection) and for the open list of the settings page's
@@ -296,13 +297,27 @@ int favoritesChild(int favorites, int runs, QTextStream &out, QTextStream &err)
     if (!app.start(err))
         return 1;
     QQuickWindow *window = app.window();
+    // The favorites are reached through the drawer, which makes the destinations not made yet
+    // ahead while it is open: what that adds, then the choice as the user makes it.
+    QObject *destinations = app.find("destinations");
+    QQuickItem *loader = nullptr;
+    if (destinations)
+        QMetaObject::invokeMethod(destinations, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
+                                  Q_ARG(int, window->property("indexFavorites").toInt()));
+    const Window::Opening drawer = app.measure(
+        [&] { QMetaObject::invokeMethod(window, "openNavigationBar"); },
+        [&] { return loader && loader->property("madeAhead").toBool(); });
+    out << openingLine("drawer open, destinations made ahead", drawer);
     const Window::Opening page = app.measure(
-        [&] { window->setProperty("navigationIndex", window->property("indexFavorites")); },
+        [&] {
+            window->setProperty("navigationIndex", window->property("indexFavorites"));
+            QMetaObject::invokeMethod(window, "closeNavigationBar");
+        },
         [&] {
             auto *list = app.find("favoritesListView");
             return list && list->isVisible() && countOf(list) == favorites;
         });
-    out << openingLine("favorites page shown", page);
+    out << openingLine("favorites page chosen in the drawer", page);
     out.flush();
     QObject *list = app.find("favoritesListView");
     if (page.wallMs < 0 || !list) {

@@ -243,13 +243,15 @@ int main(int argc, char *argv[])
     out << "Page push, from the tap (the push request) to the first frame showing the page, with\n"
         << "the pages before it shown as a user passes them; median of " << runs << " runs (ms; target\n"
         << "one frame, 16.7 ms); made in: until the window can draw; ahead: pushes that found the page\n"
-        << "made ahead; RSS: resident set before the last tap (MB)\n";
-    out << QStringLiteral("  %1 %2 %3 %4 %5\n")
+        << "made ahead; RSS: resident set before the last tap (MB); first: the destination's first\n"
+        << "choice in this run, to frame (ms), the one that makes a kept page\n";
+    out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
                .arg(QStringLiteral("page"), -56)
                .arg(QStringLiteral("to frame"), 9)
                .arg(QStringLiteral("made in"), 8)
                .arg(QStringLiteral("ahead"), 6)
-               .arg(QStringLiteral("RSS"), 5);
+               .arg(QStringLiteral("RSS"), 5)
+               .arg(QStringLiteral("first"), 6);
 
     // Runs `script` in the host's context (its ids: navPane and the loaders); false on error.
     auto run = [&](QQuickItem *host, const PageCase &page, const char *script) {
@@ -265,19 +267,20 @@ int main(int argc, char *argv[])
     };
 
     auto report = [&](const PageCase &page, const QVector<double> &toFrame, const QVector<double> &made,
-                      const QString &ahead, double rssMb) {
-        out << QStringLiteral("  %1 %2 %3 %4 %5\n")
+                      const QString &ahead, double rssMb, double firstMs = -1) {
+        out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
                    .arg(QString::fromLatin1(page.name), -56)
                    .arg(median(toFrame), 9, 'f', 1)
                    .arg(median(made), 8, 'f', 1)
                    .arg(ahead, 6)
-                   .arg(rssMb, 5, 'f', 0);
+                   .arg(rssMb, 5, 'f', 0)
+                   .arg(firstMs < 0 ? QStringLiteral("-") : QString::number(firstMs, 'f', 1), 6);
         out.flush();
     };
 
     // A destination chosen in the drawer, opened on the home page: from the choice to the first
-    // frame that shows its page; then back home. The first visit is not measured (the destinations
-    // made at first use are made then).
+    // frame that shows its page; then back home. The first choice is reported apart (a kept
+    // destination makes its page then, or takes the one the drawer made ahead).
     auto measureDestination = [&](const PageCase &page) {
         QObject *destinations = window->findChild<QObject *>(QStringLiteral("destinations"));
         QQuickItem *loader = nullptr;
@@ -286,6 +289,7 @@ int main(int argc, char *argv[])
         QVector<double> toFrame, made;
         int ahead = 0;
         double rssMb = 0;
+        double firstMs = -1;
         for (int run_ = -1; run_ < runs; ++run_) {
             window->setProperty("navigationIndex", 0);
             QMetaObject::invokeMethod(window, "openNavigationBar");
@@ -294,7 +298,7 @@ int main(int argc, char *argv[])
                 return false;
             }
             // what the open drawer makes ahead is made in idle time, as while the user reads it
-            waitFor([&] { return loader && loader->property("madeAhead").toBool(); }, 300);
+            waitFor([&] { return loader && loader->property("madeAhead").toBool(); }, 1000);
             const bool wasAhead = loader && loader->property("madeAhead").toBool();
             rssMb = residentMb();
             watch.start();
@@ -315,12 +319,16 @@ int main(int argc, char *argv[])
                 toFrame << watch.firstFrameNs() / 1e6;
                 made << madeNs / 1e6;
                 ahead += wasAhead ? 1 : 0;
+            } else {
+                firstMs = watch.firstFrameNs() / 1e6;
             }
         }
         window->setProperty("navigationIndex", 0);
-        // only the pages made afresh at each visit are made ahead; the others are kept
+        // the pages made afresh at each visit are made ahead at every choice; a kept page only
+        // before its first (that one is the first column)
         const bool fresh = loader && loader->property("pageActivationPolicy").toInt() == 2;
-        report(page, toFrame, made, fresh ? QStringLiteral("%1/%2").arg(ahead).arg(runs) : QStringLiteral("-"), rssMb);
+        report(page, toFrame, made, fresh ? QStringLiteral("%1/%2").arg(ahead).arg(runs) : QStringLiteral("-"), rssMb,
+               firstMs);
         return waitQuiet(watch);
     };
 

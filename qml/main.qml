@@ -57,7 +57,7 @@ ApplicationWindow {
     property string unitOfMeasurement: indexOfMeasurement > 0 ? "inch" : "mm"
     property alias navigationBar: loaderDrawer.item
     property bool initDone: false
-    // What the first page does not show (drawer, bottom bar, popups) is made after the first frame,
+    // What the first page does not show (drawer, bottom bar) is made after the first frame,
     // so that the window appears sooner.
     property bool firstFrameShown: false
     onFrameSwapped: firstFrameShown = true
@@ -454,16 +454,20 @@ ApplicationWindow {
     }
     function resetFocus() { rootPane.focus = true }
 
-    // The pages made afresh at each visit (contact, help, about) are made while the drawer that
-    // leads to them is open, so that the one chosen is shown at once; the others are dropped unseen
-    // when the drawer has closed. A kept page that makes its content only when needed (settings)
-    // makes it then too, and keeps it.
+    // The pages made afresh at each visit (contact, help, about), and the lists made at their first
+    // visit (favorites, machines) until then, are made while the drawer that leads to them is open,
+    // so that the one chosen is shown at once; the others are dropped unseen when the drawer has
+    // closed. A kept page that makes its content only when needed (settings) makes it then too,
+    // and keeps it. The products are not made ahead: each is a whole workflow, far larger than a
+    // list, and most are first reached from the home page.
     function makeFreshDestinationsAhead(make) {
         for (var row = 0; row < destinations.count; ++row) {
             var loader = destinations.itemAt(row)
             if (!loader)
                 continue
-            if (loader.pageActivationPolicy === loaderActivationPolicy.WHILE_CURRENT) {
+            var firstUse = loader.pageActivationPolicy === loaderActivationPolicy.AT_FIRST_USE
+                    && !loader.active && !isProductRow(row)
+            if (loader.pageActivationPolicy === loaderActivationPolicy.WHILE_CURRENT || firstUse) {
                 if (make)
                     loader.makeAhead()
                 else

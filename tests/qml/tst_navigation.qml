@@ -103,4 +103,36 @@ TestCase {
         verify(testSupport.logContains("Replace item with index 4 on root stack"))
         compare(testSupport.logCount("Init done from Favorites"), 0)
     }
+
+    // While the drawer is open it makes the lists not made yet (the products not, each a whole
+    // workflow): the list chosen takes its page made ahead and keeps it, as if made at the choice;
+    // the other is dropped unseen when the drawer has closed.
+    function test_drawerMakesTheListsAheadUntilTheirFirstUse() {
+        // the destination's own init(), not that of the list page it holds
+        function inits() {
+            return testSupport.logCount("Init done from Favorites") - testSupport.logCount("Init done from FavoritesPage")
+        }
+        var favorites = app.loader(app.window.indexFavorites)
+        var machines = app.loader(app.window.indexMachines)
+        app.openDrawer()
+        tryVerify(function () { return favorites.madeAhead && machines.madeAhead }, 5000, "both lists are made ahead")
+        for (var row = 1; row <= 3; ++row)
+            verify(!app.loader(row).madeAhead && !app.loader(row).item, "product " + row + " is not made ahead")
+        var made = findChild(favorites, "pageMaker").item
+        compare(inits(), 0, "a page made ahead runs no init()")
+        app.clickDrawerEntry(app.window.indexFavorites)
+        compare(app.page(app.window.indexFavorites), made, "the choice takes the page made ahead")
+        compare(app.currentPage(), made)
+        compare(inits(), 1)
+        tryVerify(function () { return !app.window.navigationBar.drawer.visible }, 3000, "the drawer has closed")
+        verify(!machines.madeAhead && !machines.item, "the machines list is dropped with the closed drawer")
+
+        app.open(0)
+        app.openDrawer()
+        tryVerify(function () { return machines.madeAhead }, 5000, "the machines list is made ahead again")
+        compare(app.page(app.window.indexFavorites), made, "the favorites page is kept, not made again")
+        app.clickDrawerEntry(app.window.indexFavorites)
+        compare(app.currentPage(), made)
+        compare(inits(), 1)
+    }
 }
