@@ -13,6 +13,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     qputenv("QT_QUICK_CONTROLS_STYLE", "material");
+    // The texts' glyph textures grow as new glyphs come. Grown from a copy kept in memory, they need
+    // no drawing program of their own; copied by the graphics driver, the first growth compiles
+    // one, which a software renderer takes long over (tens of ms and over 2 MiB here), at start or
+    // at the first visit of a page. QML_USE_GLYPHCACHE_WORKAROUND=0 leaves the copy to the driver.
+    if (!qEnvironmentVariableIsSet("QML_USE_GLYPHCACHE_WORKAROUND"))
+        qputenv("QML_USE_GLYPHCACHE_WORKAROUND", "1");
 
     QGuiApplication app(argc, argv);
     // The data folder follows this name, not the executable's file name.

@@ -114,11 +114,7 @@ Pane {
                         topPadding: 8
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Text.AlignHCenter
-                        // Only while the bar is shown: a hidden text still brings its glyphs into
-                        // the window's glyph texture, which at start would grow for nothing.
-                        text: myBar.visible
-                              ? qsTr("Step %1: %2").arg(myApp.currentStepNr).arg(appWindow.currentTitle) + myApp.translation
-                              : ""
+                        text: qsTr("Step %1: %2").arg(myApp.currentStepNr).arg(appWindow.currentTitle) + myApp.translation
                     }
                 }
             }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import QtGraphicalEffects 1.15
 import "ControlRule.js" as ControlRule
 
@@ -67,21 +68,24 @@ ItemDelegate {
 
             Image {
                 id: myImage
-                // drawn from a picture four times the shown size
-                mipmap: true
+                // decoded at the size shown from a picture four times as large
                 width: 24
                 height: 24
+                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 source: "qrc:/images/" + modelData.icon
             }
 
-            ColorOverlay {
-                id: colorOverlay
+            // Made only while the entry is active: ten hidden effects would weigh on the start.
+            Loader {
                 anchors.fill: myImage
-                source: myImage
-                color: primaryColor
-                visible: myButton.isActive
+                active: myButton.isActive
+                sourceComponent: ColorOverlay {
+                    objectName: "colorOverlay"
+                    source: myImage
+                    color: primaryColor
+                }
             }
         }
 
