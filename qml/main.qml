@@ -418,6 +418,13 @@ ApplicationWindow {
         settings = dataManager.settingsData()
         // before any workflow reads the default switches
         MachineRules.dropDefaultMachineWithoutMachines(settings, machineModel)
+        // A record with both switches of a pair on (written outside the application) keeps the
+        // second, as the settings page's switches leave it.
+        if (settings.enableDefaultControl && settings.enableDefaultMachine)
+            settings.enableDefaultControl = false
+        if (settings.absoluteDimension && settings.relativeDimension)
+            settings.absoluteDimension = false
+        MachineRules.followDefaultMachine(settings, machineModel)
         initDone = true
         // The file may hold what the user set: it stays as it is, so nothing set now is kept.
         if (dataManager.settingsFileUnreadable)

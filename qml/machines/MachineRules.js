@@ -18,6 +18,12 @@
 //       never switched it on: the workflows offer the control choice. Run once at start. A list
 //       whose read failed changes nothing.
 //
+//   followDefaultMachine(settings, model)
+//       While the default machine is switched on and `model` holds its row: defaultControl and
+//       defaultMachineType are taken again from that machine, as machineEdited() takes them. The
+//       settings file may be older than the machine's last edit. Run once at start, after
+//       dropDefaultMachineWithoutMachines().
+//
 //   removeMachine(database, model, settings, row)
 //       Deletes the machine at `row` of `model` from the database. Only when the database did
 //       delete it:
@@ -55,6 +61,12 @@ function dropDefaultMachineWithoutMachines(settings, model) {
     // says nothing about the machines: the user's default machine is left as it is.
     if (settings.enableDefaultMachine && !defaultMachinePossible(model) && model.readFailure === 0)
         switchOffDefaultMachine(settings)
+}
+
+function followDefaultMachine(settings, model) {
+    var row = settings.defaultMachine
+    if (settings.enableDefaultMachine && holdsRow(model, row))
+        machineEdited(settings, row, model.getControlIndex(row), model.getType(row))
 }
 
 function removeMachine(database, model, settings, row) {

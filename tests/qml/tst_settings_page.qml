@@ -37,6 +37,37 @@ TestCase {
         compare(find("settingsContent").status, Loader.Ready)
     }
 
+    // A record with both switches of a pair on, as only an edit outside the application writes
+    // it, keeps the second of the pair from the start, before the page has made its switches;
+    // they show it and change nothing.
+    function test_storedPairBothOnKeepsTheSecond_data() {
+        return [
+            { tag: "default control and machine", values: { enableDefaultControl: true, enableDefaultMachine: true,
+                                                            defaultMachine: 0 },
+              first: "enableDefaultControl", second: "enableDefaultMachine",
+              firstSwitch: "switchDelegateEnableDefaultControl", secondSwitch: "switchDelegateEnableDefaultMachine" },
+            { tag: "absolute and relative", values: { absoluteDimension: true, relativeDimension: true },
+              first: "absoluteDimension", second: "relativeDimension",
+              firstSwitch: "switchDimensionAbsolute", secondSwitch: "switchDimensionRelative" }
+        ]
+    }
+
+    function test_storedPairBothOnKeepsTheSecond(data) {
+        app.addMachine("Mill", "Fanuc", 2)
+        var start = { indexOfMeasurement: 0, defaultControl: 2, defaultMachine: -1, defaultMachineType: -1 }
+        for (var key in data.values)
+            start[key] = data.values[key]
+        app.start(true, start)
+        compare(find("settingsContent").active, false)
+        compare(settings[data.first], false)
+        compare(settings[data.second], true)
+        app.open(app.window.indexSettings)
+        compare(find(data.firstSwitch).checked, false)
+        compare(find(data.secondSwitch).checked, true)
+        compare(settings[data.first], false)
+        compare(settings[data.second], true)
+    }
+
     // The page exists from the start, its controls not yet: they are made when the page is first
     // shown, at once, so that its first frame shows them; or while the drawer that leads here
     // opens, and kept when it closes without a choice.

@@ -46,6 +46,17 @@ TestCase {
         ]
     }
 
+    // A default machine edited after the settings file was last written: the start takes its
+    // control from the machine list, and the tiles follow it.
+    function test_defaultMachineControlTakenAtStart() {
+        start({ defaultControl: 2, defaultMachineType: 1, enableDefaultMachine: true, defaultMachine: 0 },
+              ["Heidenhain", 3])
+        compare(app.settings.defaultControl, 3)
+        compare(app.settings.defaultMachineType, machineModel.getType(0))
+        verify(!app.find("delegateTouchProbe").visible, "Heidenhain closes the touch probes")
+        verify(app.find("delegateRaylance").visible)
+    }
+
     function test_tiles(data) {
         start(data.values, data.machine)
         var laser = app.find("delegateRaylance")
