@@ -7,9 +7,10 @@
 //     destinations ahead), how long the favorites page chosen in it takes to show and what memory
 //     it adds, and the median time of one favorite insert and of one delete, each up
 //     to the frame that shows the list with the change (the statements the pages run);
-//   - in the real main window over the machines: the same for the first page of the laser
-//     workflow (the control and machine selection) and for the open list of the settings page's
-//     default-machine box, the newest machine being the default machine;
+//   - in the real main window over the machines: how long the first page of the laser workflow
+//     (the control and machine selection, opened as by its home tile) takes to show and what
+//     memory it adds, and the same for the open list of the settings page's default-machine
+//     box, the newest machine being the default machine;
 //   - both window measurements again over the empty database, which shows what the pages cost
 //     by themselves.
 // Each time comes as wall-clock time and as the processor time the process used meanwhile, which
@@ -497,7 +498,6 @@ int main(int argc, char *argv[])
     out << frameLine(qPrintable(QStringLiteral("%1 favorites, locked").arg(favorites)), lockedFrames);
     out.flush();
 
-    // Each list over its rows and, for comparison, over an empty database.
     // The probe's warm-up filled the caches for the home page only: one unmeasured child over
     // each list fills them for the lists' own pages, as any earlier run of the application has.
     // Measured cold, a list's first showing also counted the compilation of its types and of its
@@ -511,6 +511,7 @@ int main(int argc, char *argv[])
               QString::number(machines)},
              machinesHome, home.path(), discard);
 
+    // Each list over its rows and, for comparison, over an empty database.
     bool ok = true;
     for (const int rows : {favorites, 0}) {
         out << "Favorites page over " << rows << " favorites\n";
