@@ -467,7 +467,7 @@ ApplicationWindow {
     // closed. A kept page that makes its content only when needed (settings) makes it then too,
     // and keeps it. The products are not made ahead: each is a whole workflow, far larger than a
     // list, and most are first reached from the home page.
-    function makeFreshDestinationsAhead(make) {
+    function makeDestinationsAhead(make) {
         for (var row = 0; row < destinations.count; ++row) {
             var loader = destinations.itemAt(row)
             if (!loader)

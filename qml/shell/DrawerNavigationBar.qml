@@ -26,8 +26,8 @@ Item {
         topPadding: Qt.platform.os === "ios" ? Screen.height - Screen.desktopAvailableHeight : 0
         // Dragging it open before the destinations exist would lead nowhere.
         interactive: destinations.count > 0
-        onAboutToShow: appWindow.makeFreshDestinationsAhead(true)
-        onClosed: appWindow.makeFreshDestinationsAhead(false)
+        onAboutToShow: appWindow.makeDestinationsAhead(true)
+        onClosed: appWindow.makeDestinationsAhead(false)
         background: Rectangle {
             anchors.fill: parent
             color: primaryColor
