@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtGraphicalEffects 1.0
 import QtQuick.Window 2.15
 
 // Small grey round button, 30 across, with an 18 x 18 icon drawn in the primary colour.
@@ -18,11 +17,14 @@ Item {
     implicitWidth: 30
     implicitHeight: 30
 
+    readonly property bool drawn: pictureSource.toString() === ""
+
     Loader {
         id: look
         width: rootItem.implicitWidth
         height: rootItem.implicitHeight
-        sourceComponent: rootItem.pictureSource.toString() !== "" ? pictureLook : drawnLook
+        active: !rootItem.drawn
+        sourceComponent: pictureLook
     }
 
     Component {
@@ -43,39 +45,17 @@ Item {
         }
     }
 
-    Component {
+    // Loaded by name, not as a type of this file: a button shown as a picture never loads the
+    // effects of the drawn look.
+    Loader {
         id: drawnLook
-        Item {
-            // The circle follows the implicit size, so it stays 30 across whatever size the user sets.
-            FloatingActionCircle {
-                id: rect
-                objectName: "rect"
-                anchors.fill: parent
-                color: rootItem.backgroundColor
-                pressed: mouseArea.pressed
-            }
-
-            Item {
-                width: 18
-                height: 18
-                anchors.centerIn: rect
-
-                Image {
-                    id: contentImage
-                    objectName: "contentImage"
-                    // drawn from a picture four times the shown size
-                    mipmap: true
-                    anchors.fill: parent
-                    fillMode: Image.PreserveAspectFit
-                    source: rootItem.imageSource
-                }
-
-                ColorOverlay {
-                    anchors.fill: contentImage
-                    source: contentImage
-                    color: primaryColor
-                }
-            }
+        anchors.fill: look
+        active: rootItem.drawn
+        source: "FloatingActionMiniLook.qml"
+        onLoaded: {
+            item.backgroundColor = Qt.binding(function() { return rootItem.backgroundColor })
+            item.imageSource = Qt.binding(function() { return rootItem.imageSource })
+            item.pressed = Qt.binding(function() { return mouseArea.pressed })
         }
     }
 

@@ -25,6 +25,15 @@ ControlsStandIn {
     Component { id: addComponent; FloatingActionAddButton { x: 20; y: 20; imageSource: "qrc:/images/machine.png" } }
     Component { id: favoriteComponent; ButtonFavorite { x: 20; y: 20; imageSource: "qrc:/images/star.png" } }
     Component { id: miniComponent; FloatingActionMiniButton { x: 20; y: 20; imageSource: "qrc:/images/share.png" } }
+    Component {
+        id: miniPictureComponent
+        FloatingActionMiniButton {
+            x: 20
+            y: 20
+            imageSource: "qrc:/images/web.png"
+            pictureSource: "qrc:/images/link_web.png"
+        }
+    }
     Component { id: flatComponent; ButtonFlat { x: 20; y: 20; width: 120; text: "Cancel" } }
     Component { id: spyComponent; SignalSpy { } }
 
@@ -175,6 +184,40 @@ ControlsStandIn {
             compare(circle.opacity, 1)
             compare(spy.count, 1)
             verify(textField.activeFocus)
+        }
+
+        // Shown as a picture drawn at build time, the button makes nothing of the drawn look (no
+        // circle, no tinted icon, so no effects); pressed, the picture dims, and a tap is a click.
+        // Given a picture later, the drawn look goes; without it again, it comes back.
+        function test_miniButtonAsPicture() {
+            var button = createTemporaryObject(miniPictureComponent, area)
+            var spy = spyOn(button, "clicked")
+            var picture = child(button, "picture")
+            tryCompare(picture, "status", Image.Ready)
+            compare(findChild(button, "rect"), null)
+            compare(findChild(button, "contentImage"), null)
+            compare(picture.width, 40)
+            compare(picture.mapToItem(button, 0, 0).x, -5)
+
+            mousePress(button, 15, 15)
+            compare(picture.opacity, 0.75)
+            mouseRelease(button, 15, 15)
+            compare(picture.opacity, 1)
+            compare(spy.count, 1)
+
+            button.pictureSource = ""
+            var circle = child(button, "rect")
+            tryVerify(function () { return findChild(button, "picture") === null })
+            verify(Qt.colorEqual(circle.color, "#dadcde"))
+            button.backgroundColor = "red"
+            verify(Qt.colorEqual(circle.color, "red"), "the drawn look follows the button's colour")
+            mousePress(button, 15, 15)
+            compare(circle.shadowSamples, 20)
+            mouseRelease(button, 15, 15)
+            compare(spy.count, 2)
+
+            button.pictureSource = "qrc:/images/link_web.png"
+            tryVerify(function () { return findChild(button, "rect") === null })
         }
     }
 
