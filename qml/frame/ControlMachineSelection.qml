@@ -247,19 +247,32 @@ Page {
         }
     }
 
-    FloatingActionAddButton {
-        id: buttonAddMachine
-        objectName: "buttonAddMachine"
+    // The add button shows only with the machine list. Its shadowed circle is costly to make, so it
+    // is made when the machine group first opens, in the idle time of the controls' fold, and not
+    // with the page, whose first visit mostly shows the controls; made at once when the list shows
+    // before it is ready. Kept from then on.
+    property bool addButtonMade: false
+
+    Loader {
+        id: addButtonLoader
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
-        imageSource: "qrc:/images/machine.png"
-        backgroundColor: marketingGreen
-        opacity: enabled ? 1.0 : 0.3
+        active: page.machinesOpen || page.addButtonMade
+        asynchronous: !page.machinesShown
         visible: page.machinesShown
-        onClicked: {
-            console.log("Add-Button clicked")
-            page.machineFormLoader.active = true
+        // by name, not as a type of this page: the effects of its circle load when it is made
+        source: "FloatingActionAddButton.qml"
+        onLoaded: {
+            page.addButtonMade = true
+            item.objectName = "buttonAddMachine"
+            item.imageSource = "qrc:/images/machine.png"
+            item.backgroundColor = Qt.binding(function () { return marketingGreen })
+            item.opacity = Qt.binding(function () { return item.enabled ? 1.0 : 0.3 })
+            item.clicked.connect(function () {
+                console.log("Add-Button clicked")
+                page.machineFormLoader.active = true
+            })
         }
     }
 }

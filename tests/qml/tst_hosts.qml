@@ -129,8 +129,8 @@ HostsTestCase {
         var host = showProduct(data.row)
         var page = selectionPage(host)
         mouseClick(findChild(page, "buttonMachineList"))
-        var add = findChild(page, "buttonAddMachine")
-        tryVerify(function () { return add.visible })
+        var add = null
+        tryVerify(function () { add = findChild(page, "buttonAddMachine"); return add !== null && add.visible })
         mouseClick(add)
         waitIdle(host)
         compare(topName(host), "MachineInputPage")

@@ -16,8 +16,8 @@ FrameTestCase {
         var page = selectionPage(host)
         if (!findChild(page, "buttonMachineList").isActive)
             mouseClick(findChild(page, "buttonMachineList"))
-        var add = findChild(page, "buttonAddMachine")
-        tryVerify(function () { return add.visible })
+        var add = null
+        tryVerify(function () { add = findChild(page, "buttonAddMachine"); return add !== null && add.visible })
         mouseClick(add)
         waitIdle(host)
         compare(topName(host), "MachineInputPage")

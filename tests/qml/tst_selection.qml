@@ -39,6 +39,13 @@ FrameTestCase {
         tryVerify(function () { return pane.height === 0 && !pane.visible }, 3000)
     }
 
+    // The add button shows only with the machine list; it is not made before the machine group
+    // first opens.
+    function addButtonShown(page) {
+        var add = findChild(page, "buttonAddMachine")
+        return add !== null && add.visible
+    }
+
     function test_open_group_on_creation_data() {
         return [
             { tag: "no machine", machines: 0 },
@@ -59,7 +66,7 @@ FrameTestCase {
             verify(findChild(page, "buttonAddMachine").visible)
         } else {
             verify(findChild(page, "paneControlList").visible)
-            verify(!findChild(page, "buttonAddMachine").visible)
+            compare(findChild(page, "buttonAddMachine"), null, "not made while only the controls show")
         }
     }
 
@@ -83,7 +90,8 @@ FrameTestCase {
         // A click on the open group's header opens the other one.
         mouseClick(machines)
         verify(controls.isActive && !machines.isActive)
-        verify(!empty.visible && !findChild(page, "buttonAddMachine").visible)
+        verify(!empty.visible && !addButtonShown(page))
+        verify(findChild(page, "buttonAddMachine") !== null, "kept once made")
         tryVerify(function () { return pane.height === pane.implicitHeight })
         verify(!controls.visibleBorderBottom)
 
