@@ -188,7 +188,7 @@ ControlsStandIn {
 
         // Shown as a picture drawn at build time, the button makes nothing of the drawn look (no
         // circle, no tinted icon, so no effects); pressed, the picture dims, and a tap is a click.
-        // Given a picture later, the drawn look goes; without it again, it comes back.
+        // Without its picture the button is drawn instead, and given one again, the drawn look goes.
         function test_miniButtonAsPicture() {
             var button = createTemporaryObject(miniPictureComponent, area)
             var spy = spyOn(button, "clicked")
