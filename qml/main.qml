@@ -485,6 +485,13 @@ ApplicationWindow {
         }
     }
 
+    // The item of a loader that waits for the first frame (the drawer); made at once when asked
+    // for earlier.
+    function loadedNow(loader) {
+        firstFrameShown = true
+        return loader.item
+    }
+
     function openNavigationBar() {
         // The drawer leads to destinations, which exist only once the disclaimer is accepted.
         if (destinations.count > 0 && loadedNow(loaderDrawer))
@@ -504,12 +511,6 @@ ApplicationWindow {
         anchors.fill: parent
         active: false
         source: "WindowPopups.qml"
-    }
-
-    // The item of a loader that waits for the first frame; made at once when asked for earlier.
-    function loadedNow(loader) {
-        firstFrameShown = true
-        return loader.item
     }
 
     function popups() {
