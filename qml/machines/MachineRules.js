@@ -20,9 +20,9 @@
 //
 //   followDefaultMachine(settings, model)
 //       While the default machine is switched on and `model` holds its row: defaultControl and
-//       defaultMachineType are taken again from that machine, as machineEdited() takes them. The
-//       settings file may be older than the machine's last edit. Run once at start, after
-//       dropDefaultMachineWithoutMachines().
+//       defaultMachineType are taken from that machine, as machineEdited() takes them. Run at
+//       start, after dropDefaultMachineWithoutMachines() (the settings file may be older than the
+//       machine's last edit), and when the settings page makes a machine the default machine.
 //
 //   removeMachine(database, model, settings, row)
 //       Deletes the machine at `row` of `model` from the database. Only when the database did

@@ -185,8 +185,7 @@ InfoPageFrame {
                 if (!settings.enableDefaultMachine)
                     return
                 settings.defaultMachine = row
-                if (MachineRules.holdsRow(machineModel, row))
-                    MachineRules.machineEdited(settings, row, machineModel.getControlIndex(row), machineModel.getType(row))
+                MachineRules.followDefaultMachine(settings, machineModel)
                 comboBoxDefaultMachine.machineName = machineModel.getName(row)
                 comboBoxDefaultMachine.controlName = machineModel.getControl(row)
             }
