@@ -9,6 +9,13 @@ Button {
 
     property alias backgroundColor: buttonBackground.color
     property bool showShadow: true
+    // Gap between the button and the bottom edge of its page (its bottom anchor margin unless
+    // the page places it otherwise).
+    property real bottomGap: anchors.bottomMargin
+    // What a scrolling page keeps free under its content for the button: the button with its gap
+    // below and as much again above it. Scrolled to its end, the page's last row then stands
+    // clear of the button and its shadow.
+    readonly property real clearance: height + 2 * bottomGap
 
     focusPolicy: Qt.NoFocus
     padding: 0

@@ -96,7 +96,8 @@ Page {
         id: machineListView
         objectName: "machineListView"
         anchors.fill: parent
-        bottomMargin: 48
+        // the last machine can be scrolled clear of the add button
+        bottomMargin: addButtonLoader.item ? addButtonLoader.item.clearance : 0
         boundsBehavior: Flickable.DragAndOvershootBounds
         ScrollIndicator.vertical: ScrollIndicator { }
         model: page.machinesShown && machineModel.readFailure === 0 ? machineModel : null
@@ -266,6 +267,7 @@ Page {
         onLoaded: {
             page.addButtonMade = true
             item.objectName = "buttonAddMachine"
+            item.bottomGap = Qt.binding(function () { return addButtonLoader.anchors.bottomMargin })
             item.imageSource = "qrc:/images/machine.png"
             item.backgroundColor = Qt.binding(function () { return marketingGreen })
             item.opacity = Qt.binding(function () { return item.enabled ? 1.0 : 0.3 })

@@ -143,9 +143,9 @@ WorkflowPage {
         anchors.fill: parent
         contentHeight: root.implicitHeight
         boundsBehavior: Flickable.OvershootBounds
-        // Scrolled to its end, the content stops the buttons' margin above the round share and
-        // star buttons, so that neither they nor their shadows cover its last lines.
-        bottomMargin: buttonShare.height + 2 * buttonShare.anchors.margins
+        // Scrolled to its end, the content stops above the round share and star buttons, so that
+        // neither they nor their shadows cover its last lines.
+        bottomMargin: buttonShare.clearance
         ScrollIndicator.vertical: ScrollIndicator { }
 
         Pane {

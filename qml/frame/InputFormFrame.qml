@@ -209,7 +209,7 @@ WorkflowPage {
     }
 
     // Height the Done button takes at the bottom of the page, and room for a message line.
-    readonly property real doneRoom: buttonDone.height + 2 * buttonDone.anchors.margins
+    readonly property real doneRoom: buttonDone.clearance
     readonly property real messageRoom: 20
 
     FloatingActionButton {

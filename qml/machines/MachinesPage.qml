@@ -47,7 +47,8 @@ Page {
         id: machinesListView
         objectName: "machinesListView"
         anchors.fill: parent
-        bottomMargin: 40
+        // the last machine can be scrolled clear of the add button
+        bottomMargin: buttonAddMachine.clearance
         clip: true
         focus: true
         visible: notice.failure === 0
