@@ -20,6 +20,17 @@ Pane {
     // Opaque: the form scrolling under it never shows through.
     opacity: 1
 
+    // A white bar with a line along its top, like the step bar of the workflows: it reads as a
+    // bar of its own, not as a part of the form above it.
+    background: Rectangle {
+        color: "white"
+
+        HorizontalDivider {
+            objectName: "footerTopLine"
+            anchors.top: parent.top
+        }
+    }
+
     ColumnLayout {
         anchors.left: parent.left
         anchors.right: parent.right

@@ -136,7 +136,10 @@ Page {
 
     Flickable {
         id: flickable
+        objectName: "machineFormFlickable"
         anchors.fill: parent
+        // the rows never show under the footer bar
+        clip: true
         contentHeight: contentPane.implicitHeight
         bottomMargin: 40
         boundsBehavior: Flickable.OvershootBounds

@@ -175,7 +175,8 @@ TestCase {
         tryVerify(function () { return !flow.find("rootPane").busy }, 3000)
     }
 
-    // The machine form's footer is opaque and the form's content ends above it.
+    // The machine form's footer is an opaque bar of its own colour, and the form's content ends
+    // above it: nothing that scrolls is drawn under it.
     function test_machineFormFooterLandscape() {
         resize(731, 411)
         flow.reset()
@@ -186,10 +187,11 @@ TestCase {
         verify(footer.visible)
         compare(footer.opacity, 1)
         compare(footer.background.color.a, 1)
-        var flick = form.contentItem.children[0]
+        verify(!Qt.colorEqual(footer.background.color, flow.window.backgroundColor), "the bar stands out of the page")
+        var flick = findChild(form, "machineFormFlickable")
         var flickBottom = flick.mapToItem(null, 0, flick.height).y
         verify(flickBottom <= footer.mapToItem(null, 0, 0).y + 0.5, "content ends above the footer")
-        verify(flick.clip || footer.z > flick.z, "what scrolls past the footer is not drawn over it")
+        verify(flick.clip, "what scrolls past the footer is not drawn under it")
         flow.host.goBack()
         flow.waitStack()
     }
