@@ -1,21 +1,23 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
-// Full-screen view of one call text, turned so that its lines run along the long side of the
-// page. A tap anywhere goes back to the page below.
+// Full-screen view of one call text, its lines along the long side of the page: turned by a
+// quarter while the window is taller than wide, upright while it is wider than tall. A tap
+// anywhere goes back to the page below.
 Rectangle {
     id: page
 
     property string pageName: "CycleCallPage"
     property string titleName: "CycleCallFullscreen"
     property alias text: textCycle.text
+    readonly property bool turned: Window.height > Window.width
 
     Text {
         id: textCycle
         objectName: "textCycle"
-        width: page.height
+        width: page.turned ? page.height : page.width
         anchors.centerIn: parent
-        rotation: 90
+        rotation: page.turned ? 90 : 0
         leftPadding: 16
         rightPadding: 16
         topPadding: 10

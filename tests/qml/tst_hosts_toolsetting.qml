@@ -7,26 +7,55 @@ import QtTest 1.2
 HostsTestCase {
     name: "HostsToolSetting"
 
-    function test_call_view_layout_and_tap() {
+    // The call runs along the long side of the window: turned while the window is taller than
+    // wide (phone, tablet), upright while it is wider than tall, where a short call takes one line.
+    function test_call_view_layout_and_tap_data() {
+        return [
+            { tag: "phone", w: 360, h: 640, turned: true },
+            { tag: "landscape", w: 731, h: 411, turned: false },
+            { tag: "tablet", w: 800, h: 1280, turned: true }
+        ]
+    }
+
+    function test_call_view_layout_and_tap(data) {
+        win.minimumWidth = 0
+        win.minimumHeight = 0
+        win.maximumWidth = 2000
+        win.maximumHeight = 2000
+        win.width = data.w
+        win.height = data.h
+        tryVerify(function () { return win.contentItem.width === data.w }, 2000)
         var host = showProduct(3)
         stubWorkflowPages(host)
         chooseControl(host, 7)
         open(host, "loaderZProbeCyclePage")
-        var longCall = "VL9901(20113, 5, 0.5, 0, 0, 0, 0, 0, 1, 20, 20, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0.02, 0.01, 0.1)"
+        var longCall = "VL9901(20113, 5, 0.5, 0, 0, 0, 0, 0, 1, 20, 20, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0.02, 0.01, 0.1,"
+                       + " 0.1, 0.1, 0.1, 0.1, 0.1, 0.1)"
         var callLoader = openCallView(host, longCall)
         var view = topPage(host)
         var text = findChild(view, "textCycle")
         compare(text.text, longCall)
         compare(view.titleName, "CycleCallFullscreen")
-        compare(text.width, view.height)
-        compare(text.rotation, 90)
+        var along = data.turned ? view.height : view.width
+        compare(text.width, along)
+        compare(text.rotation, data.turned ? 90 : 0)
         verify(text.lineCount > 1)
-        verify(text.contentWidth <= view.height - 32)
+        verify(text.contentWidth <= along - 32)
         var centre = text.mapToItem(view, text.width / 2, text.height / 2)
         fuzzyCompare(centre.x, view.width / 2, 1)
         fuzzyCompare(centre.y, view.height / 2, 1)
         compare(text.color, win.primaryColor)
         compare(text.font.pixelSize, 28)
+        // the whole text lies in the page
+        var corners = [text.mapToItem(view, 0, 0), text.mapToItem(view, text.width, text.height)]
+        for (var c = 0; c < corners.length; ++c) {
+            verify(corners[c].x >= -0.5 && corners[c].x <= view.width + 0.5, "inside the page " + corners[c].x)
+            verify(corners[c].y >= -0.5 && corners[c].y <= view.height + 0.5, "inside the page " + corners[c].y)
+        }
+        if (!data.turned) {
+            text.text = "G65 P9603 H12. D32. B3. Z1. X4."
+            compare(text.lineCount, 1, "a short call takes one line")
+        }
 
         // A tap beside the text closes the view.
         mouseClick(view, 5, 5)
