@@ -451,7 +451,8 @@ ApplicationWindow {
     }
 
     function showToast(info) { popups().popupToast.start(info) }
-    function showError(info) { popups().popupError.start(info) }
+    // `field`, optional: the field of the page the error names; the band never lies over it.
+    function showError(info, field) { popups().popupError.start(info, field) }
     function showSuccessful(info) { popups().popupSuccessful.start(info) }
     function showInfo(label, info) {
         var popupInfo = popups().popupInfo

@@ -70,12 +70,14 @@ Page {
         resetFocus()
         if (nameTextField.text.length === 0) {
             footerButtons.buttonClicked = footerButtons.buttonRESET
-            appWindow.showError(qsTr("Entry missing:\nPlease enter something\ninto the 'Name' field") + myApp.translation)
+            appWindow.showError(qsTr("Entry missing:\nPlease enter something\ninto the 'Name' field") + myApp.translation,
+                                nameTextField)
             return
         }
         if (controlComboBox.currentIndex < 0) {
             footerButtons.buttonClicked = footerButtons.buttonRESET
-            appWindow.showError(qsTr("Entry missing:\nPlease choose a control\nfrom the box") + myApp.translation)
+            appWindow.showError(qsTr("Entry missing:\nPlease choose a control\nfrom the box") + myApp.translation,
+                                controlComboBox)
             return
         }
 

@@ -61,7 +61,9 @@ InfoPageFrame {
         var check = ContactMail.failedCheck(comboBoxRequest.currentIndex, textFieldFirstName.text,
                                             textFieldLastName.text, textFieldEMail.text)
         if (check >= 0) {
-            appWindow.showError(checkMessage(check))
+            // the band never lies over the box or field it names
+            var named = [comboBoxRequest, textFieldFirstName, textFieldLastName, textFieldEMail]
+            appWindow.showError(checkMessage(check), named[Math.min(check, named.length - 1)])
             return
         }
         var link = ContactMail.mailLink(mailToUser, textFieldFirstName.text, textFieldLastName.text,

@@ -6,8 +6,9 @@ import QtQuick.Layouts 1.15
 TimedPopup {
     id: popupError
 
-    function start(errorText) {
-        show(errorText)
+    // `field`, optional: the field of the page the error speaks of; the band never hides it.
+    function start(errorText, field) {
+        show(errorText, field)
     }
 
     objectName: "popupError"

@@ -3,7 +3,9 @@ import QtQuick.Controls 2.15
 
 // Base of the message popups that close by themselves: a rounded band centred at the bottom
 // of the window, neither modal nor closed by taps or Escape. show(message) puts the text up
-// at once; while the popup is already up it only restarts the full interval.
+// at once; while the popup is already up it only restarts the full interval. A message that
+// speaks of a field of the page (show(message, field)) never hides that field: where the band
+// would lie over it, it stands just above the field, or below it when there is no room above.
 Popup {
     id: popup
 
@@ -25,6 +27,14 @@ Popup {
     // width of its whole text on one line, line breaks or not.)
     readonly property real messageWidth: Math.ceil(lineMeasure.implicitWidth)
 
+    // The field the message speaks of (null: none); whether the band stands beside it instead of
+    // at its usual place, and where.
+    property Item spokenOf: null
+    property bool besideField: false
+    property real besideFieldY: 0
+    // Gap between the band and the field it stands beside.
+    readonly property real fieldGap: 8
+
     property Text lineMeasure: Text {
         visible: false
         text: popup.messageLabel ? popup.messageLabel.text : ""
@@ -32,19 +42,43 @@ Popup {
         wrapMode: Text.NoWrap
     }
 
-    function show(message) {
+    function show(message, field) {
         messageLabel.text = message
+        spokenOf = field || null
+        placeBesideField()
         if (timer.running)
             timer.restart()
         else
             open()
     }
 
+    // Keeps the band's usual place unless it would lie over the field it speaks of; then the
+    // band stands above the field, or below it when the title bar leaves no room above. (In
+    // the window's coordinates; the popup's own y counts from its parent.)
+    function placeBesideField() {
+        var usualBottom = appWindow.height - footerHeight - marginAboveFooter
+        var usualTop = usualBottom - implicitHeight
+        besideField = false
+        if (!spokenOf)
+            return
+        var top = spokenOf.mapToItem(null, 0, 0).y
+        var bottom = top + spokenOf.height
+        if (usualTop < bottom + fieldGap && usualBottom > top - fieldGap) {
+            var headerHeight = appWindow.header && appWindow.header.visible ? appWindow.header.height : 0
+            var above = top - fieldGap - implicitHeight
+            var parentTop = parent ? parent.mapToItem(null, 0, 0).y : 0
+            besideFieldY = (above >= headerHeight ? above : bottom + fieldGap) - parentTop
+            besideField = true
+        }
+    }
+    // A message of another height takes another place.
+    onImplicitHeightChanged: placeBesideField()
+
     // Placed by its implicit size: width and height follow a new message only when the popup
     // is next repositioned, so a popup placed by them would keep the last message's position.
     x: (appWindow.width - implicitWidth) / 2
-    y: appWindow.height - implicitHeight
-    bottomMargin: footerHeight + marginAboveFooter
+    y: besideField ? besideFieldY : appWindow.height - implicitHeight
+    bottomMargin: besideField ? 0 : footerHeight + marginAboveFooter
     closePolicy: Popup.NoAutoClose
 
     // Fade only: the style's grow and shrink would make a popup reopened while it is still

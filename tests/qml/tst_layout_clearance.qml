@@ -183,4 +183,74 @@ TestCase {
         }
         laser.app.clearMachines()
     }
+
+    // Errors that name a field of the page: `open` opens the page and returns its scrolling view,
+    // the field named and what shows the error (the action of the button that is tapped).
+    function namedFields() {
+        var machineForm = function (name, field) {
+            return function () {
+                var form = laser.openByLoader("loaderLaserMachineInputPage")
+                findChild(form, "nameTextField").text = name
+                return { view: findChild(form, "machineFormFlickable"), field: findChild(form, field),
+                         show: form.save }
+            }
+        }
+        return [
+            { tag: "machine name", open: machineForm("", "nameTextField") },
+            { tag: "machine control", open: machineForm("Mill", "controlComboBox") },
+            { tag: "contact e-mail", open: function () {
+                // the contact destination
+                var page = laser.app.open(7)
+                findChild(page, "comboBoxRequest").currentIndex = 0
+                findChild(page, "textFieldFirstName").text = "Ada"
+                findChild(page, "textFieldLastName").text = "Lovelace"
+                return { view: page.flickable, field: findChild(page, "textFieldEMail"),
+                         show: page.send }
+            } }
+        ]
+    }
+
+    function test_errorBandClearOfTheFieldItNames_data() {
+        var rows = []
+        var cases = namedFields()
+        for (var s = 0; s < sizes.length; ++s) {
+            for (var c = 0; c < cases.length; ++c)
+                rows.push({ tag: cases[c].tag + ", " + sizes[s].tag, size: sizes[s], named: c })
+        }
+        return rows
+    }
+
+    // Wherever the page is scrolled, the error band says what is missing beside the field it
+    // names, never over it.
+    function test_errorBandClearOfTheFieldItNames(data) {
+        use(laser, data.size.w, data.size.h)
+        var opened = namedFields()[data.named].open()
+        var view = opened.view
+        var field = opened.field
+        var popup = flow.popup("popupError")
+        // where the band shows when the field is elsewhere
+        view.contentY = 0
+        opened.show()
+        tryVerify(function () { return popup.opened }, 2000)
+        var usual = rectOf(popup.background)
+        popup.close()
+        tryVerify(function () { return !popup.visible }, 2000)
+        // the field scrolled to the middle of that place, as far as the page scrolls
+        var fieldY = field.mapToItem(view.contentItem, 0, 0).y
+        var most = Math.max(0, view.contentHeight + view.bottomMargin - view.height)
+        var wanted = fieldY + field.height / 2 - (usual.y + usual.h / 2 - rectOf(view).y)
+        view.contentY = Math.max(0, Math.min(most, wanted))
+        verify(testSupport.nextFrame(flow.window.contentItem), "a frame")
+        opened.show()
+        tryVerify(function () { return popup.opened }, 2000)
+        var band = rectOf(popup.background)
+        var r = rectOf(field)
+        verify(!overlaps(band, r), "the band " + JSON.stringify(band) + " lies over " + field.objectName + " "
+               + JSON.stringify(r))
+        verify(band.y >= 0 && band.y + band.h <= flow.window.height, "the band inside the window")
+        popup.close()
+        tryVerify(function () { return !popup.visible }, 2000)
+        laser.app.open(laser.hostRow)
+        laser.reset()
+    }
 }
