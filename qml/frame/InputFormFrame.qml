@@ -203,7 +203,9 @@ WorkflowPage {
                     bottomPadding: 10
                     text: page.promptText
                 }
-                HorizontalDivider { }
+                HorizontalDivider {
+                    objectName: "headerDivider"
+                }
             }
         }
     }

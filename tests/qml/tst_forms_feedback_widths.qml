@@ -115,4 +115,50 @@ FormsFeedbackCase {
             tryVerify(function () { return inViewAboveDone(form, last) }, 2000, forms[i].last + " above Done")
         }
     }
+
+    // The first label of a form stands as far below the divider under the header as the one-line
+    // "Radius" of the initial measurement form, also where it takes two lines.
+    function test_firstLabelClearOfDivider_data() {
+        var forms = [
+            { tag: "3D TC reference", form: { tool: [3, toolFanuc, 40500, 0] } },
+            { tag: "3D calibration", form: { tool: [3, toolFanuc, 40400, 0] } },
+            { tag: "3D torus mill", form: { tool: [3, toolFanuc, 20400, 34] } },
+            { tag: "1D TC compare", form: { tool: [1, toolFanuc, 40600, 0] } },
+            { tag: "laser reference tool", form: { laser: ["reference", laserFanuc, 40100, 0] } }
+        ]
+        var languages = [["English", 0], ["German", 1], ["Russian", 9]]
+        var rows = []
+        for (var l = 0; l < languages.length; ++l) {
+            for (var i = 0; i < forms.length; ++i)
+                rows.push({ tag: languages[l][0] + ", " + forms[i].tag, language: languages[l][1], form: forms[i].form })
+        }
+        return rows
+    }
+
+    // Distance from the divider under the header to the text of the form's first shown label.
+    function firstLabelGap(form) {
+        var divider = flow.field(form, "headerDivider")
+        var rows = []
+        var pending = [form]
+        while (pending.length > 0) {
+            var item = pending.pop()
+            if (item.labelRoom !== undefined && item.visible)
+                rows.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i])
+        }
+        verify(rows.length > 0, "a row")
+        rows.sort(function (a, b) { return rectOf(a).y - rectOf(b).y })
+        var label = findChild(rows[0], "rowLabel")
+        return label.mapToItem(null, 0, label.topPadding).y - rectOf(divider).y - divider.height
+    }
+
+    function test_firstLabelClearOfDivider(data) {
+        useLanguage(data.language)
+        var reference = firstLabelGap(openForm({ laser: ["initial", laserFanuc, 20100, 13] }, 360, 640))
+        verify(reference >= 10, "the reference label stands " + reference + " below the divider")
+        var gap = firstLabelGap(openForm(data.form, 360, 640))
+        verify(Math.abs(gap - reference) <= 2, "the first label stands " + gap + " below the divider, not "
+               + reference)
+    }
 }
