@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import QtQuick.Controls.Material.impl 2.15
 
 // Touch-probe task chooser: three tabs (workpiece measurements, calibrations, auxiliary
 // functions) over a swipe view of their task lists. The page title follows the tab shown.
@@ -33,28 +34,42 @@ Page {
         console.log("Cleanup done from " + pageName)
     }
 
+    // A tab of the chooser. The tab shown is marked in the colour of what is chosen (its text and
+    // the line under it), the others keep the dark text; a tab shows a tint only while it is
+    // pressed, never while it is hovered or has the focus, where a grey block would make the tab
+    // shown read as pressed or disabled.
+    component ChooserTab: TabButton {
+        id: tab
+        width: Math.max(implicitWidth, tabBar.width / 3)
+        background: Ripple {
+            implicitHeight: tab.Material.touchTarget
+            clip: true
+            pressed: tab.pressed
+            anchor: tab
+            active: tab.down
+            color: tab.Material.rippleColor
+        }
+    }
+
     header: TabBar {
         id: tabBar
         objectName: "tabBar"
         currentIndex: swipeView.currentIndex
         Material.background: "white"
-        Material.accent: primaryColor
+        Material.accent: vandrelMagenta
 
         // Three fixed buttons: a rebuilt model (language switch) would make them anew and lose the tab.
-        TabButton {
+        ChooserTab {
             objectName: "tabButton0"
             text: page.viewModel[0].name
-            width: Math.max(implicitWidth, tabBar.width / 3)
         }
-        TabButton {
+        ChooserTab {
             objectName: "tabButton1"
             text: page.viewModel[1].name
-            width: Math.max(implicitWidth, tabBar.width / 3)
         }
-        TabButton {
+        ChooserTab {
             objectName: "tabButton2"
             text: page.viewModel[2].name
-            width: Math.max(implicitWidth, tabBar.width / 3)
         }
     }
 

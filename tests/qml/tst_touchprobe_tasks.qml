@@ -90,6 +90,36 @@ TestCase {
         compare(flow.listPage(0).promptText, "Please select your task")
     }
 
+    // The tab shown reads as chosen: its text in a colour, not a grey, unlike the other tabs, and
+    // with the pointer resting on it no grey block behind it, which would read as pressed or
+    // disabled.
+    function test_tab_shown_reads_as_chosen() {
+        flow.chooseControl(fanuc)
+        var chooser = flow.views()
+        for (var shown = 0; shown < 3; ++shown) {
+            flow.showTab(shown)
+            var tab = findChild(chooser, "tabButton" + shown)
+            mouseMove(tab, tab.width / 2, tab.height / 2)
+            tryVerify(function () { return tab.hovered }, 2000, "the pointer rests on the tab")
+            verify(!tab.background.active, "no tint behind the hovered tab")
+            // beside the text, below the shadow of the title bar, once the wave of the tap has faded
+            var beside = tab.mapToItem(null, 6, tab.height / 2)
+            tryVerify(function () {
+                // the whole window, whose top left corner is that of the scene
+                return Qt.colorEqual(grabImage(flow.window.contentItem.parent).pixel(beside.x, beside.y), "white")
+            }, 3000, "tab " + shown + " stands on white")
+            var colour = tab.contentItem.color
+            var chroma = Math.max(colour.r, colour.g, colour.b) - Math.min(colour.r, colour.g, colour.b)
+            verify(chroma > 0.3, "the text of the tab shown is " + colour + ", a grey")
+            for (var other = 0; other < 3; ++other) {
+                if (other !== shown)
+                    verify(!Qt.colorEqual(findChild(chooser, "tabButton" + other).contentItem.color, colour),
+                           "tab " + other + " looks like the tab shown")
+            }
+        }
+        mouseMove(flow.window.contentItem, 1, flow.window.contentItem.height - 1)
+    }
+
     // The chooser and its three lists report their making and unmaking.
     function test_init_cleanup_logs() {
         testSupport.clearLog()
