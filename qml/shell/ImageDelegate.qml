@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 
 // A picture tile with a caption band along its lower edge; a tap emits clicked().
 Item {
@@ -12,8 +13,9 @@ Item {
 
     implicitHeight: 130
 
-    // The picture is decoded at the size shown (the pictures are far larger than a tile), and only
-    // once the tile has its size, so that no picture is ever decoded whole. Two images take turns:
+    // The picture is decoded at the size shown, in the screen's pixels (the pictures are far larger
+    // than a tile; at the tile's own size a screen of two or three pixels per point would enlarge it
+    // blurred), and only once the tile has its size, so that no picture is ever decoded whole. Two images take turns:
     // after a change of size the one in front keeps showing the picture until the other holds it at
     // the new size, so that the tile never goes blank on a resize or a turn of the screen.
     property int front: 0
@@ -25,8 +27,8 @@ Item {
     }
 
     function decodeAtTileSize() {
-        var w = Math.round(width)
-        var h = Math.round(height)
+        var w = Math.round(width * Screen.devicePixelRatio)
+        var h = Math.round(height * Screen.devicePixelRatio)
         if (w <= 0 || h <= 0 || String(imageSource) === "")
             return
         var shown = picture(front)
@@ -59,6 +61,7 @@ Item {
     onWidthChanged: decodeAtTileSize()
     onHeightChanged: decodeAtTileSize()
     onImageSourceChanged: decodeAtTileSize()
+    Screen.onDevicePixelRatioChanged: decodeAtTileSize()
 
     component TilePicture: Image {
         property int request: 0

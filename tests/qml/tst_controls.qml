@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml"
 
@@ -348,7 +349,9 @@ ControlsStandIn {
                 compare(shownPicture(tile).status, Image.Ready, w + "x" + h + ": a picture right after the resize")
                 tryVerify(function () {
                     var p = shownPicture(tile)
-                    return p.status === Image.Ready && p.sourceSize.width === w && p.sourceSize.height === h
+                    // decoded in the screen's pixels
+                    return p.status === Image.Ready && p.sourceSize.width === Math.round(w * Screen.devicePixelRatio)
+                            && p.sourceSize.height === Math.round(h * Screen.devicePixelRatio)
                 }, 3000, w + "x" + h + ": the picture of the new size is shown")
                 compare(shownPicture(tile).width, w)
                 compare(shownPicture(tile).height, h)

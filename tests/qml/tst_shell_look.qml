@@ -175,6 +175,36 @@ TestCase {
         tryVerify(function () { return !flow.find("rootPane").busy }, 3000)
     }
 
+    // Under the caption band of every home tile the picture is plain: no shape of it shows through
+    // the band as a block beside the caption.
+    function test_homeTileCaptionsOnPlainStrip() {
+        resize(360, 640)
+        flow.window.navigationIndex = 0
+        tryVerify(function () { return flow.find("HomePage") && !flow.find("rootPane").busy }, 3000)
+        var home = flow.find("HomePage")
+        var names = ["delegateRaylance", "delegateTouchProbe", "delegateToolSettingProbe"]
+        for (var i = 0; i < names.length; ++i) {
+            var tile = findChild(home, names[i])
+            tryVerify(function () { return findChild(tile, "backgroundImage").status === Image.Ready }, 3000)
+        }
+        verify(testSupport.nextFrame(flow.window.contentItem), "a frame")
+        // the whole window, whose top left corner is that of the scene
+        var image = grabImage(flow.window.contentItem.parent)
+        for (var t = 0; t < names.length; ++t) {
+            var r = rectOf(findChild(home, names[t]))
+            // a line through the band below its caption
+            var y = r.y + r.h - 3
+            var first = image.pixel(r.x + 2, y)
+            for (var x = r.x + 2; x < r.x + r.w - 2; x += 2) {
+                var c = image.pixel(x, y)
+                verify(Math.abs(c.r - first.r) + Math.abs(c.g - first.g) + Math.abs(c.b - first.b) < 0.06,
+                       names[t] + ": " + c + " at " + x + " on a strip of " + first)
+            }
+        }
+        flow.window.navigationIndex = flow.window.indexRaylance
+        tryVerify(function () { return !flow.find("rootPane").busy }, 3000)
+    }
+
     // The machine form's footer is an opaque bar of its own colour, and the form's content ends
     // above it: nothing that scrolls is drawn under it.
     function test_machineFormFooterLandscape() {
