@@ -53,7 +53,7 @@ WorkpieceInputFormFrame {
         target: dimension.buttonAbsolute
         function onCheckedChanged() {
             if (dimension.buttonAbsolute.checked) {
-                appWindow.showError(qsTr("Not possible!") + myApp.translation)
+                appWindow.showError(qsTr("Not possible!") + myApp.translation, dimension)
                 dimension.buttonRelative.checked = true
             }
         }

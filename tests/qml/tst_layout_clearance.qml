@@ -196,9 +196,9 @@ TestCase {
             }
         }
         return [
-            { tag: "machine name", open: machineForm("", "nameTextField") },
-            { tag: "machine control", open: machineForm("Mill", "controlComboBox") },
-            { tag: "contact e-mail", open: function () {
+            { tag: "machine name", driver: laser, open: machineForm("", "nameTextField") },
+            { tag: "machine control", driver: laser, open: machineForm("Mill", "controlComboBox") },
+            { tag: "contact e-mail", driver: laser, open: function () {
                 // the contact destination
                 var page = laser.app.open(7)
                 findChild(page, "comboBoxRequest").currentIndex = 0
@@ -223,8 +223,9 @@ TestCase {
     // Wherever the page is scrolled, the error band says what is missing beside the field it
     // names, never over it.
     function test_errorBandClearOfTheFieldItNames(data) {
-        use(laser, data.size.w, data.size.h)
-        var opened = namedFields()[data.named].open()
+        var named = namedFields()[data.named]
+        use(named.driver, data.size.w, data.size.h)
+        var opened = named.open()
         var view = opened.view
         var field = opened.field
         var popup = flow.popup("popupError")
@@ -250,7 +251,7 @@ TestCase {
         verify(band.y >= 0 && band.y + band.h <= flow.window.height, "the band inside the window")
         popup.close()
         tryVerify(function () { return !popup.visible }, 2000)
-        laser.app.open(laser.hostRow)
-        laser.reset()
+        flow.app.open(flow.hostRow)
+        flow.reset()
     }
 }
