@@ -14,10 +14,11 @@ Item {
     implicitHeight: 130
 
     // The picture is decoded at the size shown, in the screen's pixels (the pictures are far larger
-    // than a tile; at the tile's own size a screen of two or three pixels per point would enlarge it
-    // blurred), and only once the tile has its size, so that no picture is ever decoded whole. Two images take turns:
-    // after a change of size the one in front keeps showing the picture until the other holds it at
-    // the new size, so that the tile never goes blank on a resize or a turn of the screen.
+    // than a tile; decoded at the tile's size in points, a screen of two or three pixels per point
+    // would show it enlarged and blurred), and only once the tile has its size, so that no picture
+    // is ever decoded whole. Two images take turns: after a change of size the one in front keeps
+    // showing the picture until the other holds it at the new size, so that the tile never goes
+    // blank on a resize or a turn of the screen.
     property int front: 0
     // Number of the latest decode asked for; an older one that finishes late is not shown.
     property int latestRequest: 0
