@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtTest 1.2
 
 // What floats over the scrolling pages at phone, landscape and tablet sizes: scrolled to its end,
-// no text of a page lies under its round buttons or its footer bar; an error band never hides
-// the field it names; the full-screen call is turned only while the window is taller than wide.
+// no text of a page lies under its round buttons or its footer bar, and an error band never hides
+// the field it names, wherever the page is scrolled.
 TestCase {
     id: testCase
     name: "LayoutClearance"
