@@ -80,7 +80,7 @@ TextField {
     font.family: primaryFont.name
     font.pixelSize: 16
     font.weight: Font.Light
-    placeholderText: showsDefault ? InputRules.numberText(defaultValue) : ""
+    placeholderText: showsDefault ? InputRules.placeholderText(defaultValue, validatorPattern) : ""
     // The number patterns are checked as the text changes (so that the field can say why it
     // refuses a key); any other pattern by the validator alone.
     // A field given a validator of its own (or none) is left to it.

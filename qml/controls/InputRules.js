@@ -40,9 +40,20 @@ function defaultForUnit(unitIndex, mmValue, inchValue) {
     return unitIndex > 0 ? inchValue : mmValue
 }
 
-// Text of a default value as shown in a field (shortest decimal text of the number).
+// Text of a default value as Done writes it into a field (shortest decimal text of the number).
 function numberText(value) {
     return String(value)
+}
+
+// Text of a default value as a field of `pattern` shows it in grey while it is empty: rounded to
+// the digits the field keeps after its decimal separator, without trailing zeros and never in
+// exponent notation (0.0007874015748031497 in a field of 9 decimals shows "0.000787402").
+function placeholderText(value, pattern) {
+    var rule = decimalEntryRule(pattern)
+    if (rule === null)
+        return numberText(value)
+    var text = Number(value).toFixed(rule.after)
+    return text.indexOf(".") < 0 ? text : text.replace(/\.?0+$/, "")
 }
 
 // True when the default can be written into a decimal field as text (the field's own
