@@ -178,16 +178,35 @@ function checkWholeEntry(text, rule) {
     return kept
 }
 
+// The number of a text that matches a decimal pattern ("," or "." as its separator).
+function decimalValue(text) {
+    return Number(text.replace(",", "."))
+}
+
+// A corner radius greater than the radius, both typed in full (equal passes).
+function aboveRadius(text, radiusText, pattern) {
+    return pattern.test(text) && pattern.test(radiusText) && decimalValue(text) > decimalValue(radiusText)
+}
+
 // Why a field holds the form's Done back, "" when it does not:
-//   "required"    the Done rule needs a number and the field is empty (`emptyText` counts as empty)
-//   "incomplete"  the text is no whole number yet ("5.", "-")
-//   "positive"    the number must be greater than 0
-//   "group"       one number of a group of fields is needed, all of them are empty, and this
-//                 field is the group's first
-// `rule`: { mandatory, positive, checkedWhenFilled, emptyText, groupTexts, groupIndex }. A
-// mandatory field of a group counts only while no field of the group holds a number; an optional
-// field (`checkedWhenFilled`) only when it holds an unfinished number.
+//   "required"     the Done rule needs a number and the field is empty (`emptyText` counts as empty)
+//   "incomplete"   the text is no whole number yet ("5.", "-")
+//   "positive"     the number must be greater than 0
+//   "group"        one number of a group of fields is needed, all of them are empty, and this
+//                  field is the group's first
+//   "aboveRadius"  a corner radius greater than the radius of its form (`radiusText`)
+// `rule`: { mandatory, positive, checkedWhenFilled, emptyText, groupTexts, groupIndex, radiusText }.
+// A mandatory field of a group counts only while no field of the group holds a number; an
+// optional field (`checkedWhenFilled`) only when it holds an unfinished number. A corner radius
+// is held against the radius once both are numbers, mandatory or not.
 function doneHold(text, pattern, rule) {
+    var reason = requirementHold(text, pattern, rule)
+    if (reason === "" && rule.radiusText !== undefined && aboveRadius(text, rule.radiusText, pattern))
+        return "aboveRadius"
+    return reason
+}
+
+function requirementHold(text, pattern, rule) {
     var empty = text.length === 0 || text === rule.emptyText
     var group = rule.groupTexts || []
     if (rule.mandatory && group.length > 0) {

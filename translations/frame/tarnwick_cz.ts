@@ -138,7 +138,7 @@ Control: %2</source>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Nesprávné zadání:
+        <translation type="vanished">Nesprávné zadání:
 rádius břitu nesmí být
 větší než rádius</translation>
     </message>

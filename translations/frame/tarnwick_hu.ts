@@ -138,7 +138,7 @@ Vezérlés: %2</translation>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Hibás bevitel:
+        <translation type="vanished">Hibás bevitel:
 a csúcssugár nem lehet
 nagyobb a sugárnál</translation>
     </message>

@@ -138,7 +138,7 @@ Control: %2</source>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Неверный ввод:
+        <translation type="vanished">Неверный ввод:
 радиус при вершине не может
 быть больше радиуса</translation>
     </message>
