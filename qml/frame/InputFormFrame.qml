@@ -54,7 +54,8 @@ WorkflowPage {
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (pushed)
+            console.log("Cleanup done from " + pageName)
     }
 
     // A corner radius above the radius of its form holds Done back, whatever the form's own rule.
