@@ -76,11 +76,11 @@ InfoPageFrame {
         Line { text: "© Vandrel Messtechnik GmbH 2018" }
         Line {
             objectName: "versionLine"
-            text: "Version: %1".arg(myApp.getVersionString())
+            text: qsTr("Version: %1").arg(myApp.getVersionString()) + myApp.translation
         }
         Line {
             objectName: "buildLine"
-            text: "Build: %1".arg(myApp.getBuildNumber())
+            text: qsTr("Build: %1").arg(myApp.getBuildNumber()) + myApp.translation
         }
         Line {
             topPadding: 10

@@ -98,7 +98,7 @@ Control: %2</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Entry found in database.</source>
