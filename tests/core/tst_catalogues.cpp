@@ -114,6 +114,11 @@ const QList<BypassRule> &bypassRules()
          QRegularExpression(QStringLiteral("\\bshow(?:Toast|Error|Successful|Info)\\(\\s*[\"']"))},
         {"text property bound to a bare English phrase",
          QRegularExpression(QStringLiteral("\\b\\w*(?:Text|Message)\\s*:\\s*\"[^\"]*[A-Za-z]{2,}[^\"A-Za-z]+[A-Za-z]{2,}"))},
+        // a phrase a function returns, alone or as the first choice of a condition; a call text is
+        // returned joined to its numbers ("TCH PROBE " + n)
+        {"bare English phrase returned from a function",
+         QRegularExpression(QStringLiteral(
+             "\\breturn\\s+(?:[^\"(;{]*\\?\\s*)?\"[^\"]*[A-Za-z]{2,}[^\"A-Za-z]+[A-Za-z]{2,}[^\"]*\"(?!\\s*\\+)"))},
     };
     return rules;
 }

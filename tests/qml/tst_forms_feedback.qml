@@ -233,6 +233,9 @@ FormsFeedbackCase {
               field: "textFieldSafetyDistance", before: "-5", key: "-", after: "3", says: "The minus sign only at the start" },
             { tag: "target, second separator", form: { probe: ["auxiliary", 51500, probeFanuc] }, field: "textFieldPosX",
               before: "1,2", key: ".", after: "3", says: "Only one decimal point" },
+            // a field of 12 decimals says so, not the 9 of most fields
+            { tag: "target, thirteenth decimal", form: { probe: ["auxiliary", 51400, probeFanuc] }, field: "textFieldPosZ",
+              before: "-1.123456789012", key: "3", after: "", says: "At most 12 digits after the point" },
             { tag: "ring, letter", form: { probe: ["calibration", 51200, probeFanuc] }, field: "textFieldCalibrationXY",
               before: "5", key: "e", after: "0", says: "Only digits and one decimal point" }
         ]
