@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtTest 1.2
 
 // The input forms of the three products at every window size: at 360 wide, in German and Russian
-// and with the inch defaults, every number shows whole, and the field being typed in never hides
-// under the Done button.
+// and with the inch defaults, every number shows whole, the work-offset box shows its entries whole
+// in every language, and the field being typed in never hides under the Done button.
 FormsFeedbackCase {
     name: "FormsFeedbackWidths"
 
@@ -87,6 +87,34 @@ FormsFeedbackCase {
         } finally {
             dataManager.settingsData().indexOfMeasurement = 0
         }
+    }
+
+    // At 360 wide, in every language, each entry of the work-offset box shows whole in the box
+    // ("None" runs longest in some), and the box stays inside the window.
+    function test_workOffsetEntriesWhole_data() {
+        var rows = []
+        for (var language = 0; language < 14; ++language)
+            rows.push({ tag: "language " + language, language: language })
+        return rows
+    }
+
+    function test_workOffsetEntriesWhole(data) {
+        useLanguage(data.language)
+        var form = openForm({ probe: ["measuring", 50100, probeFanuc], extended: true }, 360, 640)
+        var box = flow.field(form, "comboBoxWCS")
+        verify(box.count > 2)
+        for (var i = 0; i < box.count; ++i) {
+            box.currentIndex = i
+            var content = box.contentItem
+            metrics.font = box.font
+            metrics.text = box.displayText
+            var room = content.width - content.leftPadding - content.rightPadding
+            verify(metrics.advanceWidth <= room + 0.5,
+                   "\"" + box.displayText + "\" needs " + metrics.advanceWidth + " in " + room)
+        }
+        var r = rectOf(box)
+        verify(r.x >= 0 && r.x + r.w <= flow.window.width + 0.5, "the box inside the window")
+        box.currentIndex = 0
     }
 
     // Phone, landscape and tablet: the form keeps a readable width in the middle, and the last
