@@ -227,7 +227,7 @@ Stroj se nepodařilo uložit</translation>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Vyberte řídicí systém</translation>
+        <translation>Vyberte systém</translation>
     </message>
 </context>
 <context>

@@ -227,7 +227,7 @@ A gépet nem sikerült menteni</translation>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Válasszon vezérlést</translation>
+        <translation>Válasszon vezérlőt</translation>
     </message>
 </context>
 <context>

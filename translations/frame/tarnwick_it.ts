@@ -227,7 +227,7 @@ Impossibile salvare la macchina</translation>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Scegliere un controllo</translation>
+        <translation>Scegli il controllo</translation>
     </message>
 </context>
 <context>

@@ -227,7 +227,7 @@ Não foi possível guardar a máquina</translation>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Escolha um comando</translation>
+        <translation>Escolher comando</translation>
     </message>
 </context>
 <context>

@@ -227,7 +227,7 @@ The machine could not be saved</source>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Выберите систему ЧПУ</translation>
+        <translation>Выберите ЧПУ</translation>
     </message>
 </context>
 <context>

@@ -227,7 +227,7 @@ Stroj sa nepodarilo uložiť</translation>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Vyberte riadiaci systém</translation>
+        <translation>Vyberte systém</translation>
     </message>
 </context>
 <context>
