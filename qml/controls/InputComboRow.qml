@@ -26,13 +26,7 @@ GridLayout {
     // The entries as the box shows them (the model's own texts unless the row says otherwise).
     property var entryTexts: Array.isArray(box.model) ? box.model : []
     // The width the box needs to show its widest entry whole.
-    readonly property real entriesWidth: {
-        var widest = 0
-        for (var i = 0; i < entryTexts.length; ++i)
-            widest = Math.max(widest, entryMetrics.advanceWidth(entryTexts[i]))
-        var content = box.contentItem
-        return Math.ceil(widest) + content.leftPadding + content.rightPadding + box.leftPadding + box.rightPadding
-    }
+    readonly property real entriesWidth: entriesFit.neededWidth
 
     readonly property real part: width / (labelShare + 2)
     readonly property real fieldWidth: numberField ? numberField.implicitWidth + fieldPane.rightPadding : 0
@@ -74,9 +68,10 @@ GridLayout {
         font.pixelSize: 16
         font.weight: Font.Light
     }
-    FontMetrics {
-        id: entryMetrics
-        font: box.font
+    ComboBoxFit {
+        id: entriesFit
+        box: box
+        texts: row.entryTexts
     }
     // Keeps the field at the right edge while the label stands above.
     Item {

@@ -91,30 +91,30 @@ FormsFeedbackCase {
 
     // At 360 wide, in every language, each entry of the work-offset box shows whole in the box
     // ("None" runs longest in some), and the box stays inside the window.
-    function test_workOffsetEntriesWhole_data() {
-        var rows = []
-        for (var language = 0; language < 14; ++language)
-            rows.push({ tag: "language " + language, language: language })
-        return rows
-    }
-
-    function test_workOffsetEntriesWhole(data) {
-        useLanguage(data.language)
+    function test_workOffsetEntriesWhole() {
         var form = openForm({ probe: ["measuring", 50100, probeFanuc], extended: true }, 360, 640)
         var box = flow.field(form, "comboBoxWCS")
         verify(box.count > 2)
-        for (var i = 0; i < box.count; ++i) {
-            box.currentIndex = i
-            var content = box.contentItem
-            metrics.font = box.font
-            metrics.text = box.displayText
-            var room = content.width - content.leftPadding - content.rightPadding
-            verify(metrics.advanceWidth <= room + 0.5,
-                   "\"" + box.displayText + "\" needs " + metrics.advanceWidth + " in " + room)
+        try {
+            for (var language = 0; language < 14; ++language) {
+                useLanguage(language)
+                for (var i = 0; i < box.count; ++i) {
+                    box.currentIndex = i
+                    verify(testSupport.nextFrame(flow.window.contentItem), "a frame")
+                    var content = box.contentItem
+                    metrics.font = box.font
+                    metrics.text = box.displayText
+                    var room = content.width - content.leftPadding - content.rightPadding
+                    verify(metrics.advanceWidth <= room + 0.5, "language " + language + ": \"" + box.displayText
+                           + "\" needs " + metrics.advanceWidth + " in " + room)
+                }
+                var r = rectOf(box)
+                verify(r.x >= 0 && r.x + r.w <= flow.window.width + 0.5, "the box inside the window")
+            }
+        } finally {
+            box.currentIndex = 0
+            useLanguage(0)
         }
-        var r = rectOf(box)
-        verify(r.x >= 0 && r.x + r.w <= flow.window.width + 0.5, "the box inside the window")
-        box.currentIndex = 0
     }
 
     // Phone, landscape and tablet: the form keeps a readable width in the middle, and the last
