@@ -5,7 +5,8 @@ import QtQuick.Controls.Material 2.2
 
 // Input row with a choice: the label, a box of entries and, when the row declares one, a field
 // after the box (in the box's place while `boxShown` is false), as wide as its widest number.
-// The label takes `labelShare` parts of the width, the box two parts, or one beside a field.
+// The label takes `labelShare` parts of the width, the box two parts, or one beside a field; the
+// box never less than its widest entry needs, in whatever language the entries are shown.
 // Where box and field leave the label too little room, the label takes a line of its own above
 // them. Under the row, the field's message line.
 GridLayout {
@@ -21,6 +22,11 @@ GridLayout {
     // The number field of the row (the first item declared in it).
     property Item numberField: null
     Component.onCompleted: numberField = fieldPane.contentChildren.length > 0 ? fieldPane.contentChildren[0] : null
+
+    // The entries as the box shows them (the model's own texts unless the row says otherwise).
+    property var entryTexts: Array.isArray(box.model) ? box.model : []
+    // The width the box needs to show its widest entry whole.
+    readonly property real entriesWidth: entriesFit.neededWidth
 
     readonly property real part: width / (labelShare + 2)
     readonly property real fieldWidth: numberField ? numberField.implicitWidth + fieldPane.rightPadding : 0
@@ -52,13 +58,20 @@ GridLayout {
         // a box left to the layout takes far more than its share and squeezes the label
         Layout.fillWidth: !row.labelAbove
         Layout.preferredWidth: row.labelAbove ? implicitWidth : (row.hasField ? 1 : 2)
-        Layout.maximumWidth: row.labelAbove ? implicitWidth : row.part * (row.hasField ? 1 : 2) - Layout.rightMargin
+        Layout.minimumWidth: row.entriesWidth
+        Layout.maximumWidth: Math.max(row.entriesWidth, row.labelAbove ? implicitWidth
+                                                                       : row.part * (row.hasField ? 1 : 2) - Layout.rightMargin)
         Layout.rightMargin: row.hasField ? 10 : 20
         Material.accent: vandrelMagenta
         Material.background: "white"
         font.family: primaryFont.name
         font.pixelSize: 16
         font.weight: Font.Light
+    }
+    ComboBoxFit {
+        id: entriesFit
+        box: box
+        texts: row.entryTexts
     }
     // Keeps the field at the right edge while the label stands above.
     Item {

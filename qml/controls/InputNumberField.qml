@@ -31,6 +31,9 @@ TextField {
     property string groupMessage: ""
     // The text that stands for an empty field (a field that always begins with "-").
     property string emptyText: ""
+    // Set on a corner radius: the radius field of its form. A number greater than the radius then
+    // holds Done back.
+    property Item radiusField: null
     // Said in grey under the field while there is nothing else to say.
     property string hint: ""
     // Done of the form is dimmed (bound by the form frame).
@@ -52,7 +55,8 @@ TextField {
         return InputRules.doneHold(text, validatorPattern, {
                                        mandatory: mandatory, positive: mustBePositive,
                                        checkedWhenFilled: checkedWhenFilled, emptyText: emptyText,
-                                       groupTexts: texts, groupIndex: group.indexOf(field) })
+                                       groupTexts: texts, groupIndex: group.indexOf(field),
+                                       radiusText: radiusField && radiusField.visible ? radiusField.text : undefined })
     }
     readonly property bool holdsDoneBack: holdReason !== ""
     readonly property bool showsError: doneDimmed && touched && holdsDoneBack
@@ -80,7 +84,7 @@ TextField {
     font.family: primaryFont.name
     font.pixelSize: 16
     font.weight: Font.Light
-    placeholderText: showsDefault ? InputRules.numberText(defaultValue) : ""
+    placeholderText: showsDefault ? InputRules.placeholderText(defaultValue, validatorPattern) : ""
     // The number patterns are checked as the text changes (so that the field can say why it
     // refuses a key); any other pattern by the validator alone.
     // A field given a validator of its own (or none) is left to it.
@@ -156,6 +160,7 @@ TextField {
         case "incomplete": return qsTr("Incomplete number")
         case "positive": return qsTr("Must be more than 0")
         case "group": return groupMessage
+        case "aboveRadius": return qsTr("Must not be more than the radius")
         }
         return ""
     }

@@ -40,9 +40,20 @@ function defaultForUnit(unitIndex, mmValue, inchValue) {
     return unitIndex > 0 ? inchValue : mmValue
 }
 
-// Text of a default value as shown in a field (shortest decimal text of the number).
+// Text of a default value as Done writes it into a field (shortest decimal text of the number).
 function numberText(value) {
     return String(value)
+}
+
+// Text of a default value as a field of `pattern` shows it in grey while it is empty: rounded to
+// the digits the field keeps after its decimal separator, without trailing zeros and never in
+// exponent notation (0.0007874015748031497 in a field of 9 decimals shows "0.000787402").
+function placeholderText(value, pattern) {
+    var rule = decimalEntryRule(pattern)
+    if (rule === null)
+        return numberText(value)
+    var text = Number(value).toFixed(rule.after)
+    return text.indexOf(".") < 0 ? text : text.replace(/\.?0+$/, "")
 }
 
 // True when the default can be written into a decimal field as text (the field's own
@@ -167,16 +178,35 @@ function checkWholeEntry(text, rule) {
     return kept
 }
 
+// The number of a text that matches a decimal pattern ("," or "." as its separator).
+function decimalValue(text) {
+    return Number(text.replace(",", "."))
+}
+
+// A corner radius greater than the radius, both typed in full (equal passes).
+function aboveRadius(text, radiusText, pattern) {
+    return pattern.test(text) && pattern.test(radiusText) && decimalValue(text) > decimalValue(radiusText)
+}
+
 // Why a field holds the form's Done back, "" when it does not:
-//   "required"    the Done rule needs a number and the field is empty (`emptyText` counts as empty)
-//   "incomplete"  the text is no whole number yet ("5.", "-")
-//   "positive"    the number must be greater than 0
-//   "group"       one number of a group of fields is needed, all of them are empty, and this
-//                 field is the group's first
-// `rule`: { mandatory, positive, checkedWhenFilled, emptyText, groupTexts, groupIndex }. A
-// mandatory field of a group counts only while no field of the group holds a number; an optional
-// field (`checkedWhenFilled`) only when it holds an unfinished number.
+//   "required"     the Done rule needs a number and the field is empty (`emptyText` counts as empty)
+//   "incomplete"   the text is no whole number yet ("5.", "-")
+//   "positive"     the number must be greater than 0
+//   "group"        one number of a group of fields is needed, all of them are empty, and this
+//                  field is the group's first
+//   "aboveRadius"  a corner radius greater than the radius of its form (`radiusText`)
+// `rule`: { mandatory, positive, checkedWhenFilled, emptyText, groupTexts, groupIndex, radiusText }.
+// A mandatory field of a group counts only while no field of the group holds a number; an
+// optional field (`checkedWhenFilled`) only when it holds an unfinished number. A corner radius
+// is held against the radius once both are numbers, mandatory or not.
 function doneHold(text, pattern, rule) {
+    var reason = requirementHold(text, pattern, rule)
+    if (reason === "" && rule.radiusText !== undefined && aboveRadius(text, rule.radiusText, pattern))
+        return "aboveRadius"
+    return reason
+}
+
+function requirementHold(text, pattern, rule) {
     var empty = text.length === 0 || text === rule.emptyText
     var group = rule.groupTexts || []
     if (rule.mandatory && group.length > 0) {

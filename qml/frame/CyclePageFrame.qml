@@ -55,7 +55,8 @@ WorkflowPage {
     function resetFocus() { }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (pushed || isFavorite)
+            console.log("Cleanup done from " + pageName)
     }
 
     // The name the insert popup stores: what the user typed, else the offered default.

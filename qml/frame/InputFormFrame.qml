@@ -54,14 +54,24 @@ WorkflowPage {
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (pushed)
+            console.log("Cleanup done from " + pageName)
+    }
+
+    // A corner radius above the radius of its form holds Done back, whatever the form's own rule.
+    readonly property bool cornerRadiusFits: {
+        for (var i = 0; i < focusOrder.length; ++i) {
+            if (focusOrder[i] && focusOrder[i].holdReason === "aboveRadius")
+                return false
+        }
+        return true
     }
 
     // The fields learn whether Done is dimmed: a field that holds it back then shows so.
     onFocusOrderChanged: {
         for (var i = 0; i < focusOrder.length; ++i) {
             if (focusOrder[i] && focusOrder[i].doneDimmed !== undefined)
-                focusOrder[i].doneDimmed = Qt.binding(function () { return !page.doneEnabled })
+                focusOrder[i].doneDimmed = Qt.binding(function () { return !buttonDone.enabled })
         }
     }
 
@@ -112,15 +122,6 @@ WorkflowPage {
     function resetFocus() {
         for (var i = 0; i < focusOrder.length; ++i)
             focusOrder[i].focus = false
-    }
-
-    // False (after showing the error) when the corner radius text is greater than the radius text.
-    function cornerRadiusAccepted(radiusText, cornerRadiusText) {
-        if (myApp.toDouble(cornerRadiusText) > myApp.toDouble(radiusText)) {
-            appWindow.showError(qsTr("Input incorrect:\nCorner radius must not be\ngreater than radius") + myApp.translation)
-            return false
-        }
-        return true
     }
 
     // For a field with a default at Done: an empty field takes its default as text. A default
@@ -222,7 +223,7 @@ WorkflowPage {
         anchors.margins: 20
         imageSource: "qrc:/images/done.png"
         visible: true
-        enabled: page.doneEnabled
+        enabled: page.doneEnabled && page.cornerRadiusFits
         opacity: enabled ? 1.0 : 0.3
         backgroundColor: enabled ? marketingGreen : primaryColor
         onClicked: page.doneClicked()

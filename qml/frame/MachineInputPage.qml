@@ -26,6 +26,30 @@ Page {
     property int machineControlIndex: 0
     property string machineLocation: ""
 
+    // The labels stand in one column of 2 of 5 parts of a row, or wider where a word of a label
+    // cannot wrap in less ("Местоположение"), so that no label runs into its field.
+    readonly property real labelWordsWidth: Math.max(labelNr.wordsWidth, labelName.wordsWidth,
+                                                     labelManufacturer.wordsWidth, labelLocation.wordsWidth,
+                                                     labelType.wordsWidth, labelControl.wordsWidth,
+                                                     labelUnit.wordsWidth)
+
+    component FormLabel: LabelBody {
+        id: formLabel
+        // the width of its longest word, with its padding
+        readonly property real wordsWidth: Math.max.apply(null, text.split(/\s+/).map(function (word) {
+            return words.advanceWidth(word)
+        })) + leftPadding + rightPadding
+        wrapMode: Text.WordWrap
+        leftPadding: 10
+        rightPadding: 10
+        Layout.fillWidth: false
+        Layout.preferredWidth: Math.max((parent.width - parent.spacing) * 2 / 5, page.labelWordsWidth)
+        FontMetrics {
+            id: words
+            font: formLabel.font
+        }
+    }
+
     focus: true
     Material.background: backgroundColor
     Material.accent: primaryColor
@@ -187,12 +211,9 @@ Page {
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
                     Layout.topMargin: 10
-                    LabelBody {
+                    FormLabel {
+                        id: labelNr
                         text: qsTr("Nr") + myApp.translation
-                        wrapMode: Text.WordWrap
-                        leftPadding: 10
-                        rightPadding: 10
-                        Layout.preferredWidth: 2
                     }
                     MachineTextField {
                         id: nrTextField
@@ -204,12 +225,9 @@ Page {
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
                     Layout.topMargin: 10
-                    LabelBody {
+                    FormLabel {
+                        id: labelName
                         text: qsTr("Name*") + myApp.translation
-                        wrapMode: Text.WordWrap
-                        leftPadding: 10
-                        rightPadding: 10
-                        Layout.preferredWidth: 2
                     }
                     MachineTextField {
                         id: nameTextField
@@ -221,12 +239,9 @@ Page {
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
                     Layout.topMargin: 10
-                    LabelBody {
+                    FormLabel {
+                        id: labelManufacturer
                         text: qsTr("Manufacturer") + myApp.translation
-                        wrapMode: Text.WordWrap
-                        leftPadding: 10
-                        rightPadding: 10
-                        Layout.preferredWidth: 2
                     }
                     MachineTextField {
                         id: manufacturerTextField
@@ -238,12 +253,9 @@ Page {
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
                     Layout.topMargin: 10
-                    LabelBody {
+                    FormLabel {
+                        id: labelLocation
                         text: qsTr("Location") + myApp.translation
-                        wrapMode: Text.WordWrap
-                        leftPadding: 10
-                        rightPadding: 10
-                        Layout.preferredWidth: 2
                     }
                     MachineTextField {
                         id: locationTextField
@@ -256,12 +268,9 @@ Page {
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
                     Layout.topMargin: 10
-                    LabelBody {
+                    FormLabel {
+                        id: labelType
                         text: qsTr("Type") + myApp.translation
-                        wrapMode: Text.WordWrap
-                        leftPadding: 10
-                        rightPadding: 10
-                        Layout.preferredWidth: 2
                     }
                     ComboBox {
                         id: typeComboBox
@@ -281,12 +290,9 @@ Page {
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
                     Layout.topMargin: 10
-                    LabelBody {
+                    FormLabel {
+                        id: labelControl
                         text: qsTr("Control*") + myApp.translation
-                        wrapMode: Text.WordWrap
-                        leftPadding: 10
-                        rightPadding: 10
-                        Layout.preferredWidth: 2
                     }
                     ComboBox {
                         id: controlComboBox
@@ -307,12 +313,9 @@ Page {
                     Layout.rightMargin: 20
                     Layout.topMargin: 10
                     Layout.bottomMargin: 20
-                    LabelBody {
+                    FormLabel {
+                        id: labelUnit
                         text: qsTr("Unit of measurement") + myApp.translation
-                        wrapMode: Text.WordWrap
-                        leftPadding: 10
-                        rightPadding: 10
-                        Layout.preferredWidth: 2
                     }
                     ComboBox {
                         id: measurementUnitComboBox

@@ -11,14 +11,18 @@ Page {
     property int myIndex: index
     property string pageName: "AboutGUI"
     property alias depth: navPaneAbout.depth
+    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
+    property bool initialised: false
 
     function init() {
+        initialised = true
         console.log("Init done from " + pageName)
         navPaneAbout.initialItem.init()
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (initialised)
+            console.log("Cleanup done from " + pageName)
     }
 
     function goBack() {

@@ -13,13 +13,17 @@ InfoPageFrame {
     property string pageName: "About"
 
     bottomMargin: bottomClearance
+    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
+    property bool initialised: false
 
     function init() {
+        initialised = true
         console.log("Init done from " + pageName)
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (initialised)
+            console.log("Cleanup done from " + pageName)
     }
 
     Component.onDestruction: cleanup()
@@ -72,11 +76,11 @@ InfoPageFrame {
         Line { text: "© Vandrel Messtechnik GmbH 2018" }
         Line {
             objectName: "versionLine"
-            text: "Version: %1".arg(myApp.getVersionString())
+            text: qsTr("Version: %1").arg(myApp.getVersionString()) + myApp.translation
         }
         Line {
             objectName: "buildLine"
-            text: "Build: %1".arg(myApp.getBuildNumber())
+            text: qsTr("Build: %1").arg(myApp.getBuildNumber()) + myApp.translation
         }
         Line {
             topPadding: 10

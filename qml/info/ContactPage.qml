@@ -29,13 +29,17 @@ InfoPageFrame {
 
     Material.accent: primaryColor
     bottomMargin: 40
+    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
+    property bool initialised: false
 
     function init() {
+        initialised = true
         console.log("Init done from " + pageName)
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (initialised)
+            console.log("Cleanup done from " + pageName)
     }
 
     Component.onDestruction: cleanup()

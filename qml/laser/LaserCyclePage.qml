@@ -156,7 +156,8 @@ CyclePageFrame {
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (pushed || isFavorite)
+            console.log("Cleanup done from " + pageName)
         if (pushed && !isFavorite)
             toolLaser.setDefaults()
     }

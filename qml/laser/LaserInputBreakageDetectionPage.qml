@@ -43,8 +43,6 @@ LaserInputFormFrame {
                  textFieldBreakageToleranceL, toolOffsets.textFieldH, toolOffsets.textFieldD]
 
     onDoneClicked: {
-        if (toolNr === torusMillNr && !cornerRadiusAccepted(textFieldRadius.text, textFieldCornerRadius.text))
-            return
         var noOptionalHD = toolOffsets.apply(toolLaser)
         if (radiusInputLower) {
             fillDefault(textFieldBreakageToleranceL)
@@ -104,6 +102,8 @@ LaserInputFormFrame {
                     id: textFieldCornerRadius
                     objectName: "textFieldCornerRadius"
                     defaultValue: 0
+                    // the torus mill's call works with the radius minus the corner radius
+                    radiusField: page.toolNr === page.torusMillNr ? textFieldRadius : null
                 }
             }
             InputNumberRow {

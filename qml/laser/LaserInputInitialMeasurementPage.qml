@@ -28,9 +28,6 @@ LaserInputFormFrame {
                  monitoring.textFieldBreakageToleranceR, toolOffsets.textFieldH, toolOffsets.textFieldD]
 
     onDoneClicked: {
-        if (measurementNr !== radiusMeasurementNr
-                && !cornerRadiusAccepted(textFieldRadius.text, textFieldCornerRadius.text))
-            return
         monitoring.apply(toolLaser)
         var noOptionalHD = toolOffsets.apply(toolLaser)
         toolLaser.setRadius(myApp.toDouble(textFieldRadius.text))
@@ -59,6 +56,7 @@ LaserInputFormFrame {
                 id: textFieldCornerRadius
                 objectName: "textFieldCornerRadius"
                 mandatory: true
+                radiusField: textFieldRadius
             }
         }
     }

@@ -37,9 +37,6 @@ LaserInputFormFrame {
                  toolOffsets.textFieldH, toolOffsets.textFieldD]
 
     onDoneClicked: {
-        if (measurementNr !== radiusMeasurementNr
-                && !cornerRadiusAccepted(textFieldRadius.text, textFieldCornerRadius.text))
-            return
         if (measurementNr !== radiusMeasurementNr)
             fillDefault(textFieldWearToleranceL)
         if (measurementNr !== lengthMeasurementNr)
@@ -72,6 +69,7 @@ LaserInputFormFrame {
                 id: textFieldCornerRadius
                 objectName: "textFieldCornerRadius"
                 mandatory: true
+                radiusField: textFieldRadius
             }
         }
         InputNumberRow {

@@ -43,7 +43,8 @@ WorkflowPage {
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (pushed)
+            console.log("Cleanup done from " + pageName)
         if (pushed) {
             toolLaser.setNr(0)
             toolLaser.setMeasurementNr(0)

@@ -40,7 +40,8 @@ WorkflowPage {
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (pushed)
+            console.log("Cleanup done from " + pageName)
         deactivateAllButtons()
         if (pushed) {
             toolLaser.setNr(0)

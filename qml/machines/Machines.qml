@@ -13,13 +13,17 @@ Page {
     property int myIndex: index
     property string pageName: "Machines"
     property alias depth: navPane.depth
+    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
+    property bool initialised: false
 
     function init() {
+        initialised = true
         console.log("Init done from " + pageName)
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (initialised)
+            console.log("Cleanup done from " + pageName)
     }
 
     function goBack() {

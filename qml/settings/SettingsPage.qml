@@ -90,6 +90,7 @@ InfoPageFrame {
     component TwoLineFace: Item {
         property alias firstLine: first.text
         property alias secondLine: second.text
+        implicitWidth: Math.max(first.implicitWidth, second.visible ? second.implicitWidth : 0) + lines.anchors.leftMargin
         implicitHeight: lines.implicitHeight + 20
         Column {
             id: lines
@@ -178,6 +179,18 @@ InfoPageFrame {
         sourceComponent: ColumnLayout {
             spacing: 0
 
+            // The four boxes share one width and stand in one column: 2 of 5 parts of the page, or
+            // what the language box and the unit box need to show their texts whole (the native
+            // name of the system language, "American English"), at most 3 of 5 parts.
+            readonly property real boxWidth: Math.min(width * 3 / 5, Math.max(width * 2 / 5, unitFit.neededWidth,
+                                                                              comboBoxLanguage.implicitWidth))
+
+            ComboBoxFit {
+                id: unitFit
+                box: comboBoxMeasurementUnit
+                texts: appWindow.measurementUnitModel.map(function (unit) { return unit.name })
+            }
+
             // Makes the machine at `row` the default machine: its row, control and type go into the
             // settings (the rule for a row the list does not hold lives in MachineRules.js), and its name
             // and control into the face of the machine box.
@@ -214,7 +227,6 @@ InfoPageFrame {
                     RowLayout {
                         Layout.fillWidth: true
                         RowLabel {
-                            Layout.preferredWidth: 300
                             text: qsTr("Unit of measurement") + myApp.translation
                         }
                         // The unit names follow the language; the list itself never changes, so a change
@@ -222,8 +234,7 @@ InfoPageFrame {
                         LazyComboBox {
                             id: comboBoxMeasurementUnit
                             objectName: "comboBoxMeasurementUnit"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 250
+                            Layout.preferredWidth: boxWidth
                             Layout.rightMargin: 20
                             model: 2
                             currentIndex: settings.indexOfMeasurement
@@ -269,14 +280,12 @@ InfoPageFrame {
                         RowLayout {
                             width: parent.width
                             RowLabel {
-                                Layout.preferredWidth: 400
-                                text: qsTr("Default control:") + myApp.translation
+                                text: qsTr("Default control") + myApp.translation
                             }
                             LazyComboBox {
                                 id: comboBoxDefaultControl
                                 objectName: "comboBoxDefaultControl"
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 200
+                                Layout.preferredWidth: boxWidth
                                 Layout.rightMargin: 20
                                 model: appWindow.controlModel
                                 textRole: "name"
@@ -333,7 +342,6 @@ InfoPageFrame {
                         RowLayout {
                             width: parent.width
                             RowLabel {
-                                Layout.preferredWidth: 300
                                 text: qsTr("Default machine") + myApp.translation
                             }
                             LazyComboBox {
@@ -343,8 +351,7 @@ InfoPageFrame {
                                 property string machineName: ""
                                 property string controlName: ""
 
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 300
+                                Layout.preferredWidth: boxWidth
                                 Layout.rightMargin: 20
                                 model: machineModel
                                 textRole: "name"
@@ -423,14 +430,12 @@ InfoPageFrame {
                         Layout.fillWidth: true
                         RowLabel {
                             id: labelComboBoxLanguage
-                            Layout.preferredWidth: 400
                             text: qsTr("Selected language") + myApp.translation
                         }
                         LazyComboBox {
                             id: comboBoxLanguage
                             objectName: "comboBoxLanguage"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 300
+                            Layout.preferredWidth: boxWidth
                             Layout.rightMargin: 20
                             popupMargins: 60
                             model: languageModel

@@ -157,7 +157,8 @@ CyclePageFrame {
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (pushed || isFavorite)
+            console.log("Cleanup done from " + pageName)
         if (pushed && !isFavorite)
             toolZProbe.setDefaults()
     }

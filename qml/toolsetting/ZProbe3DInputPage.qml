@@ -39,11 +39,7 @@ ToolSettingInputFormFrame {
     }
 
     // Only the rows that the road shows are read; the tool keeps its values for the others.
-    // A corner radius above the radius would write a negative radius offset into the call: the
-    // form refuses it and stays open.
     onDoneClicked: {
-        if (requireCornerRadius && !cornerRadiusAccepted(textFieldRadius.text, textFieldCornerRadius.text))
-            return
         if (requireRefInput)
             toolZProbe.setAxialPosRadius(defaultedValue(textFieldAxialPosRadius))
         if (toolNr === toolTCcompare)
@@ -86,6 +82,8 @@ ToolSettingInputFormFrame {
                 id: textFieldCornerRadius
                 objectName: "textFieldCornerRadius"
                 mandatory: true
+                // above the radius it would write a negative radius offset into the call
+                radiusField: textFieldRadius
             }
         }
         InputNumberRow {

@@ -46,7 +46,8 @@ WorkflowPage {
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (pushed)
+            console.log("Cleanup done from " + pageName)
         if (pushed) {
             toolZProbe.setNr(0)
             toolZProbe.setMeasurementNr(0)

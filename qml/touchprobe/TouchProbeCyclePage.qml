@@ -163,7 +163,8 @@ CyclePageFrame {
     // The task values the forms wrote do not outlive the page, in either mode; the task number,
     // name and control stay.
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (pushed || isFavorite)
+            console.log("Cleanup done from " + pageName)
         if (pushed || isFavorite)
             workpieceMeasurement.setDefaults()
     }

@@ -18,14 +18,18 @@ Page {
     ]
 
     Material.background: backgroundColor
+    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
+    property bool initialised: false
 
     function init() {
+        initialised = true
         console.log("Init done from " + pageName)
         taskName = workpieceMeasurement.getName()
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (initialised)
+            console.log("Cleanup done from " + pageName)
     }
 
     function chooseMeasurement(row) {

@@ -22,13 +22,17 @@ Page {
     property SettingsData settings: dataManager.settingsData()
 
     Material.background: backgroundColor
+    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
+    property bool initialised: false
 
     function init() {
+        initialised = true
         console.log("Init done from " + pageName)
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (initialised)
+            console.log("Cleanup done from " + pageName)
     }
 
     function chooseTask(task) {

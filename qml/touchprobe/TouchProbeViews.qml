@@ -18,9 +18,12 @@ Page {
     ]
 
     Material.background: backgroundColor
+    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
+    property bool initialised: false
 
     // The lists are init() with the chooser, at its push: also when it was made ahead of it.
     function init() {
+        initialised = true
         console.log("Init done from " + pageName)
         var lists = [loaderWorkpieceMeasurementSelectionPage, loaderCalibrationSelectionPage,
                      loaderAuxilaryFunctionsSelectionPage]
@@ -31,7 +34,8 @@ Page {
     }
 
     function cleanup() {
-        console.log("Cleanup done from " + pageName)
+        if (initialised)
+            console.log("Cleanup done from " + pageName)
     }
 
     // A tab of the chooser. The tab shown is marked in the colour of what is chosen (its text and

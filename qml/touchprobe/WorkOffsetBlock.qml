@@ -55,6 +55,7 @@ Column {
             label: qsTr("Number of WCS: ") + myApp.translation
             model: block.model
             comboBox.objectName: "comboBoxWCS"
+            entryTexts: block.model.map(block.entryText)
             comboBox.displayText: block.entryText(inputNumberWCS.comboBox.currentText)
             comboBox.delegate: MenuItem {
                 width: parent.width

@@ -83,13 +83,13 @@ bool isStale(const Message &m)
 const QHash<QString, QStringList> kSameAsEnglish = {
     {"*", {"Raylance", "Tensorflow"}},
     {"cz", {"E-mail*: ", "Fax: +49 0000 00000-99", "Tolerance [%1]: "}},
-    {"de", {"Fax: +49 0000 00000-99", "Name*", "Name: %1", "Nr", "Nr: %1", "Ok", "Radius", "Radius [%1]: ",
-            "System"}},
+    {"de",
+     {"Build: %1", "Fax: +49 0000 00000-99", "Name*", "Name: %1", "Nr", "Nr: %1", "Ok", "Radius",
+      "Radius [%1]: ", "System", "Version: %1"}},
     {"es", {"Control*", "Control: %1", "Fax: +49 0000 00000-99", "General"}},
     {"hu", {"E-mail*: ", "Fax: +49 0000 00000-99"}},
     {"it", {"E-mail*: ", "Fax: +49 0000 00000-99", "Home", "Ok", "Privacy"}},
     // the rights notice is customarily kept in English there
-    {"jp", {"© %1 Vandrel Messtechnik GmbH. All rights reserved."}},
     {"kr", {"© %1 Vandrel Messtechnik GmbH. All rights reserved."}},
     {"pl", {"E-mail*: ", "Nr", "Nr: %1", "System"}},
     {"pt", {"E-mail*: ", "Fax: +49 0000 00000-99", "Ok"}},
@@ -114,12 +114,18 @@ const QList<BypassRule> &bypassRules()
          QRegularExpression(QStringLiteral("\\bshow(?:Toast|Error|Successful|Info)\\(\\s*[\"']"))},
         {"text property bound to a bare English phrase",
          QRegularExpression(QStringLiteral("\\b\\w*(?:Text|Message)\\s*:\\s*\"[^\"]*[A-Za-z]{2,}[^\"A-Za-z]+[A-Za-z]{2,}"))},
+        // a phrase a function returns, alone or as the first choice of a condition; a call text is
+        // returned joined to its numbers ("TCH PROBE " + n)
+        {"bare English phrase returned from a function",
+         QRegularExpression(QStringLiteral(
+             "\\breturn\\s+(?:[^\"(;{]*\\?\\s*)?\"[^\"]*[A-Za-z]{2,}[^\"A-Za-z]+[A-Za-z]{2,}[^\"]*\"(?!\\s*\\+)"))},
     };
     return rules;
 }
 
-// English as the English catalogue must read it where the source text itself is misspelt: the
-// sources are the catalogue keys and stay as they are.
+// English as the English catalogue must read it where the source text itself is misspelt (or
+// written as English does not write it, "Ok"): the sources are the catalogue keys and stay as
+// they are.
 struct EnglishReading
 {
     const char *context;
@@ -151,6 +157,7 @@ const EnglishReading kEnglishCorrections[] = {
     {"TouchProbeCyclePage", "workoffset", "work offset"},
     {"CyclePageFrame", "You haven't select a default control in settings!",
      "You haven't selected a default control in settings!"},
+    {"CyclePageFrame", "Ok", "OK"},
 };
 
 } // namespace

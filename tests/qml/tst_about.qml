@@ -80,6 +80,18 @@ TestCase {
         verify(testSupport.logContains("Init done from About"))
     }
 
+    // The version and build lines follow the language like the rest of the page.
+    function test_identityTranslated() {
+        openAbout()
+        myApp.changeLanguage(6)
+        try {
+            compare(item("versionLine").text, "バージョン: 2.0.9")
+            compare(item("buildLine").text, "ビルド: 1292")
+        } finally {
+            myApp.changeLanguage(0)
+        }
+    }
+
     function test_compatibilityRows_data() {
         var all = { products: ["Raylance:", "Touch Probe:", "Ostrel/Ferrin:", "Halvik/Dunmore:"],
                     versions: ["V5", "V3", "V2", "V3"] }

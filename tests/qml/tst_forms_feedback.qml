@@ -84,6 +84,9 @@ FormsFeedbackCase {
               fix: { textFieldRadius: "4", textFieldCornerRadius: "1" } },
             { tag: "tool-setting 3D ball nose", form: { tool: [3, toolFanuc, 20200, 13] }, fill: { textFieldD: "5" },
               marks: { textFieldRadius: req }, fix: { textFieldRadius: "3" } },
+            { tag: "tool-setting 3D, corner radius above the radius", form: { tool: [3, toolFanuc, 20400, 34] },
+              fill: { textFieldD: "5", textFieldRadius: "3", textFieldCornerRadius: "3.5" },
+              marks: { textFieldCornerRadius: "Must not be more than the radius" }, fix: { textFieldCornerRadius: "3" } },
             { tag: "measuring single point", form: { probe: ["measuring", 50100, probeFanuc] },
               marks: { textFieldSingleAxis: req }, fix: { textFieldSingleAxis: "-1,5" } },
             { tag: "measuring corner", form: { probe: ["measuring", 50300, probeFanuc] },
@@ -156,6 +159,53 @@ FormsFeedbackCase {
             verify(!fields[j].showsError, fields[j].objectName + " unmarked after the fixes")
     }
 
+    // A corner radius above the radius holds Done back like every other rule, before any tap:
+    // once the user has left the field it is marked and says why, and no error band comes. Equal
+    // passes, and so do the roads that show no radius beside it, or do not hold the two together.
+    function test_cornerRadiusAboveRadius_data() {
+        var edges = { textFieldNumberCuttingEdges: "4" }
+        return [
+            { tag: "laser initial L+R", form: { laser: ["initial", laserFanuc, 20100, 13] }, r: "2", c: "3", held: true },
+            { tag: "laser initial L, comma", form: { laser: ["initial", laserFanuc, 20100, 11] }, r: "1,5", c: "2", held: true },
+            { tag: "laser initial, equal", form: { laser: ["initial", laserFanuc, 20100, 13] }, r: "2", c: "2.0", held: false },
+            { tag: "laser initial R, no radius", form: { laser: ["initial", laserFanuc, 20100, 12] }, r: "", c: "5", held: false },
+            { tag: "laser wear L+R", form: { laser: ["wear", laserFanuc, 20100, 23] }, r: "2", c: "3", held: true },
+            { tag: "laser wear R, no radius", form: { laser: ["wear", laserFanuc, 20100, 22] }, r: "", c: "5", held: false },
+            { tag: "laser breakage torus", form: { laser: ["breakage", laserFanuc, 20400, 0] }, fill: edges,
+              r: "2", c: "2,5", held: true },
+            { tag: "laser breakage end mill", form: { laser: ["breakage", laserFanuc, 20100, 0] }, fill: edges,
+              r: "3", c: "4", held: false },
+            { tag: "3D end mill L", form: { tool: [3, toolFanuc, 20100, 11] }, r: "3", c: "5", held: true },
+            { tag: "3D torus breakage R", form: { tool: [3, toolFanuc, 20400, 34] }, r: "0.5", c: "0.51", held: true },
+            { tag: "3D torus, equal", form: { tool: [3, toolFanuc, 20400, 34] }, r: "0,5", c: "0.5", held: false }
+        ]
+    }
+
+    function test_cornerRadiusAboveRadius(data) {
+        useLanguage(0)
+        var form = openForm(data.form, 360, 640)
+        var fields = Object.assign({ textFieldH: "1" }, data.fill || {})
+        if (data.r !== "")
+            fields.textFieldRadius = data.r
+        flow.fill(form, fields)
+        tryVerify(function () { return flow.groupsAtRest(form) }, 5000, "the panes the values open come to rest")
+        var corner = flow.field(form, "textFieldCornerRadius")
+        var done = flow.field(form, "buttonDone")
+        corner.forceActiveFocus()
+        flow.type(form, "textFieldCornerRadius", data.c)
+        corner.focus = false
+        compare(done.enabled, !data.held, "Done")
+        compare(corner.showsError, data.held, "the corner radius marked")
+        compare(says(form, corner), data.held ? "Must not be more than the radius" : corner.hint)
+        verify(!flow.popup("popupError").opened, "no error band")
+        if (!data.held)
+            return
+        flow.type(form, "textFieldCornerRadius", data.r)
+        verify(done.enabled, "a corner radius equal to the radius passes")
+        verify(!corner.showsError)
+        compare(says(form, corner), corner.hint)
+    }
+
     // A refused key keeps the text and its reason stays under the field through further accepted
     // keys, without moving the rows below; leaving the field ends it, and so does a key accepted
     // after deleting back.
@@ -183,6 +233,9 @@ FormsFeedbackCase {
               field: "textFieldSafetyDistance", before: "-5", key: "-", after: "3", says: "The minus sign only at the start" },
             { tag: "target, second separator", form: { probe: ["auxiliary", 51500, probeFanuc] }, field: "textFieldPosX",
               before: "1,2", key: ".", after: "3", says: "Only one decimal point" },
+            // a field of 12 decimals says so, not the 9 of most fields
+            { tag: "target, thirteenth decimal", form: { probe: ["auxiliary", 51400, probeFanuc] }, field: "textFieldPosZ",
+              before: "-1.123456789012", key: "3", after: "", says: "At most 12 digits after the point" },
             { tag: "ring, letter", form: { probe: ["calibration", 51200, probeFanuc] }, field: "textFieldCalibrationXY",
               before: "5", key: "e", after: "0", says: "Only digits and one decimal point" }
         ]

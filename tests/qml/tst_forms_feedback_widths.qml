@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtTest 1.2
 
 // The input forms of the three products at every window size: at 360 wide, in German and Russian
-// and with the inch defaults, every number shows whole, and the field being typed in never hides
-// under the Done button.
+// and with the inch defaults, every number shows whole, the work-offset box shows its entries whole
+// in every language, and the field being typed in never hides under the Done button.
 FormsFeedbackCase {
     name: "FormsFeedbackWidths"
 
@@ -86,6 +86,34 @@ FormsFeedbackCase {
                 showsWhole(fields[k], fields[k].text)
         } finally {
             dataManager.settingsData().indexOfMeasurement = 0
+        }
+    }
+
+    // At 360 wide, in every language, each entry of the work-offset box shows whole in the box
+    // ("None" runs longest in some), and the box stays inside the window.
+    function test_workOffsetEntriesWhole() {
+        var form = openForm({ probe: ["measuring", 50100, probeFanuc], extended: true }, 360, 640)
+        var box = flow.field(form, "comboBoxWCS")
+        verify(box.count > 2)
+        try {
+            for (var language = 0; language < 14; ++language) {
+                useLanguage(language)
+                for (var i = 0; i < box.count; ++i) {
+                    box.currentIndex = i
+                    verify(testSupport.nextFrame(flow.window.contentItem), "a frame")
+                    var content = box.contentItem
+                    metrics.font = box.font
+                    metrics.text = box.displayText
+                    var room = content.width - content.leftPadding - content.rightPadding
+                    verify(metrics.advanceWidth <= room + 0.5, "language " + language + ": \"" + box.displayText
+                           + "\" needs " + metrics.advanceWidth + " in " + room)
+                }
+                var r = rectOf(box)
+                verify(r.x >= 0 && r.x + r.w <= flow.window.width + 0.5, "the box inside the window")
+            }
+        } finally {
+            box.currentIndex = 0
+            useLanguage(0)
         }
     }
 

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 
 // Laser input forms through the real laser host: which radius fields each tool and measurement
-// shows and requires, and the check that refuses a corner radius above the radius.
+// shows and requires, and what the torus mill's breakage detection stores.
 TestCase {
     id: testCase
     name: "LaserFormRadius"
@@ -55,50 +55,13 @@ TestCase {
         }
     }
 
-    // A corner radius above the radius is refused with the error popup; equal passes.
-    function test_corner_radius_check_data() {
-        return [
-            { tag: "initial above", kind: "initial", m: 13, r: "2", c: "3", refused: true },
-            { tag: "initial comma above", kind: "initial", m: 11, r: "1,5", c: "2", refused: true },
-            { tag: "initial equal", kind: "initial", m: 13, r: "2", c: "2", refused: false },
-            { tag: "wear above", kind: "wear", m: 23, r: "2", c: "3", refused: true },
-            { tag: "wear radius only", kind: "wear", m: 22, r: "", c: "5", refused: false },
-            { tag: "initial radius only", kind: "initial", m: 12, r: "", c: "5", refused: false }
-        ]
-    }
-
-    function test_corner_radius_check(data) {
-        var form = flow.openRoad(heidenhain, 0, 20100, data.kind, data.m)
-        if (data.r.length > 0)
-            flow.type(form, "textFieldRadius", data.r)
-        flow.type(form, "textFieldCornerRadius", data.c)
-        toolLaser.setCornerRadius(77)
-        verify(flow.doneEnabled(form))
-        mouseClick(flow.field(form, "buttonDone"))
-        flow.waitStack()
-        if (data.refused) {
-            tryVerify(function () { return flow.popup("popupError").opened })
-            compare(flow.find("errorLabel").text, "Input incorrect:\nCorner radius must not be\ngreater than radius")
-            compare(flow.topPage(), form)
-            compare(toolLaser.getCornerRadius(), 77)
-            flow.closeError()
-        } else {
-            verify(flow.cyclePage())
-            compare(toolLaser.getCornerRadius(), myApp.toDouble(data.c))
-        }
-    }
-
-    // The torus mill's corner radius may not exceed its radius in breakage detection either.
+    // The torus mill's corner radius may not exceed its radius in breakage detection either
+    // (tst_forms_feedback); equal passes and is stored.
     function test_breakage_torus_corner_radius() {
         var form = flow.openRoad(fanuc, 0, 20400, "breakage")
         flow.fill(form, { textFieldH: "1", textFieldRadius: "2", textFieldNumberCuttingEdges: "4",
                      textFieldCornerRadius: "2,5" })
-        toolLaser.setMeasurementNr(0)
-        mouseClick(flow.field(form, "buttonDone"))
-        tryVerify(function () { return flow.popup("popupError").opened })
-        compare(flow.topPage(), form)
-        compare(toolLaser.getMeasurementNr(), 0)
-        flow.closeError()
+        verify(!flow.doneEnabled(form))
         flow.type(form, "textFieldCornerRadius", "2")
         flow.done(form)
         verify(flow.cyclePage())

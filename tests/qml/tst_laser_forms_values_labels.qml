@@ -31,6 +31,9 @@ TestCase {
               header: "End mill, Breakage detection", placeholder: ["textFieldBreakageToleranceL", "0.004"] },
             { tag: "other wear mm", unit: 0, tool: 10100, kind: "wear", title: "Input for wear measurement",
               header: "Drill, Wear measurement", placeholder: ["wearToleranceLTextField", "0.02"] },
+            // 0.02 mm in inch, shown at the 9 decimals the field keeps
+            { tag: "other wear inch", unit: 1, tool: 10100, kind: "wear", title: "Input for wear measurement",
+              header: "Drill, Wear measurement", placeholder: ["wearToleranceLTextField", "0.000787402"] },
             { tag: "engraving breakage", unit: 0, tool: 20800, kind: "breakage", title: "Input for breakage detection",
               header: "Engraving mill, Breakage detection", placeholder: ["wearToleranceLTextField", "0.02"] },
             { tag: "reference inch", unit: 1, tool: 40200, title: "Input for reference tool", header: "Tool: KQ (Type 1)" }

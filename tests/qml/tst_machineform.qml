@@ -187,6 +187,37 @@ FrameTestCase {
         compare(machineModel.rowCount(), 1)
     }
 
+    // At phone width, in every language, no label of the form runs past its own width into the
+    // field beside it (a word that cannot wrap, such as the Russian "Местоположение"), and the
+    // boxes show what they say whole.
+    function test_labelsClearOfFields() {
+        win.width = 360
+        win.height = 640
+        var form = topPage(openAddForm(1))
+        try {
+            for (var language = 0; language < 14; ++language) {
+                myApp.changeLanguage(language)
+                verify(testSupport.nextFrame(win.contentItem), "a frame")
+                var pending = [form]
+                while (pending.length > 0) {
+                    var item = pending.pop()
+                    // a label, or the text a box shows
+                    var text = item.elide !== undefined ? item
+                             : item.displayText !== undefined ? item.contentItem : null
+                    if (text && item.visible && text.text !== "") {
+                        var room = text.width - text.leftPadding - text.rightPadding
+                        verify(text.contentWidth <= room + 0.5, "language " + language + ": \"" + text.text
+                               + "\" needs " + text.contentWidth + " in " + room)
+                    }
+                    for (var i = 0; i < item.children.length; ++i)
+                        pending.push(item.children[i])
+                }
+            }
+        } finally {
+            myApp.changeLanguage(0)
+        }
+    }
+
     function test_back_writes_nothing() {
         var host = openAddForm(1)
         fill(topPage(host), { name: "Mill", control: 2 })

@@ -175,4 +175,71 @@ TestCase {
         }
         flow.app.open(1)
     }
+
+    // Names of the pages whose "Cleanup done from" the log holds without an "Init done from" of
+    // the same page before it.
+    function unpairedCleanups() {
+        var open = {}
+        var unpaired = []
+        testSupport.logLines().forEach(function (line) {
+            var m = /(Init|Cleanup) done from (\S+)/.exec(line)
+            if (!m)
+                return
+            var n = open[m[2]] || 0
+            if (m[1] === "Init")
+                open[m[2]] = n + 1
+            else if (n > 0)
+                open[m[2]] = n - 1
+            else
+                unpaired.push(m[2])
+        })
+        return unpaired
+    }
+
+    // Only a page that was initialised logs its clean-up: a page made ahead and dropped unseen
+    // logs no "Cleanup done from", and neither do the pages it holds (the lists of the touch-probe
+    // task chooser, the first page of the favorites, machines and about destinations).
+    function test_droppedPageLogsNoCleanup_data() {
+        var hosts = [
+            { row: 1, loaders: ["loaderLaserToolSelectionPage", "loaderLaserMeasurementSelectionPage",
+                                "loaderLaserInputInitialMeasurementPage", "loaderLaserInputWearMeasurementPage",
+                                "loaderLaserInputBreakageDetectionPage", "loaderLaserInputReferenceToolPage",
+                                "loaderLaserInputOtherPage", "loaderLaserCyclePage"] },
+            { row: 2, loaders: ["loaderTouchProbeViews", "loaderTouchProbeMeasurementSelectionPage",
+                                "loaderTouchProbeInputReferencingPage", "loaderTouchProbeInputMeasuringPage",
+                                "loaderTouchProbeInputCalibrationPage", "loaderTouchProbeInputAuxilaryFunctionsPage",
+                                "loaderTouchProbeCyclePage"] },
+            { row: 3, loaders: ["loaderZProbeProductSelectionPage", "loaderZProbeToolSelectionPage",
+                                "loaderZProbeMeasurementSelectionPage", "loaderZProbe3DMeasurementSelectionPage",
+                                "loaderZProbeInputPage", "loaderZProbe3DInputPage", "loaderZProbeCyclePage",
+                                "loaderZProbe3DCyclePage"] }
+        ]
+        var rows = []
+        hosts.forEach(function (host) {
+            host.loaders.forEach(function (name) { rows.push({ tag: name, row: host.row, loader: name }) })
+        })
+        ;[["favorites", 4], ["machines", 5], ["contact", 7], ["help", 8], ["about", 9]].forEach(function (d) {
+            rows.push({ tag: "destination " + d[0], destination: d[1] })
+        })
+        return rows
+    }
+
+    function test_droppedPageLogsNoCleanup(data) {
+        var l
+        if (data.destination !== undefined) {
+            flow.app.open(flow.app.window.indexHomePage)
+            l = flow.app.loader(data.destination)
+        } else {
+            flow.app.open(data.row)
+            l = flow.find(data.loader)
+        }
+        verify(l && !l.active, "a loader whose page is not shown")
+        testSupport.clearLog()
+        l.makeAhead()
+        tryVerify(function () { return l.madeAhead }, 5000, "the page is made ahead")
+        l.drop()
+        compare(findChild(l, "pageMaker").item, null, "the page made ahead is gone")
+        compare(unpairedCleanups(), [], "pages cleaned up that were never initialised")
+        flow.app.open(1)
+    }
 }

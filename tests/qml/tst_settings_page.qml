@@ -146,6 +146,65 @@ TestCase {
             compare(faceLines(language), ["EN", "English"])
     }
 
+    // At phone width every box shows its texts whole, the language box also the native name of
+    // the system language ("American English"); the four boxes stand in one column of one width,
+    // and the labels of the two default boxes are written alike (no colon).
+    function test_boxesInOneColumnShowTheirTextsWhole_data() {
+        return [
+            { tag: "system language", language: -1 },
+            { tag: "German", language: 1 },
+            { tag: "Italian", language: 2 },
+            { tag: "Hungarian", language: 5 },
+            { tag: "Japanese", language: 6 },
+            { tag: "Russian", language: 9 },
+            { tag: "Portuguese", language: 12 }
+        ]
+    }
+
+    function test_boxesInOneColumnShowTheirTextsWhole(data) {
+        addMachine("Mill", "Fanuc", 2, 0)
+        openSettings({ language: data.language, enableDefaultControl: true, defaultControl: 2 })
+        if (data.language >= 0)
+            myApp.changeLanguage(data.language)
+        app.window.minimumWidth = 0
+        app.window.width = 360
+        app.window.height = 640
+        tryVerify(function () { return page.width === 360 }, 2000)
+        waitOpen("paneDefaultControl")
+        var unit = find("comboBoxMeasurementUnit")
+        var control = find("comboBoxDefaultControl")
+        var language = find("comboBoxLanguage")
+        var machine = find("comboBoxDefaultMachine")
+        ;[unit, control].forEach(function (box) {
+            for (var i = 0; i < box.count; ++i) {
+                box.currentIndex = i
+                var face = box.contentItem
+                verify(face.contentWidth <= face.width - face.leftPadding - face.rightPadding + 0.5,
+                       box.objectName + ": \"" + box.displayText + "\" cut")
+            }
+        })
+        unit.currentIndex = settings.indexOfMeasurement
+        ;["faceFirstLine", "faceSecondLine"].forEach(function (name) {
+            var line = app.find(name, language)
+            verify(!line.truncated, "\"" + line.text + "\" cut")
+        })
+        var x = language.mapToItem(null, 0, 0).x
+        ;[unit, control].forEach(function (box) {
+            compare(box.width, language.width, box.objectName + " as wide as the language box")
+            compare(box.mapToItem(null, 0, 0).x, x, box.objectName + " in the column")
+        })
+        mouseClick(find("switchDelegateEnableDefaultMachine"))
+        waitOpen("paneDefaultMachine")
+        compare(machine.width, language.width, "the machine box as wide as the others")
+        tryVerify(function () { return machine.mapToItem(null, 0, 0).x === x }, 2000,
+                  "the machine box in the column, not at " + machine.mapToItem(null, 0, 0).x)
+        // the label beside each box
+        ;[control, machine].forEach(function (box) {
+            var label = box.parent.children[0]
+            verify(!/:\s*$/.test(label.text), "\"" + label.text + "\" ends in a colon")
+        })
+    }
+
     function test_languageWithoutSystemCatalogueShowsEnglish() {
         myApp.changeLanguage(0)
         openSettings()

@@ -217,23 +217,6 @@ TestCase {
         compare(toolZProbe.getBreakageToleranceL(), 0.5)
     }
 
-    function test_cornerRadiusAboveRadiusRefused() {
-        openForm(siemens, 20100, 11)
-        field("textFieldRadius").text = "3"
-        field("textFieldCornerRadius").text = "5"
-        mouseClick(field("buttonDone"))
-        var popup = app.popup("popupError")
-        tryVerify(function () { return popup.visible }, 2000, "the error shows")
-        compare(app.find("errorLabel").text,
-                "Input incorrect:\nCorner radius must not be\ngreater than radius")
-        verify(!app.find("loaderZProbe3DCyclePage").active, "the form stays")
-        compare(toolZProbe.getRadius(), 0, "nothing was written")
-        popup.close()
-        field("textFieldCornerRadius").text = "3"
-        done()
-        compare(toolZProbe.getCornerRadius(), 3)
-    }
-
     // A radius typed with a comma is read as a decimal number; the fields refuse what cannot
     // become a number.
     function test_fieldsAndComma() {

@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>Musí být větší než 0</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>Nesmí být větší než rádius</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>Muss größer als 0 sein</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>Darf nicht größer als der Radius sein</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>Must be more than 0</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>Must not be more than the radius</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>Debe ser mayor que 0</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>No debe ser mayor que el radio</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

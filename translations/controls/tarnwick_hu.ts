@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>0-nál nagyobbnak kell lennie</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>Nem lehet nagyobb a sugárnál</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

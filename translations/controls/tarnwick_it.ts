@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>Deve essere maggiore di 0</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>Non deve essere maggiore del raggio</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

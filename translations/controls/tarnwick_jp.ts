@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>0より大きい値を入力してください</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>半径以下の値を入力してください</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>0보다 커야 합니다</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>반경보다 클 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>Musi być większe od 0</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>Nie może być większy od promienia</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

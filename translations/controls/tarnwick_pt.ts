@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>Deve ser maior que 0</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>Não deve ser maior que o raio</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

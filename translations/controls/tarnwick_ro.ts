@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>Trebuie să fie mai mare decât 0</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>Nu trebuie să fie mai mare decât raza</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>Должно быть больше 0</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>Не должен быть больше радиуса</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>Musí byť väčšie ako 0</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>Nesmie byť väčší ako polomer</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

@@ -66,6 +66,10 @@
         <source>Must be more than 0</source>
         <translation>必须大于0</translation>
     </message>
+    <message>
+        <source>Must not be more than the radius</source>
+        <translation>不得大于半径</translation>
+    </message>
 </context>
 <context>
     <name>NegativeNumberField</name>

@@ -138,7 +138,7 @@ Control: %2</source>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Nesprávné zadání:
+        <translation type="vanished">Nesprávné zadání:
 rádius břitu nesmí být
 větší než rádius</translation>
     </message>
@@ -227,7 +227,7 @@ Stroj se nepodařilo uložit</translation>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Vyberte řídicí systém</translation>
+        <translation>Vyberte systém</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,7 @@ Steuerung: %2</translation>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Eingabe fehlerhaft:
+        <translation type="vanished">Eingabe fehlerhaft:
 Eckenradius darf nicht
 größer als der Radius sein</translation>
     </message>

@@ -98,7 +98,7 @@ Control: %2</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Entry found in database.</source>
@@ -138,7 +138,7 @@ Control: %2</translation>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Input incorrect:
+        <translation type="vanished">Input incorrect:
 Corner radius must not be
 greater than radius</translation>
     </message>

@@ -138,7 +138,7 @@ Control: %2</translation>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Entrada incorrecta:
+        <translation type="vanished">Entrada incorrecta:
 el radio de esquina no debe
 ser mayor que el radio</translation>
     </message>

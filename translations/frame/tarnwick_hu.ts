@@ -138,7 +138,7 @@ Vezérlés: %2</translation>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Hibás bevitel:
+        <translation type="vanished">Hibás bevitel:
 a csúcssugár nem lehet
 nagyobb a sugárnál</translation>
     </message>
@@ -227,7 +227,7 @@ A gépet nem sikerült menteni</translation>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Válasszon vezérlést</translation>
+        <translation>Válasszon vezérlőt</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,7 @@ Controllo: %2</translation>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Inserimento errato:
+        <translation type="vanished">Inserimento errato:
 il raggio d&apos;angolo non deve
 essere maggiore del raggio</translation>
     </message>
@@ -227,7 +227,7 @@ Impossibile salvare la macchina</translation>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Scegliere un controllo</translation>
+        <translation>Scegli il controllo</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,7 @@ Control: %2</source>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>入力が正しくありません:
+        <translation type="vanished">入力が正しくありません:
 コーナー半径は
 半径より大きくできません</translation>
     </message>

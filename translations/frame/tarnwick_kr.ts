@@ -138,7 +138,7 @@ Control: %2</source>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>입력 오류:
+        <translation type="vanished">입력 오류:
 코너 반경은 반경보다
 클 수 없습니다</translation>
     </message>

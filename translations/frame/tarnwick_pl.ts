@@ -138,7 +138,7 @@ Sterowanie: %2</translation>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Nieprawidłowe dane:
+        <translation type="vanished">Nieprawidłowe dane:
 promień naroża nie może być
 większy niż promień</translation>
     </message>

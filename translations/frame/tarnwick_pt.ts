@@ -138,7 +138,7 @@ Comando: %2</translation>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Entrada incorreta:
+        <translation type="vanished">Entrada incorreta:
 o raio de canto não pode
 ser maior do que o raio</translation>
     </message>
@@ -227,7 +227,7 @@ Não foi possível guardar a máquina</translation>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Escolha um comando</translation>
+        <translation>Escolher comando</translation>
     </message>
 </context>
 <context>

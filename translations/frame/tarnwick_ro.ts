@@ -138,7 +138,7 @@ Comandă: %2</translation>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Introducere incorectă:
+        <translation type="vanished">Introducere incorectă:
 raza colțului nu poate fi
 mai mare decât raza</translation>
     </message>

@@ -138,7 +138,7 @@ Control: %2</source>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Неверный ввод:
+        <translation type="vanished">Неверный ввод:
 радиус при вершине не может
 быть больше радиуса</translation>
     </message>
@@ -227,7 +227,7 @@ The machine could not be saved</source>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Выберите систему ЧПУ</translation>
+        <translation>Выберите ЧПУ</translation>
     </message>
 </context>
 <context>

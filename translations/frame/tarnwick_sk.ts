@@ -138,7 +138,7 @@ Riadiaci systém: %2</translation>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>Nesprávne zadanie:
+        <translation type="vanished">Nesprávne zadanie:
 polomer rohu nesmie byť
 väčší ako polomer</translation>
     </message>
@@ -227,7 +227,7 @@ Stroj sa nepodarilo uložiť</translation>
     </message>
     <message>
         <source>Choose a control</source>
-        <translation>Vyberte riadiaci systém</translation>
+        <translation>Vyberte systém</translation>
     </message>
 </context>
 <context>

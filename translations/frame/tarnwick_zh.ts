@@ -138,7 +138,7 @@ Control: %2</source>
         <source>Input incorrect:
 Corner radius must not be
 greater than radius</source>
-        <translation>输入错误：
+        <translation type="vanished">输入错误：
 刀尖圆角半径不得
 大于半径</translation>
     </message>

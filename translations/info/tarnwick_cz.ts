@@ -8,6 +8,14 @@
         <translation>O aplikaci</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>Verze: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>Sestavení: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>Vývojář a kontakt:</translation>
     </message>

@@ -8,6 +8,14 @@
         <translation>About this App</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>Build: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>Developer &amp; contact:</translation>
     </message>

@@ -8,6 +8,14 @@
         <translation>Acerca de esta app</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>Compilación: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>Desarrollador y contacto:</translation>
     </message>

@@ -8,6 +8,14 @@
         <translation>Az alkalmazásról</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>Verzió: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>Összeállítás: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>Fejlesztő és kapcsolat:</translation>
     </message>

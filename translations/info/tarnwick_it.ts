@@ -8,6 +8,14 @@
         <translation>Informazioni sull&apos;app</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>Compilazione: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>Sviluppatore e contatto:</translation>
     </message>

@@ -8,6 +8,14 @@
         <translation>このアプリについて</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>ビルド: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>開発者と連絡先:</translation>
     </message>
@@ -336,7 +344,7 @@ Please write to %1</source>
     <name>TermsOfUseText</name>
     <message>
         <source>© %1 Vandrel Messtechnik GmbH. All rights reserved.</source>
-        <translation>© %1 Vandrel Messtechnik GmbH. All rights reserved.</translation>
+        <translation>© %1 Vandrel Messtechnik GmbH. 無断転載を禁じます。</translation>
     </message>
     <message>
         <source>This app is a free aid for everyone who works with Vandrel measuring products on machine tools and wants to program them quickly and safely. From the entries you make, it writes the NC calls of the Vandrel measuring cycles in the syntax of the chosen control. Whoever installs and uses the app or the measuring cycles accepts the exclusions of warranty and liability stated here.</source>

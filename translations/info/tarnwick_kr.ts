@@ -8,6 +8,14 @@
         <translation>앱 정보</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>버전: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>빌드: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>개발자 및 연락처:</translation>
     </message>

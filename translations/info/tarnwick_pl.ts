@@ -8,6 +8,14 @@
         <translation>O aplikacji</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>Wersja: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>Kompilacja: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>Twórca i kontakt:</translation>
     </message>

@@ -8,6 +8,14 @@
         <translation>Sobre esta app</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>Compilação: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>Programador e contacto:</translation>
     </message>

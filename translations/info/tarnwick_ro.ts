@@ -8,6 +8,14 @@
         <translation>Despre aplicație</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>Versiune: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>Compilare: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>Dezvoltator și contact:</translation>
     </message>

@@ -8,6 +8,14 @@
         <translation>О приложении</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>Сборка: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>Разработчик и контакт:</translation>
     </message>

@@ -8,6 +8,14 @@
         <translation>O aplikácii</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>Verzia: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>Zostavenie: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>Vývojár a kontakt:</translation>
     </message>

@@ -8,6 +8,14 @@
         <translation>关于本应用</translation>
     </message>
     <message>
+        <source>Version: %1</source>
+        <translation>版本: %1</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>构建: %1</translation>
+    </message>
+    <message>
         <source>Developer &amp; contact:</source>
         <translation>开发者与联系方式:</translation>
     </message>

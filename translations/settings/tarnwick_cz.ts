@@ -20,8 +20,8 @@
         <translation>Nastavit výchozí řídicí systém</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>Výchozí řídicí systém:</translation>
+        <source>Default control</source>
+        <translation>Výchozí řídicí systém</translation>
     </message>
     <message>
         <source>Select...</source>

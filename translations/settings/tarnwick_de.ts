@@ -20,8 +20,8 @@
         <translation>Standardsteuerung festlegen</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>Standardsteuerung:</translation>
+        <source>Default control</source>
+        <translation>Standardsteuerung</translation>
     </message>
     <message>
         <source>Select...</source>

@@ -20,8 +20,8 @@
         <translation>Set default control</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>Default control:</translation>
+        <source>Default control</source>
+        <translation>Default control</translation>
     </message>
     <message>
         <source>Select...</source>

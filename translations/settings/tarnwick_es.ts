@@ -20,8 +20,8 @@
         <translation>Fijar control predeterminado</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>Control predeterminado:</translation>
+        <source>Default control</source>
+        <translation>Control predeterminado</translation>
     </message>
     <message>
         <source>Select...</source>

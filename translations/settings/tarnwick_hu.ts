@@ -20,8 +20,8 @@
         <translation>Alapértelmezett vezérlés beállítása</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>Alapértelmezett vezérlés:</translation>
+        <source>Default control</source>
+        <translation>Alapértelmezett vezérlés</translation>
     </message>
     <message>
         <source>Select...</source>

@@ -20,8 +20,8 @@
         <translation>Imposta controllo predefinito</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>Controllo predefinito:</translation>
+        <source>Default control</source>
+        <translation>Controllo predefinito</translation>
     </message>
     <message>
         <source>Select...</source>

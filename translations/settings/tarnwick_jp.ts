@@ -20,8 +20,8 @@
         <translation>標準の制御装置を設定</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>標準の制御装置:</translation>
+        <source>Default control</source>
+        <translation>標準の制御装置</translation>
     </message>
     <message>
         <source>Select...</source>

@@ -20,8 +20,8 @@
         <translation>기본 컨트롤 설정</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>기본 컨트롤:</translation>
+        <source>Default control</source>
+        <translation>기본 컨트롤</translation>
     </message>
     <message>
         <source>Select...</source>

@@ -20,8 +20,8 @@
         <translation>Ustaw sterowanie domyślne</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>Sterowanie domyślne:</translation>
+        <source>Default control</source>
+        <translation>Sterowanie domyślne</translation>
     </message>
     <message>
         <source>Select...</source>

@@ -20,8 +20,8 @@
         <translation>Definir comando predefinido</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>Comando predefinido:</translation>
+        <source>Default control</source>
+        <translation>Comando predefinido</translation>
     </message>
     <message>
         <source>Select...</source>

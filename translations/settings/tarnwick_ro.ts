@@ -20,8 +20,8 @@
         <translation>Setează comanda implicită</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>Comandă implicită:</translation>
+        <source>Default control</source>
+        <translation>Comandă implicită</translation>
     </message>
     <message>
         <source>Select...</source>

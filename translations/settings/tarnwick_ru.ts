@@ -20,8 +20,8 @@
         <translation>Задать ЧПУ по умолчанию</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>ЧПУ по умолчанию:</translation>
+        <source>Default control</source>
+        <translation>ЧПУ по умолчанию</translation>
     </message>
     <message>
         <source>Select...</source>

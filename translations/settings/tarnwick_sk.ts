@@ -20,8 +20,8 @@
         <translation>Nastaviť predvolený riadiaci systém</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>Predvolený riadiaci systém:</translation>
+        <source>Default control</source>
+        <translation>Predvolený riadiaci systém</translation>
     </message>
     <message>
         <source>Select...</source>

@@ -20,8 +20,8 @@
         <translation>设置默认数控系统</translation>
     </message>
     <message>
-        <source>Default control:</source>
-        <translation>默认数控系统:</translation>
+        <source>Default control</source>
+        <translation>默认数控系统</translation>
     </message>
     <message>
         <source>Select...</source>
