@@ -28,7 +28,11 @@ const char kCreateFavoriteTable[] =
     "NominalPosZ REAL, ToolNumber INTEGER, WPWidth REAL, NumberWCS VARCHAR(255), FirstTouchingAngle REAL, "
     "SecondTouchingAngle REAL, ThirdTouchingAngle REAL, MeasuringPosZ REAL, SafetyDistance REAL, "
     "MeasuringDirection VARCHAR(255), ValueComponentAvailable INTEGER, Referencing BOOL, "
-    "CycleCall VARCHAR(255) )";
+    "CycleCall VARCHAR(255), Unit INTEGER )";
+
+// The column added last to the favorite table: the unit a favorite's values were typed in (0 mm,
+// 1 inch). Empty in the rows stored before it, and in every row of a file that could not take it.
+const char kAddFavoriteUnit[] = "ALTER TABLE FavoriteTable ADD COLUMN Unit INTEGER";
 
 // How long a statement waits for a lock that another program holds on the file (the SQLite
 // driver's own default), and how long the check at start waits.
@@ -151,6 +155,36 @@ bool execute(QSqlQuery &query, bool prepared, const char *prefix, const char *ta
     return (prepared && query.exec()) || failed(query, prefix, table);
 }
 
+// The unit of a favorite, the value after the table's columns in a list form: bound as 0 or 1, and
+// as an empty value when the form has none or it is no unit.
+QVariant unitValue(const QVariantList &data, int columns)
+{
+    bool ok = false;
+    const int unit = data.size() > columns ? data.at(columns).toInt(&ok) : -1;
+    return ok && (unit == 0 || unit == 1) ? QVariant(unit) : QVariant(QVariant::Int);
+}
+
+// A favorite insert that also names the unit last, where the table has its column.
+QString withUnitColumn(QString statement, bool withUnit)
+{
+    if (withUnit) {
+        statement.replace(QStringLiteral(" ) VALUES ("), QStringLiteral(", Unit ) VALUES ("));
+        statement.insert(statement.lastIndexOf(QLatin1Char(')')), QStringLiteral(", :Unit"));
+    }
+    return statement;
+}
+
+bool hasFavoriteUnitColumn()
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("PRAGMA table_info(FavoriteTable)")))
+        return false;
+    while (query.next())
+        if (query.value(1).toString() == QLatin1String("Unit"))
+            return true;
+    return false;
+}
+
 // A list form given fewer values than its table runs no statement.
 bool tooShort(const QVariantList &data, int needed, const char *prefix, const char *table)
 {
@@ -175,6 +209,7 @@ QString DataBase::dataBasePath()
 
 bool DataBase::connectToDataBase()
 {
+    mFavoriteUnitColumn = false;
     if (!QFile::exists(dataBasePath()))
         return restoreDataBase();
     if (!openDataBase())
@@ -203,6 +238,8 @@ bool DataBase::connectToDataBase()
         ok = createMachineTable() && ok;
     if (!tables.contains(QLatin1String(kFavoriteTable)))
         ok = createFavoriteTable() && ok;
+    else
+        mFavoriteUnitColumn = hasFavoriteUnitColumn();
     return ok;
 }
 
@@ -223,8 +260,10 @@ void DataBase::checkIntegrity()
             setDamaged(true);
         return;
     }
-    if (problems == QStringList {QStringLiteral("ok")})
+    if (problems == QStringList {QStringLiteral("ok")}) {
+        addFavoriteUnitColumn();
         return;
+    }
     qWarning() << "The database is damaged:" << dataBasePath() << problems.value(0);
     setDamaged(true);
 }
@@ -347,8 +386,21 @@ bool DataBase::createFavoriteTable()
     if (refusesWrite("DataBase: Error of create ", kFavoriteTable))
         return false;
     QSqlQuery query;
-    return query.exec(QLatin1String(kCreateFavoriteTable))
-        || failed(query, "DataBase: Error of create ", kFavoriteTable);
+    mFavoriteUnitColumn = query.exec(QLatin1String(kCreateFavoriteTable));
+    return mFavoriteUnitColumn || failed(query, "DataBase: Error of create ", kFavoriteTable);
+}
+
+void DataBase::addFavoriteUnitColumn()
+{
+    // Never waits: a file held by another program gets the column at a later start.
+    BusyWait wait(0);
+    mFavoriteUnitColumn = hasFavoriteUnitColumn();
+    if (mFavoriteUnitColumn)
+        return;
+    QSqlQuery query;
+    mFavoriteUnitColumn = query.exec(QLatin1String(kAddFavoriteUnit));
+    if (!mFavoriteUnitColumn)
+        qWarning() << "Couldn't add the unit column to the favorites:" << query.lastError().text();
 }
 
 void DataBase::closeDataBase()
@@ -420,8 +472,7 @@ bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
     if (tooShort(data, int(std::size(kToolFavoriteColumns)), "Error insert into ", kFavoriteTable)
         || refusesWrite("Error insert into ", kFavoriteTable))
         return false;
-    QSqlQuery query;
-    const bool prepared = query.prepare(QStringLiteral(
+    const QString statement = QStringLiteral(
         "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
         "Radius, "
         "CornerRadius, WearToleranceR, WearToleranceL, NumberCuttingEdges, BreakageToleranceR, "
@@ -429,8 +480,13 @@ bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
         "FavoriteName, IsFavorite ) VALUES (:ProductID, :Product, :ContentID, :ContentName, :Control, "
         ":ControlIndex, :Radius, :CornerRadius, :WearToleranceR, :WearToleranceL, :NumberCuttingEdges, "
         ":BreakageToleranceR, :BreakageToleranceL, :CylinderHeight, :TCTolerance, :AxialPosRadius, :HCode, "
-        ":DCode, :CycleCall, :FavoriteName, :IsFavorite)"));
+        ":DCode, :CycleCall, :FavoriteName, :IsFavorite)");
+    const bool withUnit = mFavoriteUnitColumn;
+    QSqlQuery query;
+    const bool prepared = query.prepare(withUnitColumn(statement, withUnit));
     bindAll(query, kToolFavoriteColumns, data);
+    if (withUnit)
+        query.bindValue(QStringLiteral(":Unit"), unitValue(data, int(std::size(kToolFavoriteColumns))));
     if (!execute(query, prepared, "Error insert into ", kFavoriteTable))
         return false;
     emit rowInserted(QLatin1String(kFavoriteTable), query.lastInsertId().toLongLong());
@@ -444,7 +500,7 @@ bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, in
                                        double breakageToleranceR, double breakageToleranceL,
                                        double cylinderHeight, double tcTolerance, double axialPosRadius,
                                        int hCode, int dCode, const QString &cycleCall,
-                                       const QString &favoriteName, bool isFavorite)
+                                       const QString &favoriteName, bool isFavorite, int unit)
 {
     return insertIntoFavoriteTable(QVariantList {productID,
                                                  product,
@@ -466,7 +522,8 @@ bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, in
                                                  dCode,
                                                  cycleCall,
                                                  favoriteName,
-                                                 isFavorite});
+                                                 isFavorite,
+                                                 unit});
 }
 
 bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
@@ -475,8 +532,7 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
                  kFavoriteTable)
         || refusesWrite("Error insert into Touch Probe", kFavoriteTable))
         return false;
-    QSqlQuery query;
-    const bool prepared = query.prepare(QStringLiteral(
+    const QString statement = QStringLiteral(
         "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
         "Dimension, TouchingPosX, TouchingPosY, TouchingPosZ, PositionTolerance, NominalPosX, NominalPosY, "
         "NominalPosZ, ToolNumber, WPWidth, NumberWCS, FirstTouchingAngle, SecondTouchingAngle, "
@@ -486,8 +542,13 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
         ":PositionTolerance, :NominalPosX, :NominalPosY, :NominalPosZ, :ToolNumber, :WPWidth, :NumberWCS, "
         ":FirstTouchingAngle, :SecondTouchingAngle, :ThirdTouchingAngle, :MeasuringPosZ, :SafetyDistance, "
         ":MeasuringDirection, :ValueComponentAvailable, :Referencing, :CycleCall, :FavoriteName, "
-        ":IsFavorite)"));
+        ":IsFavorite)");
+    const bool withUnit = mFavoriteUnitColumn;
+    QSqlQuery query;
+    const bool prepared = query.prepare(withUnitColumn(statement, withUnit));
     bindAll(query, kTouchProbeFavoriteColumns, data);
+    if (withUnit)
+        query.bindValue(QStringLiteral(":Unit"), unitValue(data, int(std::size(kTouchProbeFavoriteColumns))));
     if (!execute(query, prepared, "Error insert into Touch Probe", kFavoriteTable))
         return false;
     emit rowInserted(QLatin1String(kFavoriteTable), query.lastInsertId().toLongLong());
@@ -501,7 +562,7 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(
     const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
     double thirdTouchingAngle, double measuringPosZ, double safetyDistance, const QString &measuringDirection,
     int valueComponentAvailable, bool referencing, const QString &cycleCall, const QString &favoriteName,
-    bool isFavorite)
+    bool isFavorite, int unit)
 {
     return insertTouchProbeIntoFavoriteTable(QVariantList {3,
                                                            QStringLiteral("Touch Probes"),
@@ -530,7 +591,8 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(
                                                            referencing,
                                                            cycleCall,
                                                            favoriteName,
-                                                           isFavorite});
+                                                           isFavorite,
+                                                           unit});
 }
 
 bool DataBase::removeFavoriteRecord(int id)

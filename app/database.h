@@ -46,7 +46,7 @@ public:
     void endStartUp();
     // Runs SQLite's quick integrity check of the whole file and logs what it found; sets `damaged`
     // when the file fails it. The entry point runs it once the window shows: on a large file it
-    // takes a while.
+    // takes a while. A sound file whose favorite table lacks the unit column gets it then.
     void checkIntegrity();
 
     bool isDamaged() const { return mDamaged; }
@@ -67,15 +67,16 @@ public:
                                          const QString &control, int controlIndex, const QString &location);
     Q_INVOKABLE bool removeMachineRecord(int id);
 
-    // Favorites
+    // Favorites. An insert takes, after the values of the table's columns, the unit the values
+    // were typed in (0 mm, 1 inch; any other value, or none, stores no unit). The unit is stored
+    // where the table has its column: a file that could not take it keeps its favorites without.
     Q_INVOKABLE bool insertIntoFavoriteTable(const QVariantList &data);
-    Q_INVOKABLE bool
-    insertIntoFavoriteTable(int productID, const QString &product, int contentID, const QString &contentName,
-                            const QString &control, int controlIndex, double radius, double cornerRadius,
-                            double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
-                            double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
-                            double tcTolerance, double axialPosRadius, int hCode, int dCode,
-                            const QString &cycleCall, const QString &favoriteName, bool isFavorite);
+    Q_INVOKABLE bool insertIntoFavoriteTable(
+        int productID, const QString &product, int contentID, const QString &contentName,
+        const QString &control, int controlIndex, double radius, double cornerRadius, double wearToleranceR,
+        double wearToleranceL, int numberCuttingEdges, double breakageToleranceR, double breakageToleranceL,
+        double cylinderHeight, double tcTolerance, double axialPosRadius, int hCode, int dCode,
+        const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit = -1);
     Q_INVOKABLE bool insertTouchProbeIntoFavoriteTable(const QVariantList &data);
     Q_INVOKABLE bool insertTouchProbeIntoFavoriteTable(
         int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
@@ -84,7 +85,7 @@ public:
         const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
         double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
         const QString &measuringDirection, int valueComponentAvailable, bool referencing,
-        const QString &cycleCall, const QString &favoriteName, bool isFavorite);
+        const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit = -1);
     Q_INVOKABLE bool removeFavoriteRecord(int id);
     Q_INVOKABLE bool searchContent(int productID, int contentID, double radius, double cornerRadius,
                                    double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
@@ -115,6 +116,8 @@ private:
     Failure logFailure(const QSqlError &error) const;
     static void setBusyTimeout(int milliseconds);
     void setDamaged(bool damaged);
+    // Gives the favorite table of a sound, writable file its unit column, once.
+    void addFavoriteUnitColumn();
     // True, after logging `prefix` and `table` and announcing the refusal, while the file is
     // damaged: the caller then runs no statement.
     bool refusesWrite(const char *prefix, const char *table);
@@ -122,4 +125,6 @@ private:
     QSqlDatabase mDataBase;
     int favoriteID = -1;
     bool mDamaged = false;
+    // The favorite table has its unit column (made with it, or given it).
+    bool mFavoriteUnitColumn = false;
 };

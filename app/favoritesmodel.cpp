@@ -42,7 +42,8 @@ FavoritesModel::FavoritesModel(QObject *parent)
                    {"measuringDirection", "MeasuringDirection"},
                    {"valueComponentAvailable", "ValueComponentAvailable"},
                    {"referencing", "Referencing"},
-                   {"cycleCall", "CycleCall"}},
+                   {"cycleCall", "CycleCall"},
+                   {"unit", "Unit"}},
                   parent)
 { }
 
@@ -102,4 +103,10 @@ int FavoritesModel::getValueComponentAvailable(int row) const
 bool FavoritesModel::isReferencing(int row) const
 {
     return valueAt(row, ReferencingRole).toDouble() != 0.0;
+}
+
+int FavoritesModel::getUnit(int row) const
+{
+    const QVariant unit = valueAt(row, UnitRole);
+    return unit.isNull() ? -1 : unit.toInt();
 }

@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE int getValueComponentAvailable(int row) const;
     Q_INVOKABLE bool isReferencing(int row) const;
     Q_INVOKABLE QString getCycleCall(int row) const;
+    // The unit the favorite's values were typed in (0 mm, 1 inch); -1 for a row stored without it.
+    Q_INVOKABLE int getUnit(int row) const;
 
     enum Roles {
         IdRole = FirstRole,
@@ -94,5 +96,6 @@ public:
         ValueComponentAvailableRole,
         ReferencingRole,
         CycleCallRole,
+        UnitRole,
     };
 };

@@ -78,6 +78,15 @@ function values(o) {
 // ---------------------------------------------------------------------------------------------
 // Work offset
 
+// The work offset of a call whose number cannot be used on its control.
+var unknownWorkOffset = "**";
+
+// The workpiece measurements carry a work offset; the calibrations and auxiliary functions not.
+function carriesWorkOffset(nr) {
+    var group = groupOf(nr);
+    return group === "point" || group === "bore" || group === "diameter" || group === "width";
+}
+
 // The whole number that a work-offset text reads as, 0 when it is none ("G54.1 P3", "55.5").
 function wcsNumber(text) {
     var m = /^\s*([+-]?\d+)\s*$/.exec(text);
@@ -94,11 +103,11 @@ function workOffsetText(text, entryControl, controlIndex) {
         return "";
     var okumaCall = controlIndex === okuma;
     if (okumaCall !== (entryControl === okuma))
-        return "**";
+        return unknownWorkOffset;
     if (okumaCall)
         return text;
     var n = wcsNumber(text);
-    return n < 54 || n > 59 ? "**" : text;
+    return n < 54 || n > 59 ? unknownWorkOffset : text;
 }
 
 // ---------------------------------------------------------------------------------------------

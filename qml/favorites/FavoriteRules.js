@@ -1,11 +1,15 @@
 .pragma library
 .import "InputRules.js" as InputRules
 .import "WorkpieceInputRules.js" as WorkpieceRules
+.import "LaserCalls.js" as LaserCalls
+.import "ToolSettingCalls.js" as ToolSettingCalls
+.import "ToolSetting3DCalls.js" as ToolSetting3DCalls
 .import "TouchProbeCalls.js" as TouchProbeCalls
 // Reopening a stored favorite in the cycle page of its product. The favorites list checks the
 // stored values of a row, copies them into the product's loader of the favorites destination and
 // activates it; the loader copies them into the new cycle page, decides the tool-offset entry and
-// lets the page build its call again from those values (favoriteInit()).
+// lets the page build its call again from those values (favoriteInit()), in the unit the
+// favorite was stored in.
 //
 // The getter of favoritesModel that reads each loader property from the stored row.
 var getters = {
@@ -63,6 +67,30 @@ var okumaLaser = 5
 var okumaToolSetting = 6
 var noOffsets = -1
 
+// Whether the product makes a call of a stored tool or task identifier.
+function laserCall(toolID) {
+    return LaserCalls.groupOf(toolID) !== ""
+}
+
+function zProbeCall(toolID) {
+    return ToolSettingCalls.group1D(toolID) !== ""
+}
+
+function zProbe3DCall(toolID) {
+    return ToolSetting3DCalls.group(toolID) !== ""
+}
+
+function touchProbeCall(nr) {
+    return TouchProbeCalls.groupOf(nr) !== ""
+}
+
+// Each product: the fields of its loader, the position of Okuma in its control list (noOffsets:
+// no tool-offset numbers) and the identifiers it makes a call of.
+var laser = { fields: laserFields, okumaIndex: okumaLaser, hasCall: laserCall }
+var zProbe = { fields: zProbeFields, okumaIndex: okumaToolSetting, hasCall: zProbeCall }
+var zProbe3D = { fields: zProbe3DFields, okumaIndex: okumaToolSetting, hasCall: zProbe3DCall }
+var touchProbe = { fields: touchProbeFields, okumaIndex: noOffsets, hasCall: touchProbeCall }
+
 // Tool-offset entry of a reopened tool favorite, by the workflow's own rule: the numbers count
 // as given only when both H and D are, so a favorite that lacks one still offers the entry.
 // With neither given, Okuma (whose numbers are optional) hides the entry.
@@ -77,8 +105,8 @@ function offsetFlags(hCode, dCode, controlIndex, okumaIndex) {
 // What a stored value must be to be used, by loader property: what the form field it comes from
 // accepts. A number field's pattern, whole or decimal, with the value written for an empty field
 // (0, or the not-given value of the touch-probe positions); a flag or a choice of a few numbers;
-// any text. The control is a position in the page's control list; the content is a tool or task
-// identifier, a whole number of the int range.
+// a work offset or a measuring direction that the forms offer. The control is a position in the
+// page's control list; the content a tool or task identifier that the product makes a call of.
 function decimal(pattern, empty) {
     return { kind: "decimal", pattern: pattern, empty: empty === undefined ? 0 : empty }
 }
@@ -91,7 +119,6 @@ function choice(values) {
     return { kind: "choice", values: values }
 }
 
-var text = { kind: "text" }
 var flag = choice([0, 1])
 var identifier = { kind: "identifier" }
 var notGiven = TouchProbeCalls.magicNumber
@@ -124,32 +151,72 @@ var valueRules = {
     nominalPosZ: decimal(InputRules.signedDecimalPattern, notGiven),
     toolNumber: whole(WorkpieceRules.toolNumberPattern),
     wpWidth: decimal(InputRules.decimalPattern),
-    numberWCS: text,
+    numberWCS: { kind: "workOffset" },
     firstAngle: decimal(InputRules.signedDecimalPattern, notGiven),
     secondAngle: decimal(InputRules.signedDecimalPattern, notGiven),
     thirdAngle: decimal(InputRules.signedDecimalPattern, notGiven),
     measuringPosZ: decimal(InputRules.signedDecimalPattern, notGiven),
     safetyDistance: decimal(InputRules.signedDecimalPattern),
-    measuringDirection: text,
+    measuringDirection: { kind: "direction" },
     // Component present (1), absent (-1), or not asked.
     valueComponentAvailable: choice([-1, 0, 1]),
-    referencing: flag
+    referencing: flag,
+    // The unit the values were typed in; empty in the rows stored without it.
+    unit: { kind: "unit" }
 }
 
-// Whether `value`, as the table holds it (a number, a text, bytes, or an empty value for NULL), is
-// one that `rule` lets through; `controlCount` is the length of the page's control list. A number
-// must be finite and written in plain digits the way its field takes them: a decimal rounded to
-// the digits its field keeps after the separator, a whole number as it is.
-function usable(rule, value, controlCount) {
-    if (rule.kind === "text")
-        return typeof value === "string" || value === null || value === undefined
+// The work offsets of the forms' box as they are stored: "G55" as "55".
+var listedWorkOffsets = WorkpieceRules.measuringWorkOffsets.filter(function (entry) {
+    return entry.charAt(0) === "G"
+}).map(function (entry) {
+    return entry.substring(1)
+})
+
+// Whether a work offset is one the touch-probe page stores for the task `nr` on the control
+// `controlIndex` (of the touch-probe list): none; a number of the Okuma field, for Okuma; else an
+// entry of the box or an extended number; or the mark of a number entered for the other kind of
+// control. A task whose call carries no work offset takes what it holds: no call writes it.
+function workOffsetStored(text, controlIndex, nr) {
+    if (!TouchProbeCalls.carriesWorkOffset(nr) || text === "" || text === TouchProbeCalls.unknownWorkOffset)
+        return true
+    if (controlIndex === WorkpieceRules.okumaIndex)
+        return WorkpieceRules.okumaPattern.test(text)
+    return listedWorkOffsets.indexOf(text) !== -1 || WorkpieceRules.extendedWorkOffsetPattern.test(text)
+}
+
+// Whether a measuring direction is one the form offers for the task `nr`; a task without a
+// direction takes what it holds: no call writes it.
+function directionStored(text, nr) {
+    return !WorkpieceRules.has(WorkpieceRules.directionTasks, nr)
+            || WorkpieceRules.measuringDirections.indexOf(text) !== -1
+}
+
+// Whether `value`, as the table holds it (a number, a text or bytes; NULL reads as the empty
+// text, a column the table lacks as no value), is one that `rule` lets through. `context`:
+// { controlCount (the length of the page's control list), hasCall (the product's identifiers),
+// values (the row's values checked before, by loader property) }. A number must be finite and
+// written in plain digits the way its field takes them: a decimal rounded to the digits its field
+// keeps after the separator, a whole number as it is.
+function usable(rule, value, context) {
+    var empty = value === null || value === undefined || value === ""
+    switch (rule.kind) {
+    case "workOffset":
+        return empty || (typeof value === "string"
+                         && workOffsetStored(value, context.values.controlIndex,
+                                             context.values.workpieceMeasurementNr))
+    case "direction":
+        return (empty || typeof value === "string")
+                && directionStored(empty ? "" : value, context.values.workpieceMeasurementNr)
+    case "unit":
+        return empty || value === 0 || value === 1
+    }
     if (typeof value !== "number" || !isFinite(value))
         return false
     switch (rule.kind) {
     case "control":
-        return Number.isInteger(value) && value >= 0 && value < controlCount
+        return Number.isInteger(value) && value >= 0 && value < context.controlCount
     case "identifier":
-        return Number.isInteger(value) && value > 0 && value <= 2147483647
+        return Number.isInteger(value) && context.hasCall(value)
     case "choice":
         return rule.values.indexOf(value) !== -1
     case "whole":
@@ -161,37 +228,63 @@ function usable(rule, value, controlCount) {
     return false
 }
 
-// The loader property of the first value of `row` of `model` that no form could have stored, ""
-// when every value can be used. A favorite edited outside the program or damaged on disk would
-// otherwise give a call of "NaN", "Infinity", a wrapped-around number or a silent 0.
-function unusableValue(fields, model, row, controlCount) {
-    for (var i = 0; i < fields.length; ++i) {
-        if (!usable(valueRules[fields[i][0]], model.storedValue(row, fields[i][3]), controlCount))
-            return fields[i][0]
+// The loader property of the first value of `row` of `model` that no form could have stored ("unit"
+// for its unit), "" when every value can be used. `product`: laser, zProbe, zProbe3D or
+// touchProbe; `controlCount`: the length of its page's control list. A favorite edited outside the
+// program or damaged on disk would otherwise give a call of "NaN", "Infinity", a wrapped-around
+// number, a silent 0, a line of its own or no call at all.
+function unusableValue(product, model, row, controlCount) {
+    var checks = product.fields.concat([["unit", "", "", "unit"]])
+    var context = { controlCount: controlCount, hasCall: product.hasCall, values: {} }
+    for (var i = 0; i < checks.length; ++i) {
+        var value = model.storedValue(row, checks[i][3])
+        if (!usable(valueRules[checks[i][0]], value, context))
+            return checks[i][0]
+        context.values[checks[i][0]] = value
     }
     return ""
 }
 
-// Writes the stored values of `row` of `model` into `loader`; every value before activation.
+// Writes the stored values of `row` of `model` into `loader`, with the stored call and unit
+// (-1 for none); every value before activation.
 function fillLoader(loader, fields, model, row) {
     for (var i = 0; i < fields.length; ++i)
         loader[fields[i][0]] = model[fields[i][2]](row)
+    loader.storedCall = model.getCycleCall(row)
+    loader.unit = model.getUnit(row)
+}
+
+// Builds the call of a reopened favorite in the unit its values were typed in: the stored unit;
+// for a row stored without one, the unit under which the page builds the stored call again (the
+// unit setting first), and where neither does, the unit setting.
+function buildInStoredUnit(page, storedUnit, storedCall) {
+    var setting = page.unitIndex
+    var units = storedUnit === 0 || storedUnit === 1 ? [storedUnit] : [setting, setting > 0 ? 0 : 1]
+    for (var i = 0; i < units.length; ++i) {
+        page.unitIndex = units[i]
+        page.favoriteInit()
+        if (units.length === 1 || page.callTextToStore() === storedCall)
+            return
+    }
+    page.unitIndex = setting
+    page.favoriteInit()
 }
 
 // The loaded handler: copies the loader's values into the new page, decides the tool-offset
-// entry (okumaIndex -1: the product has none) and builds the call.
-function openPage(loader, fields, okumaIndex) {
+// entry and builds the call in the favorite's unit.
+function openPage(loader, product) {
     var page = loader.item
+    var fields = product.fields
     for (var i = 0; i < fields.length; ++i) {
         if (!(fields[i][1] in page))
             console.warn("Favorite page " + page.pageName + " has no property " + fields[i][1])
         page[fields[i][1]] = loader[fields[i][0]]
     }
-    if (okumaIndex !== noOffsets) {
-        var flags = offsetFlags(loader.hCode, loader.dCode, loader.controlIndex, okumaIndex)
+    if (product.okumaIndex !== noOffsets) {
+        var flags = offsetFlags(loader.hCode, loader.dCode, loader.controlIndex, product.okumaIndex)
         page.hdAvailable = flags.hdAvailable
         if (flags.noOptionalHDParams)
             page.noOptionalHDParams = true
     }
-    page.favoriteInit()
+    buildInStoredUnit(page, loader.unit, loader.storedCall)
 }

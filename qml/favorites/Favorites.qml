@@ -53,9 +53,10 @@ Page {
             HostStack.popOnePage(navPane, pageRows, navPage, appWindow, null)
         }
 
-        // The list page writes every property of a cycle-page loader from the favorite's row
-        // before it activates the loader (FavoriteRules.fillLoader). `controlCount` is the length
-        // of the page's control list, which a stored control index must lie in.
+        // The list page writes every property of a cycle-page loader from the favorite's row, with
+        // the stored call and unit (-1: none stored), before it activates the loader
+        // (FavoriteRules.fillLoader). `controlCount` is the length of the page's control list,
+        // which a stored control index must lie in.
         Loader {
             id: loaderFavoriteLaserCyclePage
             objectName: "loaderFavoriteLaserCyclePage"
@@ -73,12 +74,13 @@ Page {
             property real cylinderHeight: 0
             property int hCode: 0
             property int dCode: 0
+            property string storedCall: ""
+            property int unit: -1
             source: "LaserCyclePage.qml"
             active: false
             visible: false
             onLoaded: {
-                FavoriteRules.openPage(loaderFavoriteLaserCyclePage, FavoriteRules.laserFields,
-                                       FavoriteRules.okumaLaser)
+                FavoriteRules.openPage(loaderFavoriteLaserCyclePage, FavoriteRules.laser)
                 navPane.push(item)
             }
         }
@@ -97,12 +99,13 @@ Page {
             property real tcTolerance: 0
             property int hCode: 0
             property int dCode: 0
+            property string storedCall: ""
+            property int unit: -1
             source: "ZProbeCyclePage.qml"
             active: false
             visible: false
             onLoaded: {
-                FavoriteRules.openPage(loaderFavoriteZProbeCyclePage, FavoriteRules.zProbeFields,
-                                       FavoriteRules.okumaToolSetting)
+                FavoriteRules.openPage(loaderFavoriteZProbeCyclePage, FavoriteRules.zProbe)
                 navPane.push(item)
             }
         }
@@ -124,12 +127,13 @@ Page {
             property real axialPosRadius: 0
             property int hCode: 0
             property int dCode: 0
+            property string storedCall: ""
+            property int unit: -1
             source: "ZProbe3DCyclePage.qml"
             active: false
             visible: false
             onLoaded: {
-                FavoriteRules.openPage(loaderFavoriteZProbe3DCyclePage, FavoriteRules.zProbe3DFields,
-                                       FavoriteRules.okumaToolSetting)
+                FavoriteRules.openPage(loaderFavoriteZProbe3DCyclePage, FavoriteRules.zProbe3D)
                 navPane.push(item)
             }
         }
@@ -160,12 +164,13 @@ Page {
             property string measuringDirection: ""
             property int valueComponentAvailable: 0
             property bool referencing: false
+            property string storedCall: ""
+            property int unit: -1
             source: "TouchProbeCyclePage.qml"
             active: false
             visible: false
             onLoaded: {
-                FavoriteRules.openPage(loaderFavoriteTouchProbeCyclePage, FavoriteRules.touchProbeFields,
-                                       FavoriteRules.noOffsets)
+                FavoriteRules.openPage(loaderFavoriteTouchProbeCyclePage, FavoriteRules.touchProbe)
                 navPane.push(item)
             }
         }

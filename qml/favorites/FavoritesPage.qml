@@ -42,15 +42,15 @@ Page {
     // Opens the favorite at `row` of favoritesModel through `loader`. A favorite holding a value
     // that no form could have stored opens nothing and says which value it is; the row stays, to
     // be deleted. A page that cannot be made leaves its loader free for the next try.
-    function openFavorite(loader, fields, row) {
-        var unusable = FavoriteRules.unusableValue(fields, favoritesModel, row, loader.controlCount)
+    function openFavorite(loader, product, row) {
+        var unusable = FavoriteRules.unusableValue(product, favoritesModel, row, loader.controlCount)
         if (unusable !== "") {
             console.log("Favorite not opened, its value cannot be used: " + unusable)
             appWindow.showError(qsTr("This favorite holds a value that cannot be used: %1").arg(unusable)
                                 + myApp.translation)
             return
         }
-        FavoriteRules.fillLoader(loader, fields, favoritesModel, row)
+        FavoriteRules.fillLoader(loader, product.fields, favoritesModel, row)
         loader.active = true
         if (loader.status !== Loader.Ready) {
             console.log("Favorite page could not be opened: " + loader.source)
@@ -59,19 +59,19 @@ Page {
     }
 
     function loadLaserProduct(index) {
-        openFavorite(loaderFavoriteLaserCyclePage, FavoriteRules.laserFields, index)
+        openFavorite(loaderFavoriteLaserCyclePage, FavoriteRules.laser, index)
     }
 
     function loadZProbeProduct(index) {
-        openFavorite(loaderFavoriteZProbeCyclePage, FavoriteRules.zProbeFields, index)
+        openFavorite(loaderFavoriteZProbeCyclePage, FavoriteRules.zProbe, index)
     }
 
     function loadZProbe3DProduct(index) {
-        openFavorite(loaderFavoriteZProbe3DCyclePage, FavoriteRules.zProbe3DFields, index)
+        openFavorite(loaderFavoriteZProbe3DCyclePage, FavoriteRules.zProbe3D, index)
     }
 
     function loadTouchProbeProduct(index) {
-        openFavorite(loaderFavoriteTouchProbeCyclePage, FavoriteRules.touchProbeFields, index)
+        openFavorite(loaderFavoriteTouchProbeCyclePage, FavoriteRules.touchProbe, index)
     }
 
     function openRow(index) {

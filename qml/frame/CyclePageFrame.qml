@@ -13,6 +13,7 @@ import Vandrel.Settings 1.0
 // A product page builds on it and supplies, as functions of its own: setValues() (rebuild the
 // call for controlIndex), favoriteInit(), checkDatabase() (true when an equal favorite is
 // stored; it lights the star), insertIntoDatabase() (ends with finishInsert(stored)),
+// callTextToStore() (the call as a favorite stores it, where it is not the shown text),
 // shareText() (the text to share, "" to refuse after saying why), resetFocus() and cleanup().
 WorkflowPage {
     id: page
@@ -25,6 +26,9 @@ WorkflowPage {
     // The product's control list and the chosen position in it (-1: none).
     property var controlModel
     property int controlIndex: -1
+    // The unit the call's values are in (0 mm, 1 inch): the unit setting, or the unit a reopened
+    // favorite was stored in, whatever the setting is now.
+    property int unitIndex: appWindow.indexOfMeasurement
     property bool isFavorite: false
     // True while the page shows a call of the current control (not the initial warning).
     property bool callWritten: false
@@ -51,6 +55,7 @@ WorkflowPage {
     function favoriteInit() { }
     function checkDatabase() { return false }
     function insertIntoDatabase() { }
+    function callTextToStore() { return cycleText.text }
     function shareText() { return cycleText.text }
     function resetFocus() { }
 
@@ -169,6 +174,18 @@ WorkflowPage {
                     topPadding: 10
                     bottomPadding: 10
                     text: page.headerText
+                }
+
+                // A favorite stored in the other unit says so: its numbers are in that unit.
+                LabelBody {
+                    objectName: "unitNote"
+                    width: parent.width
+                    visible: page.unitIndex !== appWindow.indexOfMeasurement
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    bottomPadding: 10
+                    color: warningColor
+                    text: (page.unitIndex > 0 ? qsTr("Saved in inch") : qsTr("Saved in mm")) + myApp.translation
                 }
 
                 HorizontalDivider { }

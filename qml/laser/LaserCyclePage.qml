@@ -24,7 +24,7 @@ CyclePageFrame {
                 + myApp.translation
     property int toolID: fresh(toolLaser).getNr() + fresh(toolLaser).getMeasurementNr()
     property real magicNumber: LaserCalls.magicNumber
-    property real defaultFactor: LaserCalls.defaultFactor(appWindow.indexOfMeasurement)
+    property real defaultFactor: LaserCalls.defaultFactor(unitIndex)
     property real radius: fresh(toolLaser).getRadius()
     property real cornerRadius: fresh(toolLaser).getCornerRadius()
     property real lOffs: LaserCalls.lengthOffset(toolID, radius, cornerRadius, cylinderHeight, defaultFactor)
@@ -80,7 +80,7 @@ CyclePageFrame {
             wearToleranceL: wearToleranceL, wearToleranceR: wearToleranceR,
             breakageToleranceL: breakageToleranceL, breakageToleranceR: breakageToleranceR,
             lOffs: lOffs, rOffs: rOffs, measuringMode: measuringMode, measuringScope: measuringScope,
-            inch: appWindow.indexOfMeasurement > 0
+            inch: unitIndex > 0
         }
     }
 
@@ -121,6 +121,12 @@ CyclePageFrame {
         return CallText.heidenhainStoredText(heidenhainRows.modelRows(model), heidenhainRows.modelRows(modelT))
     }
 
+    // The call as a favorite stores it: for Heidenhain both lists of rows.
+    function callTextToStore() {
+        return controlIndex === LaserCalls.heidenhain ? convertModelToString(modelHeidenhain, modelToolTable)
+                                                      : cycleText.text
+    }
+
     function checkDatabase() {
         var found = database.searchContent(0, toolID, radius, cornerRadius, wearToleranceR, wearToleranceL,
                                            numberCuttingEdges, breakageToleranceR, breakageToleranceL,
@@ -130,14 +136,14 @@ CyclePageFrame {
     }
 
     function insertIntoDatabase() {
-        var call = controlIndex === LaserCalls.heidenhain
-                ? convertModelToString(modelHeidenhain, modelToolTable) : cycleText.text
+        var call = callTextToStore()
         var name = favoriteName()
         finishInsert(database.insertIntoFavoriteTable(0, "Raylance", toolID, toolLaser.getName(),
                                                       controlComboBox.currentText, controlIndex,
                                                       radius, cornerRadius, wearToleranceR, wearToleranceL,
                                                       numberCuttingEdges, breakageToleranceR, breakageToleranceL,
-                                                      cylinderHeight, 0, 0, hCode, dCode, call, name, true))
+                                                      cylinderHeight, 0, 0, hCode, dCode, call, name, true,
+                                                      unitIndex))
     }
 
     function shareText() {

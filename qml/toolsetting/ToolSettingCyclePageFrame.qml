@@ -119,6 +119,12 @@ CyclePageFrame {
         return CallText.heidenhainStoredText(heidenhainRows.modelRows(model), heidenhainRows.modelRows(modelT))
     }
 
+    // The call as a favorite stores it: for Heidenhain both lists of rows.
+    function callTextToStore() {
+        return controlIndex === ToolSettingCalls.heidenhain ? convertModelToString(modelHeidenhain, modelToolTable)
+                                                            : cycleText.text
+    }
+
     // An equal favorite of the series, whatever its control: the star lights.
     function checkDatabase() {
         var found = database.searchContent(productID, toolID, radius, cornerRadius, wearToleranceR, wearToleranceL,
@@ -129,14 +135,13 @@ CyclePageFrame {
     }
 
     function insertIntoDatabase() {
-        var call = controlIndex === ToolSettingCalls.heidenhain
-                ? convertModelToString(modelHeidenhain, modelToolTable) : cycleText.text
+        var call = callTextToStore()
         var name = favoriteName()
         finishInsert(database.insertIntoFavoriteTable(productID, productName, toolID, toolZProbe.getName(),
                                                       controlComboBox.currentText, controlIndex,
                                                       radius, cornerRadius, wearToleranceR, wearToleranceL, 0,
                                                       breakageToleranceR, breakageToleranceL, 0, tcTolerance,
-                                                      axialPosRadius, hCode, dCode, call, name, true))
+                                                      axialPosRadius, hCode, dCode, call, name, true, unitIndex))
     }
 
     // Heidenhain shares both lists; the other controls their line, which for every control but

@@ -34,7 +34,7 @@ ToolSettingCyclePageFrame {
             breakageToleranceL: breakageToleranceL, breakageToleranceR: breakageToleranceR,
             tcTolerance: tcTolerance, axialPosRadius: axialPosRadius, rOffs: rOffs,
             measuringMode: toolZProbe.getMeasuringMode(toolID)
-        }, appWindow.indexOfMeasurement)
+        }, unitIndex)
     }
 
     function lineCall(p) {

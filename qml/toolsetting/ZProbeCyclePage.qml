@@ -22,7 +22,7 @@ ToolSettingCyclePageFrame {
             toolID: toolID, radius: radius, cornerRadius: cornerRadius, rOffs: rOffs,
             wearToleranceL: wearToleranceL, breakageToleranceL: breakageToleranceL, tcTolerance: tcTolerance,
             hCode: hCode, dCode: dCode, measuringMode: toolZProbe.getMeasuringMode(toolID)
-        }, appWindow.indexOfMeasurement)
+        }, unitIndex)
     }
 
     function lineCall(p) {

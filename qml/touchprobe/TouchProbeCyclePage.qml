@@ -146,14 +146,14 @@ CyclePageFrame {
     }
 
     function insertIntoDatabase() {
-        var call = cycleText.text
+        var call = callTextToStore()
         var name = favoriteName()
         finishInsert(database.insertTouchProbeIntoFavoriteTable(
                          workpieceMeasurementNr, taskName, controlComboBox.currentText, controlIndex,
                          dimensionAbsolute, touchingPositionX, touchingPositionY, touchingPositionZ,
                          positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth, numberWCS,
                          firstAngle, secondAngle, thirdAngle, measuringPosZ, safetyDistance, measuringDirection,
-                         valueComponentAvailable, isReferencing, call, name, true))
+                         valueComponentAvailable, isReferencing, call, name, true, unitIndex))
     }
 
     function resetFocus() {

@@ -29,6 +29,9 @@ function pairIndex(first, second) {
 var measuringWorkOffsets = ["None", "G54", "G55", "G56", "G57", "G58", "G59", "Extended"]
 var referencingWorkOffsets = ["G54", "G55", "G56", "G57", "G58", "G59", "Extended"]
 
+// Measuring directions of the widths measured along one axis.
+var measuringDirections = ["X", "Y"]
+
 var widthTasks = [50400, 50500, 50600, 50700, 50800, 50900, 51000, 51100]
 var angleTasks = [50500, 50800]
 var measuringPosZTasks = [50600, 50700, 50800, 51000, 51100]

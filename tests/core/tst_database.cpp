@@ -36,7 +36,7 @@ const QString kFavoriteSchema = QStringLiteral(
     "VARCHAR(255), FirstTouchingAngle REAL, SecondTouchingAngle REAL, ThirdTouchingAngle REAL, MeasuringPosZ "
     "REAL, SafetyDistance REAL, MeasuringDirection VARCHAR(255), ValueComponentAvailable INTEGER, "
     "Referencing "
-    "BOOL, CycleCall VARCHAR(255) )");
+    "BOOL, CycleCall VARCHAR(255), Unit INTEGER )");
 
 constexpr double kNotGiven = 9999999.0;
 
@@ -100,6 +100,35 @@ QStringList favoriteColumns()
     QStringList columns = kFavoriteSchema.mid(open + 1, close - open - 1).split(QStringLiteral(", "));
     for (QString &column : columns)
         column = column.trimmed();
+    return columns;
+}
+
+// The favorite table of the versions that kept no unit: it ends with CycleCall.
+QString olderFavoriteSchema()
+{
+    return QString(kFavoriteSchema).replace(QStringLiteral(", Unit INTEGER"), QString());
+}
+
+// A closed database file with that older favorite table, holding one laser favorite.
+void storeOlderFile()
+{
+    DataBase db;
+    QVERIFY(db.openDataBase());
+    QVERIFY(db.createMachineTable());
+    QSqlQuery create;
+    QVERIFY2(create.exec(olderFavoriteSchema()), qPrintable(create.lastError().text()));
+    QVERIFY(insertLaserFavorite(db));
+    db.closeDataBase();
+}
+
+// Name and type of each column of the favorite table, in order.
+QStringList favoriteTableColumns()
+{
+    QSqlQuery query;
+    QStringList columns;
+    if (query.exec(QStringLiteral("PRAGMA table_info(FavoriteTable)")))
+        while (query.next())
+            columns << query.value(1).toString() + QLatin1Char(' ') + query.value(2).toString();
     return columns;
 }
 
@@ -471,16 +500,17 @@ private slots:
         QCOMPARE(favorites.getProductID(2), 3);
 
         const QHash<int, QByteArray> roles = favorites.roleNames();
-        QCOMPARE(roles.size(), 41);
+        QCOMPARE(roles.size(), 42);
         QCOMPARE(roles.value(Qt::UserRole + 1), QByteArray("id"));
         QCOMPARE(roles.value(Qt::UserRole + 22), QByteArray("dimension"));
         QCOMPARE(roles.value(Qt::UserRole + 23), QByteArray("touchingPositionX"));
         QCOMPARE(roles.value(Qt::UserRole + 41), QByteArray("cycleCall"));
+        QCOMPARE(roles.value(Qt::UserRole + 42), QByteArray("unit"));
         QVERIFY(!roles.contains(Qt::DisplayRole));
         QCOMPARE(favorites.data(favorites.index(0, 5), Qt::UserRole + 3).toString(),
                  QStringLiteral("Raylance"));
         QVERIFY(!favorites.data(favorites.index(0, 0), Qt::DisplayRole).isValid());
-        QVERIFY(!favorites.data(favorites.index(0, 0), Qt::UserRole + 42).isValid());
+        QVERIFY(!favorites.data(favorites.index(0, 0), Qt::UserRole + 43).isValid());
 
         // Tool row: tool values; its touch-probe columns read as 0.
         QCOMPARE(favorites.getProduct(0), QStringLiteral("Raylance"));
@@ -534,6 +564,86 @@ private slots:
             QCOMPARE(favorites.getCycleCall(row), QString());
             QVERIFY(!favorites.isFavorite(row));
         }
+    }
+
+    // A favorite keeps the unit it was stored in; a list form takes it after the table's values.
+    // No unit, or a number that is none, stores an empty unit.
+    void favoriteUnits()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(insertLaserFavorite(db));
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 2, "G65 P9603", "inch", true, 1));
+        QVERIFY(db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Fanuc", 2, true, 10, kNotGiven,
+                                                     kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven, 0, 0,
+                                                     "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0, "",
+                                                     0, false, "G65 P9700", "mm", true, 0));
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 2, "G65 P9603", "no unit", true, 7));
+        FavoritesModel favorites;
+        QCOMPARE(favorites.rowCount(), 4);
+        QCOMPARE(favorites.getUnit(0), -1);
+        QCOMPARE(favorites.getUnit(1), 1);
+        QCOMPARE(favorites.getUnit(2), -1);
+        QCOMPARE(favorites.getUnit(3), 0);
+        QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable WHERE Unit IS NULL").toInt(), 2);
+    }
+
+    // A file of a version that kept no unit: its favorites are read and stored without one until
+    // the file has passed its check; then its favorite table gets the unit column at its end,
+    // every other column as it was, and its favorites keep their unit from then on.
+    void olderFileGetsTheUnitColumnAtItsEnd()
+    {
+        storeOlderFile();
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        const QStringList olderColumns = favoriteTableColumns();
+        QCOMPARE(olderColumns.last(), QStringLiteral("CycleCall VARCHAR(255)"));
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 2, "G65 P9603", "before the check", true, 1));
+        FavoritesModel favorites;
+        QCOMPARE(favorites.rowCount(), 2);
+        QCOMPARE(favorites.getUnit(1), -1);
+
+        db.checkIntegrity();
+        QCOMPARE(favoriteTableColumns(), olderColumns + QStringList {QStringLiteral("Unit INTEGER")});
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 2, "G65 P9603", "after the check", true, 1));
+        favorites.updateModel();
+        QCOMPARE(favorites.rowCount(), 3);
+        QCOMPARE(favorites.getUnit(0), -1);
+        QCOMPARE(favorites.getUnit(1), -1);
+        QCOMPARE(favorites.getUnit(2), 1);
+        QCOMPARE(favorites.getCycleCall(0), QStringLiteral("G65 P9603 H1."));
+
+        // Checked again, or opened again, the file keeps its one unit column.
+        db.checkIntegrity();
+        DataBase again;
+        QVERIFY(again.connectToDataBase());
+        again.checkIntegrity();
+        QCOMPARE(favoriteTableColumns(), olderColumns + QStringList {QStringLiteral("Unit INTEGER")});
+    }
+
+    // A file that cannot take the column (here: a connection that may only read) keeps its table
+    // as it is, and its favorites are read without a unit.
+    void fileThatCannotTakeTheUnitColumnStillReads()
+    {
+        storeOlderFile();
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QSqlQuery readOnly;
+        QVERIFY(readOnly.exec(QStringLiteral("PRAGMA query_only = 1")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Couldn't add the unit column to the favorites"));
+        db.checkIntegrity();
+        QVERIFY(!db.isDamaged());
+        QCOMPARE(schemaOf("FavoriteTable"), olderFavoriteSchema());
+        FavoritesModel favorites;
+        QCOMPARE(favorites.rowCount(), 1);
+        QCOMPARE(favorites.getUnit(0), -1);
+        QCOMPARE(favorites.getCycleCall(0), QStringLiteral("G65 P9603 H1."));
+        QVERIFY(readOnly.exec(QStringLiteral("PRAGMA query_only = 0")));
     }
 
     void favoritesModelSpecialGetters()

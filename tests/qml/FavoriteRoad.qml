@@ -113,6 +113,22 @@ QtObject {
         return page
     }
 
+    // Taps the favorite at `row`, which holds the value of loader property `name` that no form
+    // writes: the page says so and makes no cycle page (`loaderName`); the row stays in the list
+    // as the table holds it (`rowQuery` reads it).
+    function verifyRefused(row, loaderName, name, rowQuery) {
+        var before = testSupport.runSql(rowQuery)
+        var favorites = openFavorites()
+        tap(row)
+        var popup = app.popup("popupError")
+        test.tryVerify(function () { return popup.opened }, 3000, "the page says why nothing opens")
+        test.compare(app.find("errorLabel").text, "This favorite holds a value that cannot be used: " + name)
+        test.compare(app.find(loaderName).active, false, "no cycle page is made")
+        test.compare(favorites.depth, 1)
+        test.compare(favoritesModel.rowCount(), 1, "the row stays in the list")
+        test.compare(testSupport.runSql(rowQuery), before, "the row stays as it was")
+    }
+
     // The call as the page would store it again (Heidenhain: probing cycle and tool table).
     function rebuiltCall(page) {
         if (page.modelHeidenhain !== undefined && page.controlIndex === 3)

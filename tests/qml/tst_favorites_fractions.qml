@@ -41,7 +41,7 @@ FavoritesTestCase {
             { tag: "touch probe", object: workpieceMeasurement, hostRow: indexTouchProbe,
               hostLoader: "loaderTouchProbeCyclePage", favoriteLoader: "loaderFavoriteTouchProbeCyclePage",
               setup: { ControlIndex: 2, Nr: 50900, Name: "Inside width", NumberWCS: "54", DimensionAbsolute: true,
-                       MeasuringDirection: "X+" },
+                       MeasuringDirection: "X" },
               reals: { TouchingPositionX: 10.25, TouchingPositionY: 20.5, TouchingPositionZ: -3.75,
                        PositionTolerance: 0.05, NominalPosX: 12.5, NominalPosY: 7.125, NominalPosZ: -1.5,
                        WpWidth: 30.25, FirstTouchingAngle: 22.5, SecondTouchingAngle: 112.5,

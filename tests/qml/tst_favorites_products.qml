@@ -118,7 +118,7 @@ FavoritesTestCase {
         workpieceMeasurement.setThirdTouchingAngle(9999999)
         workpieceMeasurement.setMeasuringPosZ(9999999)
         workpieceMeasurement.setSafetyDistance(5)
-        workpieceMeasurement.setMeasuringDirection("X+")
+        workpieceMeasurement.setMeasuringDirection("X")
         var row = road.store(indexTouchProbe, "loaderTouchProbeCyclePage", data.tag)
         var storedCall = favoritesModel.getCycleCall(row)
         compare(favoritesModel.getProductID(row), 3)

@@ -59,18 +59,8 @@ FavoritesTestCase {
         compare(testSupport.runSql("UPDATE FavoriteTable SET " + data.column + " = " + data.sql), [])
         favoritesModel.updateModel()
         var rowQuery = "SELECT id, typeof(" + data.column + "), quote(" + data.column + ") FROM FavoriteTable"
-        var before = testSupport.runSql(rowQuery)
-        compare(before.length, 1)
-
-        var favorites = road.openFavorites()
-        road.tap(0)
-        var popup = app.popup("popupError")
-        tryVerify(function () { return popup.opened }, 3000, "the page says why nothing opens")
-        compare(app.find("errorLabel").text, "This favorite holds a value that cannot be used: " + data.name)
-        compare(app.find(data.product.loader).active, false, "no cycle page is made")
-        compare(favorites.depth, 1)
-        compare(favoritesModel.rowCount(), 1, "the row stays in the list")
-        compare(testSupport.runSql(rowQuery), before, "the row stays as it was")
+        compare(testSupport.runSql(rowQuery).length, 1)
+        road.verifyRefused(0, data.product.loader, data.name, rowQuery)
     }
 
     // The values the forms do write, at the edges of what they take, open their call.
@@ -94,6 +84,19 @@ FavoritesTestCase {
                                      + "SafetyDistance = -5.5, ToolNumber = 0, ValueComponentAvailable = -1, "
                                      + "NumberWCS = NULL, MeasuringDirection = NULL")
                   favoritesModel.updateModel()
+              } },
+            // Each signed field of the touch-probe forms at the most negative value it takes: the
+            // positions of the auxiliary functions with 12 digits after the point, the others 9.
+            { tag: "touch probe, most negative values", loader: "loaderFavoriteTouchProbeCyclePage",
+              add: function () {
+                  stored.addTouchProbe({ contentID: 50800, controlIndex: 2 })
+                  var least = "-9999.999999999"
+                  testSupport.runSql("UPDATE FavoriteTable SET TouchingPosX = -9999.999999999999, "
+                                     + "TouchingPosY = -9999.999999999999, TouchingPosZ = -9999.999999999999, "
+                                     + ["NominalPosX", "NominalPosY", "NominalPosZ", "FirstTouchingAngle",
+                                        "SecondTouchingAngle", "ThirdTouchingAngle", "MeasuringPosZ",
+                                        "SafetyDistance"].map(function (c) { return c + " = " + least }).join(", "))
+                  favoritesModel.updateModel()
               } }
         ]
     }
@@ -107,11 +110,27 @@ FavoritesTestCase {
     }
 
     // A favorite that cannot be opened is deleted as any other.
-    function test_unusableFavoriteIsDeleted() {
-        stored.addTool(0, { radius: 5, hCode: 1 })
-        compare(testSupport.runSql("UPDATE FavoriteTable SET Radius = x'05'"), [])
+    function test_unusableFavoriteIsDeleted_data() {
+        return [
+            { tag: "bytes for a number", add: function () { stored.addTool(0, { radius: 5, hCode: 1 }) },
+              set: "Radius = x'05'", loader: "loaderFavoriteLaserCyclePage", name: "radius" },
+            { tag: "work offset with a line break",
+              add: function () { stored.addTouchProbe({ contentID: 50100, controlIndex: 5 }) },
+              set: "NumberWCS = '1' || char(10) || 'M30'", loader: "loaderFavoriteTouchProbeCyclePage",
+              name: "numberWCS" },
+            { tag: "tool no product has", add: function () { stored.addTool(2, { radius: 5, hCode: 1 }) },
+              set: "ContentID = 99999", loader: "loaderFavoriteZProbe3DCyclePage", name: "toolID" }
+        ]
+    }
+
+    function test_unusableFavoriteIsDeleted(data) {
+        data.add()
+        compare(testSupport.runSql("UPDATE FavoriteTable SET " + data.set), [])
         favoritesModel.updateModel()
-        road.openFavorites()
+        road.verifyRefused(0, data.loader, data.name, "SELECT * FROM FavoriteTable")
+        var popup = app.popup("popupError")
+        popup.close()
+        tryVerify(function () { return !popup.visible })
         var row = road.listRow(0)
         swipe.open(row)
         mouseClick(row, row.width / 2, row.height / 2)

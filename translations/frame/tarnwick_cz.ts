@@ -124,6 +124,14 @@ Control: %2</source>
         <source>Favorite %1</source>
         <translation>Oblíbená položka %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>Uloženo v palcích</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>Uloženo v mm</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

@@ -124,6 +124,14 @@ Steuerung: %2</translation>
         <source>Favorite %1</source>
         <translation>Favorit %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>Gespeichert in Zoll</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>Gespeichert in mm</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

@@ -124,6 +124,14 @@ Control: %2</translation>
         <source>Favorite %1</source>
         <translation>Favorite %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>Saved in inch</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>Saved in mm</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

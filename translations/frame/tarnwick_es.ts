@@ -124,6 +124,14 @@ Control: %2</translation>
         <source>Favorite %1</source>
         <translation>Favorito %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>Guardado en pulgadas</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>Guardado en mm</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

@@ -124,6 +124,14 @@ Vezérlés: %2</translation>
         <source>Favorite %1</source>
         <translation>Kedvenc %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>Hüvelykben mentve</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>mm-ben mentve</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

@@ -124,6 +124,14 @@ Controllo: %2</translation>
         <source>Favorite %1</source>
         <translation>Preferito %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>Salvato in pollici</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>Salvato in mm</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

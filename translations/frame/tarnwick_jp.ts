@@ -124,6 +124,14 @@ Control: %2</source>
         <source>Favorite %1</source>
         <translation>お気に入り %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>インチで保存</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>mmで保存</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

@@ -124,6 +124,14 @@ Control: %2</source>
         <source>Favorite %1</source>
         <translation>즐겨찾기 %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>인치로 저장됨</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>mm로 저장됨</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

@@ -124,6 +124,14 @@ Sterowanie: %2</translation>
         <source>Favorite %1</source>
         <translation>Ulubione %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>Zapisano w calach</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>Zapisano w mm</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

@@ -124,6 +124,14 @@ Comando: %2</translation>
         <source>Favorite %1</source>
         <translation>Favorito %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>Guardado em polegadas</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>Guardado em mm</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

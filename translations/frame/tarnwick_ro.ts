@@ -124,6 +124,14 @@ Comandă: %2</translation>
         <source>Favorite %1</source>
         <translation>Favorit %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>Salvat în inch</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>Salvat în mm</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

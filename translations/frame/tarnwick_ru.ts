@@ -124,6 +124,14 @@ Control: %2</source>
         <source>Favorite %1</source>
         <translation>Избранное %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>Сохранено в дюймах</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>Сохранено в мм</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

@@ -124,6 +124,14 @@ Riadiaci systém: %2</translation>
         <source>Favorite %1</source>
         <translation>Obľúbená položka %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>Uložené v palcoch</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>Uložené v mm</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>

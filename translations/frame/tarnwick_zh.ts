@@ -124,6 +124,14 @@ Control: %2</source>
         <source>Favorite %1</source>
         <translation>收藏 %1</translation>
     </message>
+    <message>
+        <source>Saved in inch</source>
+        <translation>以英寸保存</translation>
+    </message>
+    <message>
+        <source>Saved in mm</source>
+        <translation>以毫米保存</translation>
+    </message>
 </context>
 <context>
     <name>FavoritePopup</name>
