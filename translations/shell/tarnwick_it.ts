@@ -13,7 +13,7 @@
     <message>
         <source>Are you sure you want to close this App?
 </source>
-        <translation>Chiudere davvero l'app?
+        <translation>Chiudere davvero l&apos;app?
 </translation>
     </message>
     <message>
@@ -22,7 +22,7 @@
     </message>
     <message>
         <source>Exit the App</source>
-        <translation>Esci dall'app</translation>
+        <translation>Esci dall&apos;app</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@ Il database è danneggiato</translation>
     </message>
     <message>
         <source>About this App</source>
-        <translation>Informazioni sull'app</translation>
+        <translation>Informazioni sull&apos;app</translation>
     </message>
     <message>
         <source>About</source>
@@ -137,6 +137,20 @@ It is left as it is; changes
 to the settings are not saved</source>
         <translation>Errore:
 Impossibile leggere il file delle impostazioni.
+Resta invariato; le modifiche
+alle impostazioni non vengono salvate</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Il database è bloccato da un altro programma</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Errore:
+Il file delle impostazioni è di sola lettura.
 Resta invariato; le modifiche
 alle impostazioni non vengono salvate</translation>
     </message>
