@@ -13,7 +13,7 @@
     <message>
         <source>Are you sure you want to close this App?
 </source>
-        <translation>Chiudere davvero l&apos;app?
+        <translation>Chiudere davvero l'app?
 </translation>
     </message>
     <message>
@@ -22,7 +22,7 @@
     </message>
     <message>
         <source>Exit the App</source>
-        <translation>Esci dall&apos;app</translation>
+        <translation>Esci dall'app</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@ Il database è danneggiato</translation>
     </message>
     <message>
         <source>About this App</source>
-        <translation>Informazioni sull&apos;app</translation>
+        <translation>Informazioni sull'app</translation>
     </message>
     <message>
         <source>About</source>
