@@ -35,9 +35,7 @@ constexpr int kMaxLinks = 40;
 bool isReadOnly(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     return (status.st_mode & S_IWUSR) == 0 || ::access(name.constData(), W_OK) != 0;
@@ -259,9 +257,7 @@ void DataManager::saveSettings()
         return;
     }
     // The new file gets the permissions the user gave the old one.
-    struct stat old
-    {
-    };
+    struct stat old = {};
     if (::stat(QFile::encodeName(target).constData(), &old) == 0
         && ::chmod(QFile::encodeName(saving).constData(), old.st_mode & 07777) != 0) {
         const int error = errno;

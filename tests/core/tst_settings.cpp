@@ -396,9 +396,7 @@ private slots:
             QVERIFY(QFileInfo(file + QStringLiteral("/inside")).isDir());
         } else {
             QCOMPARE(readFile(file), content);
-            struct stat status
-            {
-            };
+            struct stat status = {};
             QVERIFY(::stat(QFile::encodeName(file).constData(), &status) == 0);
             QCOMPARE(status.st_mode & 07777, mode_t(mode));
             QCOMPARE(status.st_uid,
@@ -456,9 +454,7 @@ private slots:
         }
         // The file's or the link's own status (not the file a link leads to).
         const auto status = [](const QString &path) {
-            struct stat result
-            {
-            };
+            struct stat result = {};
             if (::lstat(QFile::encodeName(path).constData(), &result) != 0)
                 result = {};
             return result;
