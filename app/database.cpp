@@ -34,9 +34,7 @@ const char kCreateFavoriteTable[] =
 // 1 inch). Empty in the rows stored before it, and in every row of a file that could not take it.
 const char kAddFavoriteUnit[] = "ALTER TABLE FavoriteTable ADD COLUMN Unit INTEGER";
 
-// How long a statement waits for a lock that another program holds on the file (the SQLite
-// driver's own default), and how long the check at start waits.
-constexpr int kBusyTimeoutMs = 5000;
+// How long the one statement at start waits for a lock that another program holds on the file.
 constexpr int kStartBusyTimeoutMs = 100;
 
 // Result codes of SQLite that tell a locked file from a damaged one.
@@ -114,10 +112,36 @@ const Column kTouchProbeFavoriteColumns[] = {
     {":IsFavorite", Kind::Bool},
 };
 
-// A text is never bound as NULL: the NOT NULL text columns must take an empty text.
+// `value` with every surrogate that has no partner replaced by U+FFFD. Half a character cannot be
+// written as UTF-8: on its way into the file it would take the character after it along.
+QString wellFormed(const QString &value)
+{
+    QString out;
+    const int length = value.size();
+    for (int i = 0; i < length; ++i) {
+        const QChar c = value.at(i);
+        if (!c.isSurrogate()) {
+            if (!out.isNull())
+                out.append(c);
+            continue;
+        }
+        if (out.isNull())
+            out = value.left(i);
+        if (c.isHighSurrogate() && i + 1 < length && value.at(i + 1).isLowSurrogate()) {
+            out.append(c);
+            out.append(value.at(++i));
+        } else {
+            out.append(QChar::ReplacementCharacter);
+        }
+    }
+    return out.isNull() ? value : out;
+}
+
+// Every text the database stores or looks for: well formed, and never bound as NULL, since the
+// NOT NULL text columns must take an empty text.
 QVariant text(const QString &value)
 {
-    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(wellFormed(value));
 }
 
 QVariant converted(const QVariant &value, Kind kind)
@@ -185,6 +209,13 @@ bool hasFavoriteUnitColumn()
     return false;
 }
 
+bool refused(const char *prefix, const char *table, const char *reason)
+{
+    qDebug() << prefix << table;
+    qDebug() << "Refused:" << reason;
+    return false;
+}
+
 // A list form given fewer values than its table runs no statement.
 bool tooShort(const QVariantList &data, int needed, const char *prefix, const char *table)
 {
@@ -219,7 +250,7 @@ bool DataBase::connectToDataBase()
     setBusyTimeout(kStartBusyTimeoutMs);
     QSqlQuery query;
     const bool read = query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    setBusyTimeout(kBusyTimeoutMs);
+    setBusyTimeout(LockWaitMs);
     if (!read) {
         if (logFailure(query.lastError()) != Failure::Locked)
             return false;
@@ -245,27 +276,49 @@ bool DataBase::connectToDataBase()
 
 void DataBase::checkIntegrity()
 {
+    runIntegrityCheck(0);
+}
+
+DataBase::Check DataBase::runIntegrityCheck(int waitMs)
+{
+    if (mDamaged)
+        return Check::Damaged;
+    if (mIntegrityPassed)
+        return Check::Passed;
     if (!mDataBase.isOpen())
-        return;
-    // Never waits: a file held by another program is checked at the next start.
-    setBusyTimeout(0);
-    QSqlQuery query;
-    const bool checked = query.exec(QStringLiteral("PRAGMA quick_check"));
+        return Check::NotRun;
     QStringList problems;
-    while (checked && query.next())
-        problems << query.value(0).toString();
-    setBusyTimeout(kBusyTimeoutMs);
-    if (!checked) {
-        if (logFailure(query.lastError()) == Failure::Damaged)
+    QSqlError error;
+    {
+        const BusyWait wait(waitMs);
+        QSqlQuery query;
+        query.setForwardOnly(true);
+        bool checked = query.exec(QStringLiteral("PRAGMA quick_check"));
+        while (checked && query.next())
+            problems << query.value(0).toString();
+        // A lock or damage met while stepping through the answer shows here.
+        error = query.lastError();
+    }
+    if (error.isValid()) {
+        switch (logFailure(error)) {
+        case Failure::Locked:
+            return Check::Locked;
+        case Failure::Damaged:
             setDamaged(true);
-        return;
+            return Check::Damaged;
+        case Failure::Other:
+            return Check::NotRun;
+        }
     }
     if (problems == QStringList {QStringLiteral("ok")}) {
+        mIntegrityPassed = true;
+        // A sound older file gets the favorites' unit column before anything is written to it.
         addFavoriteUnitColumn();
-        return;
+        return Check::Passed;
     }
     qWarning() << "The database is damaged:" << dataBasePath() << problems.value(0);
     setDamaged(true);
+    return Check::Damaged;
 }
 
 DataBase::Failure DataBase::failureOf(const QSqlError &error)
@@ -327,17 +380,70 @@ DataBase::BusyWait::~BusyWait()
 void DataBase::endStartUp()
 {
     if (mDataBase.isOpen())
-        setBusyTimeout(kBusyTimeoutMs);
+        setBusyTimeout(LockWaitMs);
 }
 
-bool DataBase::refusesWrite(const char *prefix, const char *table)
+bool DataBase::mayWrite(const char *prefix, const char *table)
 {
-    if (!mDamaged)
+    setFailureAnnounced(false);
+    // Without an open file no statement can reach one: it fails by itself.
+    if (!mDataBase.isOpen())
+        return true;
+    switch (runIntegrityCheck(LockWaitMs)) {
+    case Check::Passed:
+        return true;
+    case Check::Damaged:
+        refused(prefix, table, "the database is damaged");
+        announce(Failure::Damaged);
         return false;
-    qDebug() << prefix << table;
-    qDebug() << "Refused: the database is damaged";
-    emit writeRefused();
-    return true;
+    case Check::Locked:
+        refused(prefix, table, "the database is locked by another program and not checked yet");
+        announce(Failure::Locked);
+        return false;
+    case Check::NotRun:
+        break;
+    }
+    return refused(prefix, table, "the database could not be checked");
+}
+
+bool DataBase::runWrite(QSqlQuery &query, bool prepared, const char *prefix, const char *table)
+{
+    if (execute(query, prepared, prefix, table))
+        return true;
+    announce(failureOf(query.lastError()));
+    return false;
+}
+
+bool DataBase::runWrite(const QString &statement, const char *prefix, const char *table)
+{
+    QSqlQuery query;
+    return runWrite(query, query.prepare(statement), prefix, table);
+}
+
+void DataBase::announce(Failure failure)
+{
+    switch (failure) {
+    case Failure::Locked:
+        setFailureAnnounced(true);
+        emit writeLocked();
+        break;
+    case Failure::Damaged:
+        // Found by a statement after the check had passed: nothing more is written into it.
+        setDamaged(true);
+        setFailureAnnounced(true);
+        emit writeRefused();
+        break;
+    case Failure::Other:
+        break;
+    }
+}
+
+void DataBase::setFailureAnnounced(bool announced)
+{
+    if (mFailureAnnounced == announced)
+        return;
+    mFailureAnnounced = announced;
+    emit failureAnnouncedChanged();
 }
 
 void DataBase::setDamaged(bool damaged)
@@ -358,6 +464,10 @@ bool DataBase::openDataBase()
         mDataBase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     }
     mDataBase.setDatabaseName(dataBasePath());
+    // A lock of another program is waited for as briefly as a page can bear, from the first
+    // statement on.
+    mDataBase.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LockWaitMs));
+    mIntegrityPassed = false;
     return mDataBase.open();
 }
 
@@ -374,20 +484,15 @@ bool DataBase::restoreDataBase()
 
 bool DataBase::createMachineTable()
 {
-    if (refusesWrite("DataBase: Error of create ", kMachineTable))
-        return false;
-    QSqlQuery query;
-    return query.exec(QLatin1String(kCreateMachineTable))
-        || failed(query, "DataBase: Error of create ", kMachineTable);
+    return mayWrite("DataBase: Error of create ", kMachineTable)
+        && runWrite(QLatin1String(kCreateMachineTable), "DataBase: Error of create ", kMachineTable);
 }
 
 bool DataBase::createFavoriteTable()
 {
-    if (refusesWrite("DataBase: Error of create ", kFavoriteTable))
-        return false;
-    QSqlQuery query;
-    mFavoriteUnitColumn = query.exec(QLatin1String(kCreateFavoriteTable));
-    return mFavoriteUnitColumn || failed(query, "DataBase: Error of create ", kFavoriteTable);
+    mFavoriteUnitColumn = mayWrite("DataBase: Error of create ", kFavoriteTable)
+        && runWrite(QLatin1String(kCreateFavoriteTable), "DataBase: Error of create ", kFavoriteTable);
+    return mFavoriteUnitColumn;
 }
 
 void DataBase::addFavoriteUnitColumn()
@@ -395,7 +500,8 @@ void DataBase::addFavoriteUnitColumn()
     // Never waits: a file held by another program gets the column at a later start.
     BusyWait wait(0);
     mFavoriteUnitColumn = hasFavoriteUnitColumn();
-    if (mFavoriteUnitColumn)
+    // A new file has no favorite table yet: it is made with the column.
+    if (mFavoriteUnitColumn || !mDataBase.tables().contains(QLatin1String(kFavoriteTable)))
         return;
     QSqlQuery query;
     mFavoriteUnitColumn = query.exec(QLatin1String(kAddFavoriteUnit));
@@ -411,14 +517,14 @@ void DataBase::closeDataBase()
 bool DataBase::insertIntoMachineTable(const QVariantList &data)
 {
     if (tooShort(data, int(std::size(kMachineColumns)), "Error insert into ", kMachineTable)
-        || refusesWrite("Error insert into ", kMachineTable))
+        || !mayWrite("Error insert into ", kMachineTable))
         return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral(
         "INSERT INTO MachineTable ( Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location ) "
         "VALUES (:Nr, :Name, :Manufacturer, :Type, :Unit, :Control, :ControlIndex, :Location)"));
     bindAll(query, kMachineColumns, data);
-    if (!execute(query, prepared, "Error insert into ", kMachineTable))
+    if (!runWrite(query, prepared, "Error insert into ", kMachineTable))
         return false;
     emit rowInserted(QLatin1String(kMachineTable), query.lastInsertId().toLongLong());
     return true;
@@ -436,7 +542,7 @@ bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &nam
                                    const QString &manufacturer, int type, int unit, const QString &control,
                                    int controlIndex, const QString &location)
 {
-    if (refusesWrite("Error update ", kMachineTable))
+    if (!mayWrite("Error update ", kMachineTable))
         return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral(
@@ -446,7 +552,7 @@ bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &nam
     query.bindValue(QStringLiteral(":ID"), id);
     bindAll(query, kMachineColumns,
             QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
-    if (!execute(query, prepared, "Error update ", kMachineTable))
+    if (!runWrite(query, prepared, "Error update ", kMachineTable))
         return false;
     if (query.numRowsAffected() > 0)
         emit rowUpdated(QLatin1String(kMachineTable), id);
@@ -455,12 +561,12 @@ bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &nam
 
 bool DataBase::removeMachineRecord(int id)
 {
-    if (refusesWrite("Error delete row ", kMachineTable))
+    if (!mayWrite("Error delete row ", kMachineTable))
         return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral("DELETE FROM MachineTable WHERE id = :ID ;"));
     query.bindValue(QStringLiteral(":ID"), id);
-    if (!execute(query, prepared, "Error delete row ", kMachineTable))
+    if (!runWrite(query, prepared, "Error delete row ", kMachineTable))
         return false;
     if (query.numRowsAffected() > 0)
         emit rowRemoved(QLatin1String(kMachineTable), id);
@@ -470,7 +576,7 @@ bool DataBase::removeMachineRecord(int id)
 bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
 {
     if (tooShort(data, int(std::size(kToolFavoriteColumns)), "Error insert into ", kFavoriteTable)
-        || refusesWrite("Error insert into ", kFavoriteTable))
+        || !mayWrite("Error insert into ", kFavoriteTable))
         return false;
     const QString statement = QStringLiteral(
         "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
@@ -487,7 +593,7 @@ bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
     bindAll(query, kToolFavoriteColumns, data);
     if (withUnit)
         query.bindValue(QStringLiteral(":Unit"), unitValue(data, int(std::size(kToolFavoriteColumns))));
-    if (!execute(query, prepared, "Error insert into ", kFavoriteTable))
+    if (!runWrite(query, prepared, "Error insert into ", kFavoriteTable))
         return false;
     emit rowInserted(QLatin1String(kFavoriteTable), query.lastInsertId().toLongLong());
     return true;
@@ -530,7 +636,7 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
 {
     if (tooShort(data, int(std::size(kTouchProbeFavoriteColumns)), "Error insert into Touch Probe",
                  kFavoriteTable)
-        || refusesWrite("Error insert into Touch Probe", kFavoriteTable))
+        || !mayWrite("Error insert into Touch Probe", kFavoriteTable))
         return false;
     const QString statement = QStringLiteral(
         "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
@@ -549,7 +655,7 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
     bindAll(query, kTouchProbeFavoriteColumns, data);
     if (withUnit)
         query.bindValue(QStringLiteral(":Unit"), unitValue(data, int(std::size(kTouchProbeFavoriteColumns))));
-    if (!execute(query, prepared, "Error insert into Touch Probe", kFavoriteTable))
+    if (!runWrite(query, prepared, "Error insert into Touch Probe", kFavoriteTable))
         return false;
     emit rowInserted(QLatin1String(kFavoriteTable), query.lastInsertId().toLongLong());
     return true;
@@ -597,12 +703,12 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(
 
 bool DataBase::removeFavoriteRecord(int id)
 {
-    if (refusesWrite("Error delete row ", kFavoriteTable))
+    if (!mayWrite("Error delete row ", kFavoriteTable))
         return false;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral("DELETE FROM FavoriteTable WHERE id = :ID ;"));
     query.bindValue(QStringLiteral(":ID"), id);
-    if (!execute(query, prepared, "Error delete row ", kFavoriteTable))
+    if (!runWrite(query, prepared, "Error delete row ", kFavoriteTable))
         return false;
     qDebug() << "Entry with id:" << id << "successfully removed!";
     if (query.numRowsAffected() > 0)

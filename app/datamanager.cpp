@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,19 @@ const char kSavingSuffix[] = ".tarnwick-saving";
 const char kOldDataBaseFileName[] = "DataBaseApp.db";
 const char kOldSettingsFileName[] = "appSettingsData.json";
 const char kAppAddress[] = "tarnwick-support@example.com";
+// Links followed at most from the settings file to the file they lead to (a loop ends there).
+constexpr int kMaxLinks = 40;
+
+// True for a file that is there and read-only: no write permission for its owner (which also
+// keeps a program run as root from replacing it), or none for this user.
+bool isReadOnly(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status = {};
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    return (status.st_mode & S_IWUSR) == 0 || ::access(name.constData(), W_OK) != 0;
+}
 } // namespace
 
 DataManager::DataManager(QObject *parent)
@@ -106,9 +120,21 @@ void DataManager::removeFile(const QString &path)
         qWarning() << "Couldn't remove incompatible file:" << path;
 }
 
+QString DataManager::settingsTargetPath() const
+{
+    QString path = mSettingsFilePath;
+    for (int links = 0; links < kMaxLinks; ++links) {
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            break;
+        path = info.symLinkTarget();
+    }
+    return path;
+}
+
 QString DataManager::savingFilePath() const
 {
-    return mSettingsFilePath + QLatin1String(kSavingSuffix);
+    return settingsTargetPath() + QLatin1String(kSavingSuffix);
 }
 
 void DataManager::removeUnfinishedSave()
@@ -130,6 +156,7 @@ void DataManager::readSettings()
     mSettingsData = new SettingsData(this);
     mKeepUnreadableFile = false;
     mSettingsFileUnreadable = false;
+    mSettingsFileReadOnly = false;
 
     QFile file(mSettingsFilePath);
     if (!file.exists()) {
@@ -150,6 +177,12 @@ void DataManager::readSettings()
         return;
     }
     file.close();
+    // The user made the file read-only: what it holds is kept as it is, so nothing set in this
+    // run can be saved. Reported here once.
+    if (isReadOnly(settingsTargetPath())) {
+        qWarning() << "The settings file is read-only, nothing set now is saved:" << settingsTargetPath();
+        mSettingsFileReadOnly = true;
+    }
     const QJsonDocument document = QJsonDocument::fromJson(content);
     if (document.isObject()) {
         mSettingsData->fillFromMap(document.object().toVariantMap());
@@ -163,12 +196,13 @@ void DataManager::readSettings()
 
 QString DataManager::unreadableFilePath() const
 {
-    return mSettingsFilePath + QLatin1String(kUnreadableSuffix);
+    return settingsTargetPath() + QLatin1String(kUnreadableSuffix);
 }
 
 bool DataManager::keepUnreadableFile()
 {
-    if (!QFileInfo::exists(mSettingsFilePath)) {
+    const QString target = settingsTargetPath();
+    if (!QFileInfo::exists(target)) {
         mKeepUnreadableFile = false;
         return true;
     }
@@ -177,7 +211,7 @@ bool DataManager::keepUnreadableFile()
         qWarning() << "Couldn't remove the older unreadable settings file" << kept;
         return false;
     }
-    if (!QFile::rename(mSettingsFilePath, kept)) {
+    if (!QFile::rename(target, kept)) {
         qWarning() << "Couldn't keep the unreadable settings file as" << kept;
         return false;
     }
@@ -189,8 +223,14 @@ bool DataManager::keepUnreadableFile()
 void DataManager::saveSettings()
 {
     qDebug() << "Save the Settings";
-    if (mSettingsFileUnreadable)
+    if (mSettingsFileUnreadable || mSettingsFileReadOnly)
         return;
+    // A link in the place of the settings file stays: the file it leads to is written.
+    const QString target = settingsTargetPath();
+    if (isReadOnly(target)) {
+        qWarning() << "The settings file is read-only, not saved:" << target;
+        return;
+    }
     const QByteArray json =
         QJsonDocument(QJsonObject::fromVariantMap(mSettingsData->toMap())).toJson(QJsonDocument::Indented);
 
@@ -199,7 +239,7 @@ void DataManager::saveSettings()
     const QString saving = savingFilePath();
     QFile file(saving);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "Couldn't open file to write" << mSettingsFilePath << file.errorString();
+        qWarning() << "Couldn't open file to write" << target << file.errorString();
         return;
     }
     // The text is buffered: only the flush and the sync show whether the disk took it.
@@ -212,22 +252,27 @@ void DataManager::saveSettings()
     }
     file.close();
     if (!complete || file.error() != QFileDevice::NoError) {
-        qWarning() << "Couldn't write file" << mSettingsFilePath << reason;
+        qWarning() << "Couldn't write file" << target << reason;
         QFile::remove(saving);
         return;
     }
     // The new file gets the permissions the user gave the old one.
-    if (QFileInfo::exists(mSettingsFilePath))
-        QFile::setPermissions(saving, QFileInfo(mSettingsFilePath).permissions());
+    struct stat old = {};
+    if (::stat(QFile::encodeName(target).constData(), &old) == 0
+        && ::chmod(QFile::encodeName(saving).constData(), old.st_mode & 07777) != 0) {
+        const int error = errno;
+        qWarning() << "Couldn't write file" << target << std::strerror(error);
+        QFile::remove(saving);
+        return;
+    }
     if (mKeepUnreadableFile && !keepUnreadableFile()) {
         QFile::remove(saving);
         return;
     }
     // rename() replaces the old file in one step: a reader sees the old file or the new one.
-    if (std::rename(QFile::encodeName(saving).constData(), QFile::encodeName(mSettingsFilePath).constData())
-        != 0) {
+    if (std::rename(QFile::encodeName(saving).constData(), QFile::encodeName(target).constData()) != 0) {
         const int error = errno;
-        qWarning() << "Couldn't write file" << mSettingsFilePath << std::strerror(error);
+        qWarning() << "Couldn't write file" << target << std::strerror(error);
         QFile::remove(saving);
         return;
     }

@@ -12,6 +12,10 @@ class DataManager : public QObject
     // True when a settings file exists that could not be read at start: it is kept as it is, and
     // no save of this run writes over it.
     Q_PROPERTY(bool settingsFileUnreadable READ settingsFileUnreadable CONSTANT)
+    // True when the settings file was read at start but is read-only: its owner has no write
+    // permission, or this user may not write it. It is kept as the user made it: no save of this
+    // run writes it.
+    Q_PROPERTY(bool settingsFileReadOnly READ settingsFileReadOnly CONSTANT)
 public:
     explicit DataManager(QObject *parent = nullptr);
 
@@ -32,13 +36,19 @@ public:
     QString dataRoot() const { return mDataRoot; }
     QString dataPath() const { return mDataPath; }
     QString settingsFilePath() const { return mSettingsFilePath; }
+    // The file the settings are read from and written to: the settings file, or, where a symbolic
+    // link lies in its place (settings kept in another folder), the file the link leads to. A
+    // save replaces that file and leaves the link as it is.
+    QString settingsTargetPath() const;
     // Where a settings file whose content is no settings object is kept when the first save
-    // replaces it.
+    // replaces it (beside the file the settings are written to).
     QString unreadableFilePath() const;
-    // The one name a save writes to before it renames the file into place; a file of this name
-    // found at start is the leftover of a save that did not finish.
+    // The one name a save writes to before it renames the file into place, beside the file the
+    // settings are written to; a file of this name found at start is the leftover of a save that
+    // did not finish.
     QString savingFilePath() const;
     bool settingsFileUnreadable() const { return mSettingsFileUnreadable; }
+    bool settingsFileReadOnly() const { return mSettingsFileReadOnly; }
 
 private:
     void removeUnfinishedSave();
@@ -51,4 +61,5 @@ private:
     SettingsData *mSettingsData = nullptr;
     bool mKeepUnreadableFile = false;
     bool mSettingsFileUnreadable = false;
+    bool mSettingsFileReadOnly = false;
 };

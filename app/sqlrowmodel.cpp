@@ -16,8 +16,9 @@ constexpr int kBlockRows = 64;
 // Rows kept at most; beyond it the less recently used half is dropped.
 constexpr int kCacheRows = 1024;
 // How long a read waits for a lock that another program holds: a page that is shown never
-// freezes for long; it says that the file is locked and reads again when it is shown again.
-constexpr int kReadWaitMs = 250;
+// freezes for long; it says that the file is locked and reads again when it is shown again, and
+// while it says so.
+constexpr int kReadWaitMs = DataBase::LockWaitMs;
 
 bool connectionOpen()
 {
@@ -88,10 +89,15 @@ SqlRowModel::ReadFailure SqlRowModel::readFailure() const
 
 void SqlRowModel::updateModel()
 {
+    readAgain(kReadWaitMs);
+}
+
+void SqlRowModel::readAgain(int waitMs)
+{
     const ReadFailure before = mFailure;
     beginResetModel();
     mRead = true;
-    readKeys();
+    readKeys(waitMs);
     endResetModel();
     if (mFailure != before)
         emit readFailureChanged();
@@ -103,6 +109,13 @@ void SqlRowModel::ensureRead()
         load();
     else if (mFailure != NoFailure)
         updateModel();
+}
+
+void SqlRowModel::retryRead()
+{
+    // Asked again and again while the lock lasts: an attempt never waits for it.
+    if (mRead && mFailure == Locked)
+        readAgain(0);
 }
 
 void SqlRowModel::followWrites(const DataBase *dataBase)
@@ -128,10 +141,10 @@ void SqlRowModel::load() const
     if (mRead)
         return;
     mRead = true;
-    readKeys();
+    readKeys(kReadWaitMs);
 }
 
-bool SqlRowModel::readKeys() const
+bool SqlRowModel::readKeys(int waitMs) const
 {
     mKeys.clear();
     mCache.clear();
@@ -140,7 +153,7 @@ bool SqlRowModel::readKeys() const
         mFailure = CannotOpen;
         return false;
     }
-    DataBase::BusyWait wait(kReadWaitMs);
+    const DataBase::BusyWait wait(waitMs);
     QSqlQuery query;
     query.setForwardOnly(true);
     // In the order of the keys, which for a table keyed by its row id is the order it is stored in.

@@ -23,7 +23,7 @@ class DataBase;
 //
 // When the table cannot be read (another program holds the file locked, or the file cannot be
 // opened), the model holds no rows and says why in `readFailure`; ensureRead(), which the pages
-// call when they are shown, reads it again.
+// call when they are shown, reads it again, and so does retryRead() while the file is locked.
 class SqlRowModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -59,6 +59,10 @@ public:
     // Reads the table when it was not read yet or its last read failed; a model that holds its
     // rows stays as it is.
     Q_INVOKABLE void ensureRead();
+    // Reads the table again when its last read failed on a lock of another program, without
+    // waiting for the lock: a page that says the file is locked calls it now and then, to fill
+    // once the lock is gone.
+    Q_INVOKABLE void retryRead();
 
     // From now on takes in the rows that `dataBase` inserts, changes and deletes in this table.
     void followWrites(const DataBase *dataBase);
@@ -91,7 +95,9 @@ private:
 
     // Reads the keys without telling the views (the first read, which no view has seen before).
     void load() const;
-    bool readKeys() const;
+    // Reads the keys again and tells the views; a read waits at most `waitMs` for a lock.
+    void readAgain(int waitMs);
+    bool readKeys(int waitMs) const;
     // Fetches the values of the block of rows around `row`; false when the database refused.
     bool fetchBlock(int row) const;
     // Runs a SELECT * for the rows with these keys and caches what it finds.

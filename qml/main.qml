@@ -175,6 +175,8 @@ ApplicationWindow {
         function onDamagedChanged() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
         // Nothing is written into a damaged file.
         function onWriteRefused() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
+        // Nothing was written; the page keeps what it would have stored, to be tried again.
+        function onWriteLocked() { showError(qsTr("The database is locked by another program") + myApp.translation) }
     }
 
     FontLoader {
@@ -426,9 +428,13 @@ ApplicationWindow {
             settings.absoluteDimension = false
         MachineRules.followDefaultMachine(settings, machineModel)
         initDone = true
-        // The file may hold what the user set: it stays as it is, so nothing set now is kept.
+        // The file may hold what the user set, or the user made it read-only: it stays as it is, so
+        // nothing set now is kept.
         if (dataManager.settingsFileUnreadable)
             showError(qsTr("Error:\nThe settings file cannot be read.\nIt is left as it is; changes\nto the settings are not saved")
+                      + myApp.translation)
+        else if (dataManager.settingsFileReadOnly)
+            showError(qsTr("Error:\nThe settings file is read-only.\nIt is left as it is; changes\nto the settings are not saved")
                       + myApp.translation)
         if (settings.disclaimerAccept) {
             destinations.model = navigationModel

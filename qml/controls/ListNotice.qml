@@ -4,7 +4,9 @@ import QtQuick.Controls 2.15
 // What a list over the database says in place of its rows: that the database is locked by another
 // program or cannot be opened (the readFailure of its model: 1 locked, 2 cannot be opened), else,
 // while the list has no rows, `emptyText`. Visible exactly while it has something to say
-// (`showing`); a page that shows the list only at times binds `visible` to both.
+// (`showing`); a page that shows the list only at times binds `visible` to both. While it shows
+// that the database is locked, the list tries to read it again now and then, and fills by itself
+// once the other program has let go.
 Label {
     id: notice
 
@@ -32,4 +34,12 @@ Label {
     font.pixelSize: 14
     color: primaryColor
     opacity: 0.5
+
+    Timer {
+        objectName: "lockRetry"
+        interval: 1000
+        repeat: true
+        running: notice.visible && notice.failure === 1
+        onTriggered: notice.listModel.retryRead()
+    }
 }

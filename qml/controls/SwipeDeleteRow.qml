@@ -6,9 +6,10 @@ import QtQuick.Controls.Material 2.15
 // back closes it without effect. A tap on a row that is not fully open is an ordinary click.
 // The row's texts go into its column (children of the row); the divider under them is the
 // row's own. On a delete tap the row collapses at once and emits `deleteRequested()`, where
-// the page removes the database row, which takes it out of the list's model; the row stays in
-// the list until it has collapsed. A row that the model still holds when it has collapsed (its
-// deletion failed) comes back at full height, closed.
+// the page removes the database row, which takes it out of the list's model, and hands the
+// database's answer to deletionDone(); the row stays in the list until it has collapsed. A row
+// that the model still holds when it has collapsed (its deletion failed) comes back at full
+// height, closed.
 SwipeDelegate {
     id: swipeDelegate
 
@@ -24,6 +25,13 @@ SwipeDelegate {
 
     signal opened()
     signal deleteRequested()
+
+    // A deletion the database refused shows the error band, unless the window has said why
+    // already (the database is damaged, or locked by another program).
+    function deletionDone(deleted) {
+        if (!deleted && !database.failureAnnounced)
+            appWindow.showError(qsTr("DataBase remove error") + myApp.translation)
+    }
 
     padding: 0
     text: " "

@@ -170,7 +170,7 @@ Page {
             readonly property int productNr: model.productID
 
             onOpened: page.openRow(index)
-            onDeleteRequested: database.removeFavoriteRecord(favoritesModel.getId(index))
+            onDeleteRequested: deletionDone(database.removeFavoriteRecord(favoritesModel.getId(index)))
 
             LabelListButton {
                 objectName: "labelFavoriteName"

@@ -215,8 +215,8 @@ Page {
                 ? qsTr("\nLocation: %1").arg(model.location) + myApp.translation : ""
 
             onOpened: page.chooseMachine(index)
-            onDeleteRequested: MachineRules.removeMachine(database, machineModel,
-                                                          dataManager.settingsData(), index)
+            onDeleteRequested: deletionDone(MachineRules.removeMachine(database, machineModel,
+                                                                       dataManager.settingsData(), index))
 
             LabelListButton {
                 objectName: "labelMachineName"

@@ -76,8 +76,8 @@ WorkflowPage {
         if (stored) {
             appWindow.showSuccessful(qsTr("Favorite saved") + myApp.translation)
             buttonAddFavorites.favorite = true
-        } else if (!database.damaged) {
-            // A damaged database has said why it refused.
+        } else if (!database.failureAnnounced) {
+            // A damaged or locked database has said why it refused.
             appWindow.showError(qsTr("DataBase insert error") + myApp.translation)
         }
         popupInsertFavorite.close()
@@ -87,7 +87,7 @@ WorkflowPage {
         if (database.removeFavoriteRecord(database.getFavoriteID())) {
             appWindow.showSuccessful(qsTr("Favorite removed") + myApp.translation)
             buttonAddFavorites.favorite = false
-        } else if (!database.damaged) {
+        } else if (!database.failureAnnounced) {
             appWindow.showError(qsTr("DataBase remove error") + myApp.translation)
         }
     }

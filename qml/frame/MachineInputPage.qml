@@ -143,8 +143,8 @@ Page {
             appWindow.showSuccessful(qsTr("Machine updated") + myApp.translation)
             clearInputs()
             navPane.popOnePage()
-        } else if (!database.damaged) {
-            // A damaged database has said why it refused.
+        } else if (!database.failureAnnounced) {
+            // A damaged or locked database has said why it refused; the form keeps what was typed.
             appWindow.showError(editing ? qsTr("Error:\nThe machine could not be updated") + myApp.translation
                                         : qsTr("Error:\nThe machine could not be saved") + myApp.translation)
         }

@@ -81,7 +81,8 @@ Page {
                 console.log("Machine edit mode")
                 updateMachineDetailPage(model.id, index)
             }
-            onDeleteRequested: MachineRules.removeMachine(database, machineModel, dataManager.settingsData(), index)
+            onDeleteRequested: deletionDone(MachineRules.removeMachine(database, machineModel,
+                                                                       dataManager.settingsData(), index))
 
             LabelBody {
                 objectName: "labelName"

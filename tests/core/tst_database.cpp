@@ -71,6 +71,12 @@ bool searchLaserFavorite(DataBase &db, double radius = 5.0, int productID = 0)
     return db.searchContent(productID, 20113, radius, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0, 0, 0, 1, 2);
 }
 
+// One laser favorite and one machine.
+bool storeOneOfEach(DataBase &db)
+{
+    return insertLaserFavorite(db) && db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, "");
+}
+
 // A touch-probe favorite of a corner in 2 axes with X only given.
 bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
@@ -144,6 +150,99 @@ void storeFileToDamage()
     QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
     QSqlDatabase::database().commit();
     db.closeDataBase();
+}
+
+// Texts as the core is given them and as it stores them: as given, but that half a character
+// (a surrogate without its partner) is stored as U+FFFD and the character after it kept.
+// storeFileToDamage()'s file with the last page of favorites damaged, where the newest rows lie;
+// the machines' page and the first favorites are whole. Answers the bytes of the damaged file.
+QByteArray damageLastFavoritePage()
+{
+    storeFileToDamage();
+    QFile file(DataBase::dataBasePath());
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(file.size() - 4096 + 8)
+        || file.write(QByteArray(32, '\xff')) != 32)
+        return QByteArray();
+    file.close();
+    return readFile(DataBase::dataBasePath());
+}
+
+// Another program's connection to the database file, holding the lock its first statement takes
+// ("BEGIN EXCLUSIVE": it commits; "BEGIN IMMEDIATE": it writes) until release().
+class OtherProgram
+{
+public:
+    explicit OtherProgram(const QString &lock)
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        connection.setDatabaseName(DataBase::dataBasePath());
+        mLocked = connection.open() && QSqlQuery(connection).exec(lock);
+    }
+    ~OtherProgram() { release(); }
+    OtherProgram(const OtherProgram &) = delete;
+    OtherProgram &operator=(const OtherProgram &) = delete;
+
+    bool holdsTheLock() const { return mLocked; }
+
+    // Lets go of the lock and of the file; true when the lock was held until now.
+    bool release()
+    {
+        if (!QSqlDatabase::contains(kName))
+            return false;
+        const bool released = mLocked
+            && QSqlQuery(QSqlDatabase::database(kName)).exec(QStringLiteral("ROLLBACK"));
+        mLocked = false;
+        QSqlDatabase::database(kName).close();
+        QSqlDatabase::removeDatabase(kName);
+        return released;
+    }
+
+private:
+    const QString kName = QStringLiteral("other program");
+    bool mLocked = false;
+};
+
+// Every kind of write of the pages, by name: on the machine `machineId` and the favorite
+// `favoriteId` where they change a row.
+QMap<QString, std::function<bool()>> writesOf(DataBase &db, int machineId, int favoriteId)
+{
+    return {
+        {"insert machine",
+         [&db] { return db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""); }},
+        {"update machine",
+         [&db, machineId] {
+             return db.updateMachineRecord(machineId, "M9", "Big", "", 0, 0, "Siemens", 7, "");
+         }},
+        {"remove machine", [&db, machineId] { return db.removeMachineRecord(machineId); }},
+        {"insert tool favorite", [&db] { return insertLaserFavorite(db, 6); }},
+        {"insert probe favorite", [&db] { return insertProbeFavorite(db); }},
+        {"remove favorite", [&db, favoriteId] { return db.removeFavoriteRecord(favoriteId); }},
+    };
+}
+
+// A text of these UTF-16 code units: a lone surrogate cannot be written as a literal.
+QString units(std::initializer_list<ushort> codes)
+{
+    QString text;
+    for (ushort code : codes)
+        text.append(QChar(code));
+    return text;
+}
+
+// Texts as the core is given them and as it stores them: as given, but that half a character (a
+// surrogate without its partner) is stored as U+FFFD and the character after it kept.
+void textsToStore()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+    const ushort high = 0xD83D, low = 0xDE00, replacement = 0xFFFD;
+    QTest::newRow("lone high surrogate") << units({'x', 0xD800, 'y'}) << units({'x', replacement, 'y'});
+    QTest::newRow("lone low surrogate") << units({'x', 0xDC00, 'y'}) << units({'x', replacement, 'y'});
+    QTest::newRow("high surrogate at the end") << units({'M', high}) << units({'M', replacement});
+    QTest::newRow("pair reversed") << units({low, high, '1'}) << units({replacement, replacement, '1'});
+    QTest::newRow("high surrogate before a pair")
+        << units({0xD800, high, low}) << units({replacement, high, low});
+    QTest::newRow("pair kept") << units({'K', high, low, 'l'}) << units({'K', high, low, 'l'});
 }
 
 bool searchProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
@@ -242,35 +341,40 @@ private slots:
 
     void machineTextsAreStoredAsGiven_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("quotes") << "O'Brien \"Mill\"";
-        QTest::newRow("statement") << "x'); DROP TABLE MachineTable; --";
-        QTest::newRow("semicolons") << "a;b;c";
-        QTest::newRow("non-Latin") << QString::fromUtf8("Фреза 铣床 ฟ ü");
-        QTest::newRow("empty") << QStringLiteral("");
-        QTest::newRow("null") << QString();
-        QTest::newRow("longer than 255") << QString(300, QLatin1Char('W'));
+        textsToStore();
+        const auto asGiven = [](const char *tag, const QString &text) {
+            QTest::newRow(tag) << text << (text.isNull() ? QStringLiteral("") : text);
+        };
+        asGiven("quotes", "O'Brien \"Mill\"");
+        asGiven("statement", "x'); DROP TABLE MachineTable; --");
+        asGiven("semicolons", "a;b;c");
+        asGiven("non-Latin", QString::fromUtf8("Фреза 铣床 ฟ ü"));
+        asGiven("empty", QStringLiteral(""));
+        asGiven("null", QString());
+        asGiven("longer than 255", QString(300, QLatin1Char('W')));
     }
 
     void machineTextsAreStoredAsGiven()
     {
         QFETCH(QString, text);
+        QFETCH(QString, stored);
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QVERIFY(db.insertIntoMachineTable(text, text, text, 0, 1, text, 2, text));
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 1);
-        const QString stored = text.isNull() ? QStringLiteral("") : text;
         QCOMPARE(machines.getNr(0), stored);
         QCOMPARE(machines.getName(0), stored);
         QCOMPARE(machines.getManufacturer(0), stored);
         QCOMPARE(machines.getControl(0), stored);
         QCOMPARE(machines.getLocation(0), stored);
         QCOMPARE(cell("SELECT typeof(Location) FROM MachineTable").toString(), QStringLiteral("text"));
-        QVERIFY(db.updateMachineRecord(machines.getId(0), text, "Renamed", text, 1, 0, text, 3, text));
+        QVERIFY(db.updateMachineRecord(machines.getId(0), text, "Renamed", text, 1, 0, text, 3,
+                                       QStringLiteral("Hall ") + text));
         machines.updateModel();
         QCOMPARE(machines.getName(0), QStringLiteral("Renamed"));
-        QCOMPARE(machines.getLocation(0), stored);
+        QCOMPARE(machines.getNr(0), stored);
+        QCOMPARE(machines.getLocation(0), QStringLiteral("Hall ") + stored);
         QCOMPARE(cell("SELECT COUNT(*) FROM sqlite_master WHERE name = 'MachineTable'").toInt(), 1);
     }
 
@@ -408,17 +512,21 @@ private slots:
 
     void favoriteTextsAreStoredAsGiven_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("quotes") << "Fav 'one' \"two\"";
-        QTest::newRow("statement") << "'); DELETE FROM FavoriteTable; --";
-        QTest::newRow("non-Latin") << QString::fromUtf8("Любимый 收藏 ✓");
-        QTest::newRow("empty") << QStringLiteral("");
-        QTest::newRow("null") << QString();
+        textsToStore();
+        const auto asGiven = [](const char *tag, const QString &text) {
+            QTest::newRow(tag) << text << (text.isNull() ? QStringLiteral("") : text);
+        };
+        asGiven("quotes", "Fav 'one' \"two\"");
+        asGiven("statement", "'); DELETE FROM FavoriteTable; --");
+        asGiven("non-Latin", QString::fromUtf8("Любимый 收藏 ✓"));
+        asGiven("empty", QStringLiteral(""));
+        asGiven("null", QString());
     }
 
     void favoriteTextsAreStoredAsGiven()
     {
         QFETCH(QString, text);
+        QFETCH(QString, stored);
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QVERIFY(db.insertIntoFavoriteTable(1, text, 10110, text, text, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -427,7 +535,6 @@ private slots:
                                                      text, 7, 8, 9, 10, 0, text, 1, true, text, text, true));
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 2);
-        const QString stored = text.isNull() ? QStringLiteral("") : text;
         for (int row = 0; row < 2; ++row) {
             QCOMPARE(favorites.getContentName(row), stored);
             QCOMPARE(favorites.getControl(row), stored);
@@ -590,9 +697,10 @@ private slots:
         QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable WHERE Unit IS NULL").toInt(), 2);
     }
 
-    // A file of a version that kept no unit: its favorites are read and stored without one until
-    // the file has passed its check; then its favorite table gets the unit column at its end,
-    // every other column as it was, and its favorites keep their unit from then on.
+    // A file of a version that kept no unit: its favorites are read as they are; once the file has
+    // passed its check (at the latest before the first write), its favorite table gets the unit
+    // column at its end, every other column as it was, and its favorites keep their unit from then
+    // on. Those stored before have none.
     void olderFileGetsTheUnitColumnAtItsEnd()
     {
         storeOlderFile();
@@ -600,21 +708,17 @@ private slots:
         QVERIFY(db.connectToDataBase());
         const QStringList olderColumns = favoriteTableColumns();
         QCOMPARE(olderColumns.last(), QStringLiteral("CycleCall VARCHAR(255)"));
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "before the check", true, 1));
         FavoritesModel favorites;
-        QCOMPARE(favorites.rowCount(), 2);
-        QCOMPARE(favorites.getUnit(1), -1);
-
-        db.checkIntegrity();
-        QCOMPARE(favoriteTableColumns(), olderColumns + QStringList {QStringLiteral("Unit INTEGER")});
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "after the check", true, 1));
-        favorites.updateModel();
-        QCOMPARE(favorites.rowCount(), 3);
+        QCOMPARE(favorites.rowCount(), 1);
         QCOMPARE(favorites.getUnit(0), -1);
-        QCOMPARE(favorites.getUnit(1), -1);
-        QCOMPARE(favorites.getUnit(2), 1);
+
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 2, "G65 P9603", "first write", true, 1));
+        QCOMPARE(favoriteTableColumns(), olderColumns + QStringList {QStringLiteral("Unit INTEGER")});
+        favorites.updateModel();
+        QCOMPARE(favorites.rowCount(), 2);
+        QCOMPARE(favorites.getUnit(0), -1);
+        QCOMPARE(favorites.getUnit(1), 1);
         QCOMPARE(favorites.getCycleCall(0), QStringLiteral("G65 P9603 H1."));
 
         // Checked again, or opened again, the file keeps its one unit column.
@@ -847,17 +951,11 @@ private slots:
         {
             DataBase db;
             QVERIFY(db.connectToDataBase());
-            QVERIFY(insertLaserFavorite(db));
-            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+            QVERIFY(storeOneOfEach(db));
             db.closeDataBase();
         }
-        // Another program holds the file.
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                       QStringLiteral("other program"));
-        other.setDatabaseName(DataBase::dataBasePath());
-        QVERIFY(other.open());
-        QSqlQuery lock(other);
-        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other.holdsTheLock());
 
         QTest::ignoreMessage(
             QtWarningMsg,
@@ -873,34 +971,32 @@ private slots:
         FavoritesModel favorites;
         MachineModel machines;
         db.endStartUp();
-        // The start does not wait for the lock: each statement would wait five seconds.
-        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+        // The start does not wait for the lock.
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!db.isDamaged());
         QCOMPARE(favorites.rowCount(), 0);
         QCOMPARE(machines.rowCount(), 0);
 
-        // After the start, a statement waits for the lock as long as before, then fails with the reason.
-        QCOMPARE(cell(QStringLiteral("PRAGMA busy_timeout")).toInt(), 5000);
+        // After the start, a statement waits for the lock as briefly as a read, then fails with the
+        // reason.
+        QCOMPARE(cell(QStringLiteral("PRAGMA busy_timeout")).toInt(), DataBase::LockWaitMs);
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("database is locked"));
         QVERIFY(!db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""));
 
         // Once the other program lets go, the lists fill.
-        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(other.release());
         favorites.updateModel();
         machines.updateModel();
         QCOMPARE(favorites.rowCount(), 1);
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(schemaOf("FavoriteTable"), kFavoriteSchema);
-        lock = QSqlQuery();
-        other.close();
-        other = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("other program"));
     }
 
     // A file that another program holds locked across the start, or a folder where the file should
     // be: the lists are empty and say why; a list is read again when asked to (the pages ask when
-    // they are shown), and fills once the lock is gone.
+    // they are shown, and again and again while they say that the file is locked), and fills once
+    // the lock is gone.
     void unreadableFileLeavesListsThatSayWhy_data()
     {
         QTest::addColumn<bool>("locked");
@@ -916,18 +1012,13 @@ private slots:
         {
             DataBase db;
             QVERIFY(db.connectToDataBase());
-            QVERIFY(insertLaserFavorite(db));
-            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+            QVERIFY(storeOneOfEach(db));
             db.closeDataBase();
         }
         const QString path = DataBase::dataBasePath();
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-        QSqlQuery lock;
+        OtherProgram other(locked ? QStringLiteral("BEGIN EXCLUSIVE") : QString());
         if (locked) {
-            other.setDatabaseName(path);
-            QVERIFY(other.open());
-            lock = QSqlQuery(other);
-            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(other.holdsTheLock());
         } else {
             QVERIFY(QFile::rename(path, path + QStringLiteral(".aside")));
             QVERIFY(QDir().mkdir(path));
@@ -946,14 +1037,20 @@ private slots:
         QCOMPARE(int(favorites.readFailure()), failure);
         QCOMPARE(int(machines.readFailure()), failure);
         QCOMPARE(favorites.property("readFailure").toInt(), failure);
-        // Asked again while nothing has changed: still empty, still saying why.
+        // Asked again while nothing has changed: still empty, still saying why. A retry, which a
+        // page makes while it says that the file is locked, does not wait for the lock.
         favorites.ensureRead();
+        QElapsedTimer clock;
+        clock.start();
+        favorites.retryRead();
+        QVERIFY2(clock.elapsed() < DataBase::LockWaitMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(int(favorites.readFailure()), failure);
         QCOMPARE(favorites.rowCount(), 0);
+        QCOMPARE(failureChanged.count(), 0);
 
         if (locked) {
-            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
-            favorites.ensureRead();
+            QVERIFY(other.release());
+            favorites.retryRead();
             machines.ensureRead();
             QCOMPARE(favorites.rowCount(), 1);
             QCOMPARE(machines.rowCount(), 1);
@@ -964,16 +1061,17 @@ private slots:
             // A list that holds its rows is not read again.
             QSignalSpy reset(&favorites, &QAbstractItemModel::modelReset);
             favorites.ensureRead();
+            favorites.retryRead();
             QCOMPARE(reset.count(), 0);
         } else {
+            // Only a lock passes: a list that cannot be opened is not retried.
+            QSignalSpy reset(&favorites, &QAbstractItemModel::modelReset);
+            favorites.retryRead();
+            QCOMPARE(reset.count(), 0);
             db.closeDataBase();
             QVERIFY(QDir().rmdir(path));
             QVERIFY(QFile::rename(path + QStringLiteral(".aside"), path));
         }
-        lock = QSqlQuery();
-        other.close();
-        other = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("other"));
     }
 
     // Once the check has found the file damaged, every write is refused before any statement
@@ -981,42 +1079,160 @@ private slots:
     // goes on.
     void writesIntoADamagedFileAreRefused()
     {
-        storeFileToDamage();
-        // The last page of favorites damaged; the machines' page is whole.
-        QFile file(DataBase::dataBasePath());
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.seek(file.size() - 4096 + 8) && file.write(QByteArray(32, '\xff')) == 32);
-        file.close();
-        const QByteArray damaged = readFile(DataBase::dataBasePath());
+        const QByteArray damaged = damageLastFavoritePage();
+        QVERIFY(!damaged.isEmpty());
 
         DataBase db;
         QVERIFY(db.connectToDataBase());
         MachineModel machines;
         machines.followWrites(&db);
         QCOMPARE(machines.rowCount(), 1);
-        const int machineId = machines.getId(0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: "));
         db.checkIntegrity();
         QVERIFY(db.isDamaged());
         QSignalSpy refused(&db, &DataBase::writeRefused);
 
-        const QVector<QPair<const char *, std::function<bool()>>> writes {
-            {"insert machine",
-             [&] { return db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""); }},
-            {"update machine",
-             [&] { return db.updateMachineRecord(machineId, "M9", "Big", "", 0, 0, "Siemens", 7, ""); }},
-            {"remove machine", [&] { return db.removeMachineRecord(machineId); }},
-            {"insert tool favorite", [&] { return insertLaserFavorite(db); }},
-            {"insert touch-probe favorite", [&] { return insertProbeFavorite(db); }},
-            {"remove favorite", [&] { return db.removeFavoriteRecord(1); }},
-        };
-        for (const auto &write : writes) {
+        const auto writes = writesOf(db, machines.getId(0), 1);
+        for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
             QTest::ignoreMessage(QtDebugMsg, "Refused: the database is damaged");
-            QVERIFY2(!write.second(), write.first);
+            QVERIFY2(!write.value()(), qPrintable(write.key()));
+            QVERIFY(db.failureAnnounced());
         }
         QCOMPARE(refused.count(), writes.size());
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
+        QVERIFY(searchLaserFavorite(db, 7));
+        db.closeDataBase();
+        QCOMPARE(readFile(DataBase::dataBasePath()), damaged);
+    }
+
+    // Another program holds a lock on the file: a write lock (it writes), or an exclusive one (it
+    // commits). No statement waits longer for it than a read does: a write fails within a few
+    // hundred milliseconds and tells the window that the file is locked; a list says so just as
+    // quickly. Once the lock is gone the same write succeeds.
+    void lockOfAnotherProgramIsWaitedForBriefly_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("succeeds");
+        DataBase db;
+        const QStringList writes = writesOf(db, 0, 0).keys();
+        for (const char *lock : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+            for (const QString &write : writes)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(lock, write)))
+                    << lock << write << false;
+            // A write lock leaves reading to the others.
+            const bool readable = QLatin1String(lock) == QLatin1String("BEGIN IMMEDIATE");
+            for (const char *read : {"read favorites", "read machines"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(lock, read)))
+                    << lock << read << readable;
+        }
+    }
+
+    void lockOfAnotherProgramIsWaitedForBriefly()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, operation);
+        QFETCH(bool, succeeds);
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(storeOneOfEach(db));
+        db.checkIntegrity();
+        db.endStartUp();
+        FavoritesModel favorites;
+        MachineModel machines;
+        QCOMPARE(favorites.rowCount(), 1);
+        QCOMPARE(machines.rowCount(), 1);
+        auto operations = writesOf(db, machines.getId(0), favorites.getId(0));
+        const auto read = [](SqlRowModel &model) {
+            model.updateModel();
+            return model.readFailure() == SqlRowModel::NoFailure && model.rowCount() == 1;
+        };
+        operations.insert(QStringLiteral("read favorites"), [&] { return read(favorites); });
+        operations.insert(QStringLiteral("read machines"), [&] { return read(machines); });
+        const bool write = !operation.startsWith(QLatin1String("read"));
+
+        OtherProgram other(lock);
+        QVERIFY(other.holdsTheLock());
+        const QByteArray before = readFile(DataBase::dataBasePath());
+        QSignalSpy locked(&db, &DataBase::writeLocked);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(operations.value(operation)(), succeeds);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        if (write) {
+            QCOMPARE(locked.count(), 1);
+            QVERIFY(db.failureAnnounced());
+            QCOMPARE(db.property("failureAnnounced").toBool(), true);
+        } else {
+            const bool saysLocked = favorites.readFailure() == SqlRowModel::Locked
+                || machines.readFailure() == SqlRowModel::Locked;
+            QCOMPARE(saysLocked, !succeeds);
+        }
+        QCOMPARE(readFile(DataBase::dataBasePath()), before);
+
+        // Once the other program lets go, the same operation succeeds.
+        QVERIFY(other.release());
+        QVERIFY(operations.value(operation)());
+        QVERIFY(!db.failureAnnounced());
+        QCOMPARE(locked.count(), write ? 1 : 0);
+    }
+
+    // When another program holds the file locked at the one check after the start, the check is
+    // given up, and the file must pass it before anything is written into it: a damaged file is
+    // then found damaged at the first write, of whatever kind, and stays byte for byte as it was.
+    // While the lock lasts, the write is refused as locked.
+    void damagedFileLockedAtTheCheckIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("lockedAtTheWrite");
+        DataBase db;
+        for (const QString &operation : writesOf(db, 0, 0).keys()) {
+            QTest::newRow(qPrintable(operation)) << operation << false;
+            QTest::newRow(qPrintable(operation + QStringLiteral(", still locked"))) << operation << true;
+        }
+    }
+
+    void damagedFileLockedAtTheCheckIsNeverWritten()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, lockedAtTheWrite);
+        const QByteArray damaged = damageLastFavoritePage();
+        QVERIFY(!damaged.isEmpty());
+
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        MachineModel machines;
+        QCOMPARE(machines.rowCount(), 1);
+        QSignalSpy refused(&db, &DataBase::writeRefused);
+        QSignalSpy locked(&db, &DataBase::writeLocked);
+        const auto writes = writesOf(db, machines.getId(0), 1);
+
+        OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other.holdsTheLock());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^The database is locked by another program: "));
+        db.checkIntegrity();
+        QVERIFY(!db.isDamaged());
+        if (lockedAtTheWrite) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^The database is locked by another program: "));
+            QVERIFY(!writes.value(operation)());
+            QCOMPARE(locked.count(), 1);
+            QVERIFY(db.failureAnnounced());
+            QVERIFY(!db.isDamaged());
+        }
+        QVERIFY(other.release());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: "));
+        QVERIFY(!writes.value(operation)());
+        QVERIFY(db.isDamaged());
+        QVERIFY(db.failureAnnounced());
+        QCOMPARE(refused.count(), 1);
+        // Every other kind of write is refused too, and reading goes on.
+        for (auto write = writes.cbegin(); write != writes.cend(); ++write)
+            QVERIFY2(!write.value()(), qPrintable(write.key()));
+        QCOMPARE(refused.count(), writes.size() + 1);
         QVERIFY(searchLaserFavorite(db, 7));
         db.closeDataBase();
         QCOMPARE(readFile(DataBase::dataBasePath()), damaged);

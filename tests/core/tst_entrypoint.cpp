@@ -1,6 +1,6 @@
 // The program's own entry point, run in a child process with its window: ended by the system it
 // still quits normally and saves the settings; a damaged database and a settings file that cannot
-// be read show their error in the window.
+// be read or is read-only show their error in the window.
 #include "datafolder.h"
 #include "datamanager.h"
 #include "settingsdata.h"
@@ -176,22 +176,50 @@ private slots:
         QCOMPARE(readFile(dataBaseFile()), damaged);
     }
 
-    // A settings file that cannot be read is reported in the window, and the quit does not
-    // write over it.
-    void unreadableSettingsFileShowsAnError()
+    // A settings file that cannot be read, or that its owner made read-only, is reported in the
+    // window once, and the quit does not write over it.
+    void settingsFileKeptAsItIsShowsAnError_data()
     {
-        QVERIFY(QDir().mkpath(settingsFile() + QStringLiteral("/inside")));
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder in its place")
+            << true
+            << "Error:\\nThe settings file cannot be read.\\nIt is left as it "
+               "is; changes\\nto the settings are not saved";
+        QTest::newRow("read-only file") << false
+                                        << "Error:\\nThe settings file is read-only.\\nIt is left as it is; "
+                                           "changes\\nto the settings are not saved";
+    }
+
+    void settingsFileKeptAsItIsShowsAnError()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, message);
+        const QByteArray content("{\"disclaimerAccept\": true, \"language\": 0, \"indexOfMeasurement\": 0}");
+        if (folder) {
+            QVERIFY(QDir().mkpath(settingsFile() + QStringLiteral("/inside")));
+        } else {
+            writeFile(settingsFile(), content);
+            QVERIFY(QFile::setPermissions(settingsFile(),
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
         QProcess child;
         startChild(child);
         QByteArray line;
         QVERIFY2(waitForLine(child, "error ", &line), child.readAllStandardError().constData());
-        QCOMPARE(QString::fromUtf8(line.mid(6)),
-                 QStringLiteral("Error:\\nThe settings file cannot be read.\\nIt is left as it is; "
-                                "changes\\nto the settings are not saved"));
+        QCOMPARE(QString::fromUtf8(line.mid(6)), message);
         endChild(child, SIGTERM);
         const QByteArray log = child.readAllStandardError();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, log.constData());
-        QVERIFY(QFileInfo(settingsFile() + QStringLiteral("/inside")).isDir());
+        if (folder) {
+            QVERIFY(QFileInfo(settingsFile() + QStringLiteral("/inside")).isDir());
+        } else {
+            QCOMPARE(readFile(settingsFile()), content);
+            // Owner, group and others; the bits for this user follow from them.
+            const QFile::Permissions notForThisUser(0xf0ff);
+            QCOMPARE(QFileInfo(settingsFile()).permissions() & notForThisUser,
+                     QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
         QVERIFY2(!log.contains("Bytes of SettingsData written"), log.constData());
     }
 };

@@ -134,6 +134,31 @@ private slots:
                                {"minimumConfidence", 0.75}}));
     }
 
+    // The ends of the ranges a file may hold are read back as they were saved.
+    void rangeEndsSurviveARestart_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("confidence 1") << "minimumConfidence" << QVariant(1.0);
+        QTest::newRow("confidence 0") << "minimumConfidence" << QVariant(0.0);
+        QTest::newRow("language 13") << "language" << QVariant(13);
+        QTest::newRow("control 7") << "defaultControl" << QVariant(7);
+        QTest::newRow("machine type 1") << "defaultMachineType" << QVariant(1);
+    }
+
+    void rangeEndsSurviveARestart()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        {
+            DataManager manager;
+            QVERIFY(manager.settingsData()->setProperty(qPrintable(key), value));
+            manager.saveData();
+        }
+        DataManager manager;
+        QCOMPARE(manager.settingsData()->toMap().value(key), value);
+    }
+
     void damagedFileKeepsDefaults_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -304,18 +329,35 @@ private slots:
     }
 
     // A settings file that is there but cannot be read may hold what the user set: it is kept as
-    // it is, reported once and flagged for the window, and no save writes over it. A write-only
-    // file is read by a child that runs as an ordinary user, since root reads it regardless.
-    void unreadableSettingsFileIsNeverWrittenOver_data()
+    // it is, reported once and flagged for the window, and no save writes over it. So is one that
+    // this user may read but not write (another user's, in a folder this user may write). Such
+    // files are met by a child that runs as an ordinary user, since root reads and writes them
+    // regardless.
+    void fileThisUserMayNotWriteIsNeverWrittenOver_data()
     {
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("folder in its place") << true;
-        QTest::newRow("write-only file") << false;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("folder in its place") << "folder" << 0 << "settingsFileUnreadable"
+                                             << "Couldn't open file:  \"%1\"";
+        QTest::newRow("write-only file") << "file" << 0200 << "settingsFileUnreadable"
+                                         << "Couldn't open file:  \"%1\"";
+        QTest::newRow("another user's file")
+            << "another user's" << 0644 << "settingsFileReadOnly"
+            << "The settings file is read-only, nothing set now is saved: \"%1\"";
     }
 
-    void unreadableSettingsFileIsNeverWrittenOver()
+    void fileThisUserMayNotWriteIsNeverWrittenOver()
     {
-        QFETCH(bool, folder);
+        QFETCH(QString, kind);
+        QFETCH(int, mode);
+        QFETCH(QString, flag);
+        QFETCH(QString, report);
+        const bool folder = kind == QLatin1String("folder");
+        const bool othersFile = kind == QLatin1String("another user's");
+        if (othersFile && ::geteuid() != 0)
+            QSKIP("Only root can lay another user's file into this user's folder");
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString root = home.path() + QStringLiteral("/tarnwick");
@@ -327,10 +369,14 @@ private slots:
             writeFile(file, content);
         QVERIFY(QDir().mkpath(root + QStringLiteral("/data")));
         if (!folder)
-            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0200) == 0);
-        // The child's user owns the folders: only the file's mode keeps it from reading.
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(mode)) == 0);
+        // The child's user owns the folders, and but for another user's file the file too: only the
+        // file's mode and owner keep it from reading or writing.
         if (::geteuid() == 0) {
-            for (const QString &path : {home.path(), root, root + QStringLiteral("/data"), file})
+            QStringList paths {home.path(), root, root + QStringLiteral("/data")};
+            if (!othersFile)
+                paths << file;
+            for (const QString &path : paths)
                 QVERIFY2(::chown(QFile::encodeName(path).constData(), kOrdinaryUser, kOrdinaryUser) == 0,
                          qPrintable(path));
         }
@@ -339,20 +385,146 @@ private slots:
         const QString output = runChild(kUnreadableChildVariable, &normalExit, home.path());
         QVERIFY2(normalExit, qPrintable(output));
 
-        QVERIFY2(output.contains(QLatin1String("settingsFileUnreadable true")), qPrintable(output));
-        QCOMPARE(output.count(QStringLiteral("Couldn't open file:  \"%1\"").arg(file)), 1);
-        QCOMPARE(output.count(QLatin1String("Couldn't")), 1);
+        for (const char *name : {"settingsFileUnreadable", "settingsFileReadOnly"})
+            QVERIFY2(output.contains(QStringLiteral("%1 %2").arg(
+                         QLatin1String(name), flag == QLatin1String(name) ? "true" : "false")),
+                     qPrintable(output));
+        QCOMPARE(output.count(report.arg(file)), 1);
+        QCOMPARE(output.count(QLatin1String("Couldn't")), othersFile ? 0 : 1);
         QVERIFY2(!output.contains(QLatin1String("Bytes of SettingsData written")), qPrintable(output));
         if (folder) {
             QVERIFY(QFileInfo(file + QStringLiteral("/inside")).isDir());
         } else {
             QCOMPARE(readFile(file), content);
-            struct stat status {};
+            struct stat status = {};
             QVERIFY(::stat(QFile::encodeName(file).constData(), &status) == 0);
-            QCOMPARE(status.st_mode & 07777, mode_t(0200));
+            QCOMPARE(status.st_mode & 07777, mode_t(mode));
+            QCOMPARE(status.st_uid,
+                     othersFile             ? uid_t(0)
+                         : ::geteuid() == 0 ? uid_t(kOrdinaryUser)
+                                            : ::geteuid());
         }
         QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({"data", "tarnwickSettingsData.json"}));
+    }
+
+    // A read-only settings file (no write bit for its owner, which holds for root too) is kept as
+    // the user made it, as are the links that lead to the settings in another folder: a start
+    // reads it, the quit writes nothing of the run. A link is never replaced: the save writes the
+    // file it leads to (beside which its temporary file lies) and keeps that file's mode. A link
+    // that leads nowhere (its folder not there now) counts as a file that cannot be read.
+    void readOnlyAndLinkedFilesAcrossAStartAndQuit_data()
+    {
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("file 0600") << 0 << 0600 << true;
+        QTest::newRow("file 0444") << 0 << 0444 << false;
+        QTest::newRow("file 0400") << 0 << 0400 << false;
+        QTest::newRow("file 0464, owner may not write") << 0 << 0464 << false;
+        QTest::newRow("link to a file 0640") << 1 << 0640 << true;
+        QTest::newRow("link to a file 0444") << 1 << 0444 << false;
+        QTest::newRow("link to a link to a file 0600") << 2 << 0600 << true;
+        QTest::newRow("link to nothing") << 1 << -1 << false;
+    }
+
+    void readOnlyAndLinkedFilesAcrossAStartAndQuit()
+    {
+        QFETCH(int, links);
+        QFETCH(int, mode);
+        QFETCH(bool, saved);
+        // With links the settings lie in another folder, through a link in a third one.
+        const QString elsewhere = QFileInfo(dataRoot()).absolutePath() + QStringLiteral("/kept settings");
+        QDir(elsewhere).removeRecursively();
+        QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/links")));
+        QVERIFY(QDir().mkpath(dataRoot()));
+        const QString target = links > 0 ? elsewhere + QStringLiteral("/settings.json") : settingsFile();
+        const QByteArray content("{\"language\": 3, \"disclaimerAccept\": true}");
+        if (mode >= 0) {
+            writeFile(target, content);
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(mode)) == 0);
+        }
+        if (links == 2) {
+            // A relative link to the file, and the settings file an absolute link to that link.
+            const QString middle = elsewhere + QStringLiteral("/links/middle.json");
+            QVERIFY(QFile::link(QStringLiteral("../settings.json"), middle));
+            QVERIFY(QFile::link(middle, settingsFile()));
+        } else if (links == 1) {
+            QVERIFY(QFile::link(target, settingsFile()));
+        }
+        // The file's or the link's own status (not the file a link leads to).
+        const auto status = [](const QString &path) {
+            struct stat result = {};
+            if (::lstat(QFile::encodeName(path).constData(), &result) != 0)
+                result = {};
+            return result;
+        };
+        const struct stat before = status(target);
+        const struct stat linkBefore = status(settingsFile());
+        const QString linkTarget = QFileInfo(settingsFile()).symLinkTarget();
+
+        {
+            if (mode < 0)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't open file: "));
+            DataManager manager;
+            QCOMPARE(manager.settingsFileReadOnly(), !saved && mode >= 0);
+            QCOMPARE(manager.property("settingsFileReadOnly").toBool(), manager.settingsFileReadOnly());
+            QCOMPARE(manager.settingsFileUnreadable(), mode < 0);
+            QCOMPARE(manager.settingsData()->language(), mode >= 0 ? 3 : -1);
+            manager.settingsData()->setLanguage(5);
+            manager.saveData();
+        }
+
+        const struct stat after = status(target);
+        if (saved) {
+            QVERIFY(readFile(target).contains("\"language\": 5,"));
+            QCOMPARE(after.st_mode & 07777, mode_t(mode));
+        } else if (mode < 0) {
+            QVERIFY(!QFile::exists(target));
+        } else {
+            QCOMPARE(readFile(target), content);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_mtime, before.st_mtime);
+        }
+        if (links > 0) {
+            const struct stat linkAfter = status(settingsFile());
+            QVERIFY(S_ISLNK(linkAfter.st_mode));
+            QCOMPARE(linkAfter.st_ino, linkBefore.st_ino);
+            QCOMPARE(QFileInfo(settingsFile()).symLinkTarget(), linkTarget);
+        }
+        // No file left behind, beside the link or beside the file.
+        const QDir::Filters everything = QDir::AllEntries | QDir::System | QDir::Hidden
+            | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(dataRoot()).entryList(everything), QStringList({"data", "tarnwickSettingsData.json"}));
+        if (links > 0)
+            QCOMPARE(QDir(elsewhere).entryList(everything),
+                     mode >= 0 ? QStringList({"links", "settings.json"}) : QStringList {"links"});
+
+        // The next start reads what the last one kept.
+        if (mode < 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't open file: "));
+        DataManager manager;
+        QCOMPARE(manager.settingsData()->language(), saved ? 5 : mode >= 0 ? 3 : -1);
+        QDir(elsewhere).removeRecursively();
+    }
+
+    // A save whose text the disk does not confirm (the sync fails: here, because the file it
+    // writes is no file but a device) keeps the old file.
+    void failedSyncKeepsTheOldFile()
+    {
+        writeFile(settingsFile(), "{\"language\": 3}");
+        QVERIFY(::chmod(QFile::encodeName(settingsFile()).constData(), 0600) == 0);
+        DataManager manager;
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), manager.savingFilePath()));
+        manager.settingsData()->setLanguage(5);
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(
+                QStringLiteral("Couldn't write file \"%1\" \"Invalid argument\"").arg(settingsFile())));
+        manager.saveData();
+        QCOMPARE(readFile(settingsFile()), QByteArray("{\"language\": 3}"));
+        QCOMPARE(settingsFileNames(), QStringList {"tarnwickSettingsData.json"});
     }
 
     void fullDiskKeepsTheOldFile()
@@ -411,7 +583,8 @@ private slots:
         QVERIFY(QDir().mkpath(leftover + QStringLiteral("/inside")));
         QTest::ignoreMessage(
             QtWarningMsg,
-            qPrintable(QStringLiteral("Couldn't remove the leftover of an unfinished save: \"%1\"").arg(leftover)));
+            qPrintable(
+                QStringLiteral("Couldn't remove the leftover of an unfinished save: \"%1\"").arg(leftover)));
         DataManager manager;
         manager.settingsData()->setLanguage(7);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't open file to write"));
@@ -479,12 +652,14 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (qEnvironmentVariableIsSet(kUnreadableChildVariable)) {
-        // Child run of the unreadable-file test: as an ordinary user, start and save twice.
+        // Child run of the test of files this user may not write: as an ordinary user, start and
+        // save twice.
         if (::geteuid() == 0
             && (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0))
             return 3;
         DataManager manager;
         std::printf("settingsFileUnreadable %s\n", manager.settingsFileUnreadable() ? "true" : "false");
+        std::printf("settingsFileReadOnly %s\n", manager.settingsFileReadOnly() ? "true" : "false");
         std::fflush(stdout);
         manager.settingsData()->setLanguage(5);
         manager.saveData();

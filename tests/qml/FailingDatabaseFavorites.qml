@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import "qrc:/qml"
 
-// The favorites list in front of a database whose deletions all fail; it counts them. The root
-// holds the window globals that the list reads by name, with the main window's values.
+// The favorites list in front of a database whose deletions all fail; it counts them and keeps
+// the error messages shown. The root holds the window globals that the list reads by name, with
+// the main window's values.
 Item {
     id: appWindow
 
@@ -14,6 +15,11 @@ Item {
     readonly property FontLoader primaryFont: FontLoader { source: "qrc:/fonts/Roboto-Light.ttf" }
 
     property int removeCalls: 0
+    property var errors: []
+
+    function showError(text) {
+        errors = errors.concat([text])
+    }
 
     width: 410
     height: 680

@@ -75,10 +75,18 @@ TestCase {
         var ticks = road.tick || []
         for (var t = 0; t < ticks.length; ++t)
             flow.field(form, ticks[t]).checked = true
-        tryVerify(function () { return flow.groupsAtRest(form) }, 5000, "the form's panes come to rest")
+        comeToRest(form, "the form's panes come to rest")
         flow.window.requestActivate()
         tryVerify(function () { return flow.window.active }, 2000)
         return form
+    }
+
+    // Waits until the panes of `form` have come to rest and the window has placed the rows below
+    // them, which it does in the frame after a pane's last step: a tap measured before that frame
+    // (on a busy machine frames come slowly) would scroll to where a row was, not where it is.
+    function comeToRest(form, what) {
+        tryVerify(function () { return flow.groupsAtRest(form) }, 5000, what)
+        verify(testSupport.nextFrame(flow.window.contentItem), "a frame places the rows")
     }
 
     // The number fields of a form, shown or not.

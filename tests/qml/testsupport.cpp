@@ -205,13 +205,13 @@ void TestSupport::setDataBase(DataBase *dataBase)
     m_dataBase = dataBase;
 }
 
-bool TestSupport::holdDatabaseLock(bool hold)
+bool TestSupport::holdDatabaseLock(bool hold, const QString &lock)
 {
     const QString name = QStringLiteral("lock of another program");
     if (hold) {
         m_lockHolder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         m_lockHolder.setDatabaseName(DataBase::dataBasePath());
-        return m_lockHolder.open() && QSqlQuery(m_lockHolder).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        return m_lockHolder.open() && QSqlQuery(m_lockHolder).exec(lock);
     }
     const bool released = QSqlQuery(m_lockHolder).exec(QStringLiteral("ROLLBACK"));
     m_lockHolder.close();

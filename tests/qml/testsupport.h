@@ -47,8 +47,10 @@ public:
     // The application's database, which the two functions below act on.
     void setDataBase(DataBase *dataBase);
     // While `hold` is true a connection of its own keeps the database file locked, as another
-    // program writing to it would. False when the lock could not be taken or let go.
-    Q_INVOKABLE bool holdDatabaseLock(bool hold);
+    // program committing to it would ("BEGIN EXCLUSIVE": nothing can be read or written), or one
+    // writing to it ("BEGIN IMMEDIATE": the file can still be read). False when the lock could not
+    // be taken or let go.
+    Q_INVOKABLE bool holdDatabaseLock(bool hold, const QString &lock = QStringLiteral("BEGIN EXCLUSIVE"));
     // True: moves the database file aside, puts a folder at its path and connects the
     // application's database again, as a start would find it. False: puts the file back and
     // connects again. False when a step failed.

@@ -206,7 +206,8 @@ TestCase {
         compare(icon.x + icon.width / 2, data.position > 0 ? 42 : row.width - 42)
     }
 
-    // A database that refuses the deletion: the row collapses and comes back, closed.
+    // A database that refuses the deletion: the row collapses and comes back, closed, and the
+    // error band says so, as for a machine.
     Component { id: failingList; FailingDatabaseFavorites { } }
 
     function test_failedDeleteKeepsTheRow() {
@@ -221,6 +222,7 @@ TestCase {
         tryVerify(function () { return row.swipe.complete })
         row.clicked()
         compare(item.removeCalls, 1)
+        compare(item.errors, ["DataBase remove error"])
         tryVerify(function () { return row.height === row.implicitHeight && !row.swipe.complete }, 3000,
                   "the row opens again")
         compare(view.count, 2)

@@ -129,7 +129,7 @@ FormsFeedbackCase {
         useLanguage(0)
         var form = openForm(data.form, 731, 411)
         flow.fill(form, data.fill || {})
-        tryVerify(function () { return flow.groupsAtRest(form) }, 5000, "the panes the values open come to rest")
+        comeToRest(form, "the panes the values open come to rest")
         var fields = numberFields(form)
         var done = flow.field(form, "buttonDone")
         var holding = fields.filter(function (f) { return f.holdsDoneBack })

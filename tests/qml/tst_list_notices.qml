@@ -4,15 +4,19 @@ import QtTest 1.2
 // The favorites list, the machines list and the machine list of a selection page when they have
 // no row to show: without rows they say so and how to add one, and a row stored then shows at
 // once; while the database cannot be read they say why instead of showing an empty list, and
-// they fill when they are shown again once it can be read.
+// they fill once it can be read: by themselves when another program's lock is gone, else when
+// they are shown again. A row whose deletion the database refuses comes back, and the window
+// says why.
 FrameTestCase {
     id: testCase
     name: "ListNotices"
 
     FavoriteRows { id: stored; test: testCase }
+    RowSwipe { id: rows; test: testCase }
 
     property bool lockHeld: false
     property bool folderPut: false
+    property bool readOnly: false
 
     readonly property string selectionGap: "\n\n\n\n\n\n"
 
@@ -23,8 +27,11 @@ FrameTestCase {
             verify(testSupport.holdDatabaseLock(false))
         if (folderPut)
             verify(testSupport.putFolderAtDatabasePath(false))
+        if (readOnly)
+            compare(testSupport.runSql("PRAGMA query_only = 0"), [])
         lockHeld = false
         folderPut = false
+        readOnly = false
         stored.clear()
     }
 
@@ -127,17 +134,71 @@ FrameTestCase {
         tryVerify(function () { return notice.visible })
         compare(notice.text, data.text)
 
-        // Once the file can be read, the list fills when it is shown again.
-        if (data.locked)
+        // Once the file can be read, the list fills: by itself once another program's lock is
+        // gone, else when it is shown again.
+        if (data.locked) {
             lockHeld = !testSupport.holdDatabaseLock(false)
-        else
+        } else {
             folderPut = !testSupport.putFolderAtDatabasePath(false)
+            leave()
+            page = showList(data.entry)
+            list = findChild(page, data.entry.list)
+        }
         verify(!lockHeld && !folderPut)
-        leave()
-        page = showList(data.entry)
-        list = findChild(page, data.entry.list)
-        tryCompare(list, "count", 1)
+        tryCompare(list, "count", 1, 5000)
         verify(list.visible)
         tryVerify(function () { return !findChild(page, data.entry.notice).visible })
+    }
+
+    // The shown row of the list of `entry`, of the one machine or favorite stored.
+    function shownRow(page, entry) {
+        var list = findChild(page, entry.list)
+        tryCompare(list, "count", 1)
+        var row = null
+        tryVerify(function () { row = list.itemAtIndex(0); return row !== null && row.visible })
+        return row
+    }
+
+    function errorText() {
+        var popup = app.popup("popupError")
+        tryVerify(function () { return popup.visible })
+        return app.find("errorLabel").text
+    }
+
+    // A deletion the database refuses: the row comes back, and the error band says why, on every
+    // list alike. Another program writing to the file holds it locked; a database that takes no
+    // writes (a full disk, a read-only file) refuses it without a reason of its own.
+    function test_refusedDeleteSaysWhy_data() {
+        var cases = []
+        for (var i = 0; i < lists.length; ++i) {
+            cases.push({ tag: lists[i].tag + ", locked", entry: lists[i], locked: true,
+                         text: "The database is locked by another program" })
+            cases.push({ tag: lists[i].tag + ", read-only", entry: lists[i], locked: false,
+                         text: "DataBase remove error" })
+        }
+        return cases
+    }
+
+    function test_refusedDeleteSaysWhy(data) {
+        storeOneOfEach()
+        var page = showList(data.entry)
+        var row = shownRow(page, data.entry)
+        if (data.locked) {
+            lockHeld = testSupport.holdDatabaseLock(true, "BEGIN IMMEDIATE")
+            verify(lockHeld, "another program writes to the file")
+        } else {
+            compare(testSupport.runSql("PRAGMA query_only = 1"), [])
+            readOnly = true
+        }
+        rows.open(row)
+        var tapped = Date.now()
+        mouseClick(row)
+        verify(Date.now() - tapped < 1000, "the tap is answered at once")
+        compare(errorText(), data.text)
+        tryVerify(function () { return row.height === row.implicitHeight && !row.swipe.complete }, 3000,
+                  "the row comes back")
+        compare(findChild(page, data.entry.list).count, 1)
+        compare(favoritesModel.rowCount(), 1)
+        compare(machineModel.rowCount(), 1)
     }
 }

@@ -6,6 +6,16 @@ FrameTestCase {
     name: "MachineForm"
 
     readonly property url failingFormUrl: Qt.resolvedUrl("FailingDatabaseMachineForm.qml")
+    // True while the test holds a lock on the database as another program would.
+    property bool lockHeld: false
+
+    function cleanup() {
+        app.stop()
+        win = null
+        if (lockHeld)
+            verify(testSupport.holdDatabaseLock(false), "the lock is let go")
+        lockHeld = false
+    }
 
     function field(form, name) {
         return findChild(form, name)
@@ -258,6 +268,46 @@ FrameTestCase {
         compare(form.updateCalls, 2)
         compare(form.insertCalls, 0, "no second machine")
         verify(form.machineEditMode)
+    }
+
+    // Another program writes to the database: Save answers within a few hundred milliseconds that
+    // the database is locked, the form stays open with what was typed, and Save stores it once the
+    // lock is gone.
+    function test_save_under_a_lock_of_another_program_data() {
+        return [
+            { tag: "add", editing: false, success: "Machine saved" },
+            { tag: "edit", editing: true, success: "Machine updated" }
+        ]
+    }
+
+    function test_save_under_a_lock_of_another_program(data) {
+        if (data.editing)
+            addMachine({ name: "Stored" })
+        var host = data.editing ? showProduct(2) : openAddForm(2)
+        var form = data.editing ? openEditForm(host, 0) : topPage(host)
+        fill(form, { name: "Typed", location: "Hall 3", control: 2 })
+        verify(testSupport.holdDatabaseLock(true, "BEGIN IMMEDIATE"), "another program writes to the file")
+        lockHeld = true
+        var tapped = Date.now()
+        mouseClick(findChild(form, "buttonSave"))
+        var answered = Date.now() - tapped
+        verify(answered < 1000, "answered after " + answered + " ms")
+        compare(errorText(), "The database is locked by another program")
+        waitIdle(host)
+        compare(topPage(host), form, "the form stays open")
+        compare(field(form, "nameTextField").text, "Typed")
+        compare(field(form, "locationTextField").text, "Hall 3")
+        compare(form.machineEditMode, data.editing)
+        lockHeld = !testSupport.holdDatabaseLock(false)
+        verify(!lockHeld, "the lock is let go")
+
+        save(host)
+        compare(successText(), data.success)
+        compare(host.depth, 1)
+        machineModel.updateModel()
+        compare(machineModel.rowCount(), 1)
+        compare(machineRow(0).name, "Typed")
+        compare(machineRow(0).location, "Hall 3")
     }
 
     function test_failed_insert_keeps_the_form() {

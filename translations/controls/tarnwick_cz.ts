@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>Přejetím zpět zrušíte</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Chyba odstranění z databáze</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>Zum Abbrechen zurückwischen</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Fehler beim Entfernen aus der Datenbank</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>Swipe back to cancel</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>DataBase remove error</translation>
+    </message>
 </context>
 </TS>

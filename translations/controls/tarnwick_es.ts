@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>Deslice hacia atrás para cancelar</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Error al eliminar de la base de datos</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>Húzza vissza a megszakításhoz</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Hiba az adatbázisból való törléskor</translation>
+    </message>
 </context>
 </TS>

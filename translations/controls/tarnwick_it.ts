@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>Scorrere indietro per annullare</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Errore di rimozione dal database</translation>
+    </message>
 </context>
 </TS>

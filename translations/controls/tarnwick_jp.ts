@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>元に戻すとキャンセルします</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>データベースからの削除エラー</translation>
+    </message>
 </context>
 </TS>

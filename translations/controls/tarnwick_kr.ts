@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>취소하려면 다시 밀어 주십시오</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>데이터베이스 삭제 오류</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>Przesuń z powrotem, aby anulować</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Błąd usuwania z bazy danych</translation>
+    </message>
 </context>
 </TS>

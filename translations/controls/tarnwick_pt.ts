@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>Deslize de volta para cancelar</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Erro ao remover da base de dados</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>Glisați înapoi pentru a anula</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Eroare la ștergerea din baza de date</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>Проведите обратно для отмены</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Ошибка удаления из базы данных</translation>
+    </message>
 </context>
 </TS>

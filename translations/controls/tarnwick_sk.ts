@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>Potiahnutím späť zrušíte</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>Chyba odstránenia z databázy</translation>
+    </message>
 </context>
 </TS>

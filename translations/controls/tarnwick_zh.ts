@@ -95,5 +95,9 @@
         <source>Swipe back to cancel</source>
         <translation>滑回以取消</translation>
     </message>
+    <message>
+        <source>DataBase remove error</source>
+        <translation>数据库删除错误</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,19 @@ Soubor nastavení nelze přečíst.
 Zůstává beze změny; změny
 nastavení se neukládají</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Databáze je zamčena jiným programem</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Chyba:
+Soubor nastavení je jen pro čtení.
+Zůstává beze změny; změny
+nastavení se neukládají</translation>
+    </message>
 </context>
 </TS>

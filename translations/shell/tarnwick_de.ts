@@ -140,5 +140,19 @@ Die Einstellungsdatei ist nicht lesbar.
 Sie bleibt unverändert; Änderungen
 werden nicht gespeichert</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Die Datenbank ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Fehler:
+Die Einstellungsdatei ist schreibgeschützt.
+Sie bleibt unverändert; Änderungen
+werden nicht gespeichert</translation>
+    </message>
 </context>
 </TS>

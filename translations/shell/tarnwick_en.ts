@@ -140,5 +140,19 @@ The settings file cannot be read.
 It is left as it is; changes
 to the settings are not saved</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>The database is locked by another program</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,19 @@ No se puede leer el archivo de ajustes.
 Se deja tal como está; los cambios
 de los ajustes no se guardan</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>La base de datos está bloqueada por otro programa</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Error:
+El archivo de ajustes es de solo lectura.
+Se deja tal como está; los cambios
+de los ajustes no se guardan</translation>
+    </message>
 </context>
 </TS>

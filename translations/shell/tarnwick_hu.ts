@@ -140,5 +140,19 @@ A beállításfájl nem olvasható.
 Változatlan marad; a beállítások
 módosításai nem mentődnek</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Az adatbázist egy másik program zárolja</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Hiba:
+A beállításfájl csak olvasható.
+Változatlan marad; a beállítások
+módosításai nem mentődnek</translation>
+    </message>
 </context>
 </TS>

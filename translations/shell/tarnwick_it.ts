@@ -140,5 +140,19 @@ Impossibile leggere il file delle impostazioni.
 Resta invariato; le modifiche
 alle impostazioni non vengono salvate</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Il database è bloccato da un altro programma</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Errore:
+Il file delle impostazioni è di sola lettura.
+Resta invariato; le modifiche
+alle impostazioni non vengono salvate</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,19 @@ to the settings are not saved</source>
 ファイルはそのまま残ります。
 設定の変更は保存されません</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>データベースは別のプログラムによってロックされています</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>エラー:
+設定ファイルは読み取り専用です。
+ファイルはそのまま残ります。
+設定の変更は保存されません</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,19 @@ to the settings are not saved</source>
 파일은 그대로 유지되며
 설정 변경 사항은 저장되지 않습니다</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>데이터베이스가 다른 프로그램에 의해 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>오류:
+설정 파일이 읽기 전용입니다.
+파일은 그대로 유지되며
+설정 변경 사항은 저장되지 않습니다</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,19 @@ Nie można odczytać pliku ustawień.
 Plik pozostaje bez zmian; zmiany
 ustawień nie są zapisywane</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Baza danych jest zablokowana przez inny program</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Błąd:
+Plik ustawień jest tylko do odczytu.
+Plik pozostaje bez zmian; zmiany
+ustawień nie są zapisywane</translation>
+    </message>
 </context>
 </TS>

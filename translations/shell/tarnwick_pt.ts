@@ -140,5 +140,19 @@ Não é possível ler o ficheiro de definições.
 Fica como está; as alterações
 às definições não são guardadas</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>A base de dados está bloqueada por outro programa</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Erro:
+O ficheiro de definições é só de leitura.
+Fica como está; as alterações
+às definições não são guardadas</translation>
+    </message>
 </context>
 </TS>

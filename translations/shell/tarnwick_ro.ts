@@ -140,5 +140,19 @@ Fișierul de setări nu poate fi citit.
 Rămâne neschimbat; modificările
 setărilor nu se salvează</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Baza de date este blocată de un alt program</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Eroare:
+Fișierul de setări este doar pentru citire.
+Rămâne neschimbat; modificările
+setărilor nu se salvează</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,19 @@ to the settings are not saved</source>
 Он остаётся без изменений; изменения
 настроек не сохраняются</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>База данных заблокирована другой программой</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Ошибка:
+Файл настроек доступен только для чтения.
+Он остаётся без изменений; изменения
+настроек не сохраняются</translation>
+    </message>
 </context>
 </TS>

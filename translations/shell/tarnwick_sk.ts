@@ -140,5 +140,19 @@ Súbor nastavení nie je možné prečítať.
 Zostáva bez zmeny; zmeny
 nastavení sa neukladajú</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Databáza je zamknutá iným programom</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>Chyba:
+Súbor nastavení je len na čítanie.
+Zostáva bez zmeny; zmeny
+nastavení sa neukladajú</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,19 @@ to the settings are not saved</source>
 文件保持不变；
 设置的更改不会被保存</translation>
     </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>数据库已被另一个程序锁定</translation>
+    </message>
+    <message>
+        <source>Error:
+The settings file is read-only.
+It is left as it is; changes
+to the settings are not saved</source>
+        <translation>错误：
+设置文件为只读。
+文件保持不变；
+设置的更改不会被保存</translation>
+    </message>
 </context>
 </TS>
