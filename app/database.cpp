@@ -719,17 +719,22 @@ bool DataBase::removeFavoriteRecord(int id)
 bool DataBase::searchContent(int productID, int contentID, double radius, double cornerRadius,
                              double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
                              double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
-                             double tcTolerance, double axialPosRadius, int hCode, int dCode)
+                             double tcTolerance, double axialPosRadius, int hCode, int dCode, int unit)
 {
+    // Values typed in the other unit make another call: a favorite stored in it is not this one.
+    // One stored without a unit (by an older version) may be either.
+    const bool byUnit = mFavoriteUnitColumn && (unit == 0 || unit == 1);
     QSqlQuery query;
-    const bool prepared = query.prepare(QStringLiteral(
-        "SELECT id FROM FavoriteTable WHERE productID = :ProductID AND contentID = :ContentID AND "
-        "radius = :Radius AND cornerRadius = :CornerRadius AND wearToleranceR = :WearToleranceR AND "
-        "wearToleranceL = :WearToleranceL AND numberCuttingEdges = :NumberCuttingEdges AND "
-        "breakageToleranceR = :BreakageToleranceR AND breakageToleranceL = :BreakageToleranceL AND "
-        "cylinderHeight = :CylinderHeight AND tcTolerance = :TCTolerance AND axialPosRadius = "
-        ":AxialPosRadius "
-        "AND hCode = :HCode AND dCode = :DCode ;"));
+    const bool prepared = query.prepare(
+        QStringLiteral(
+            "SELECT id FROM FavoriteTable WHERE productID = :ProductID AND contentID = :ContentID AND "
+            "radius = :Radius AND cornerRadius = :CornerRadius AND wearToleranceR = :WearToleranceR AND "
+            "wearToleranceL = :WearToleranceL AND numberCuttingEdges = :NumberCuttingEdges AND "
+            "breakageToleranceR = :BreakageToleranceR AND breakageToleranceL = :BreakageToleranceL AND "
+            "cylinderHeight = :CylinderHeight AND tcTolerance = :TCTolerance AND axialPosRadius = "
+            ":AxialPosRadius "
+            "AND hCode = :HCode AND dCode = :DCode%1 ;")
+            .arg(byUnit ? QStringLiteral(" AND (Unit IS NULL OR Unit = :Unit)") : QString()));
     query.bindValue(QStringLiteral(":ProductID"), productID);
     query.bindValue(QStringLiteral(":ContentID"), contentID);
     query.bindValue(QStringLiteral(":Radius"), radius);
@@ -744,6 +749,8 @@ bool DataBase::searchContent(int productID, int contentID, double radius, double
     query.bindValue(QStringLiteral(":AxialPosRadius"), axialPosRadius);
     query.bindValue(QStringLiteral(":HCode"), hCode);
     query.bindValue(QStringLiteral(":DCode"), dCode);
+    if (byUnit)
+        query.bindValue(QStringLiteral(":Unit"), unit);
     if (!execute(query, prepared, "Error select row ", kFavoriteTable))
         return false;
     if (query.next()) {

@@ -107,7 +107,7 @@ public:
                                    double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
                                    double breakageToleranceR, double breakageToleranceL,
                                    double cylinderHeight, double tcTolerance = 0, double axialPosRadius = 0,
-                                   int hCode = 0, int dCode = 0);
+                                   int hCode = 0, int dCode = 0, int unit = -1);
     Q_INVOKABLE bool
     searchTouchProbeContent(int contentID, bool dimension, double touchingPosX, double touchingPosY,
                             double touchingPosZ, double positionTolerance, double nominalPosX,

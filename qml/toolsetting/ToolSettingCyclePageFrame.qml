@@ -129,7 +129,7 @@ CyclePageFrame {
     function checkDatabase() {
         var found = database.searchContent(productID, toolID, radius, cornerRadius, wearToleranceR, wearToleranceL,
                                            0, breakageToleranceR, breakageToleranceL, 0, tcTolerance,
-                                           axialPosRadius, hCode, dCode)
+                                           axialPosRadius, hCode, dCode, unitIndex)
         buttonAddFavorites.favorite = found
         return found
     }

@@ -697,6 +697,27 @@ private slots:
         QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable WHERE Unit IS NULL").toInt(), 2);
     }
 
+    // The star of a cycle page lights for a favorite of equal values in the page's unit, or of no
+    // stored unit; values typed in the other unit make another call, and the star must not offer
+    // to remove that favorite.
+    void favoriteSearchHoldsToTheUnit()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        const auto search = [&db](double radius, int unit) {
+            return db.searchContent(0, 20113, radius, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, unit);
+        };
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 2, "G65 P9603", "mm", true, 0));
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 6, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 2, "G65 P9603", "older", true, -1));
+        QVERIFY(search(5, 0));
+        QVERIFY(!search(5, 1));
+        QVERIFY(search(5, -1));
+        QVERIFY(search(6, 0));
+        QVERIFY(search(6, 1));
+    }
+
     // A file of a version that kept no unit: its favorites are read as they are; once the file has
     // passed its check (at the latest before the first write), its favorite table gets the unit
     // column at its end, every other column as it was, and its favorites keep their unit from then
