@@ -151,7 +151,7 @@ Column {
                 active: WorkpieceRules.has(WorkpieceRules.directionTasks, block.wNr)
                 sourceComponent: InputComboRow {
                     label: qsTr("Measuring direction: ") + myApp.translation
-                    model: ["X", "Y"]
+                    model: WorkpieceRules.measuringDirections
                     comboBox.objectName: "comboBoxMeasuringDirection"
                 }
             }
