@@ -66,6 +66,8 @@ ToolSettingInputFormFrame {
             InputNumberField {
                 id: textFieldCornerRadius
                 objectName: "textFieldCornerRadius"
+                // above the radius it would write a negative radius offset into the call
+                radiusField: textFieldRadius
             }
         }
         InputNumberRow {

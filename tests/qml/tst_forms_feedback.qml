@@ -175,6 +175,8 @@ FormsFeedbackCase {
               r: "2", c: "2,5", held: true },
             { tag: "laser breakage end mill", form: { laser: ["breakage", laserFanuc, 20100, 0] }, fill: edges,
               r: "3", c: "4", held: false },
+            { tag: "1D torus wear", form: { tool: [1, toolFanuc, 20400, 20] }, r: "2", c: "3", held: true },
+            { tag: "1D torus, equal", form: { tool: [1, toolFanuc, 20400, 20] }, r: "2", c: "2", held: false },
             { tag: "3D end mill L", form: { tool: [3, toolFanuc, 20100, 11] }, r: "3", c: "5", held: true },
             { tag: "3D torus breakage R", form: { tool: [3, toolFanuc, 20400, 34] }, r: "0.5", c: "0.51", held: true },
             { tag: "3D torus, equal", form: { tool: [3, toolFanuc, 20400, 34] }, r: "0,5", c: "0.5", held: false }
