@@ -43,9 +43,8 @@ WorkflowPage {
     }
 
     function cleanup() {
-        if (pushed)
-            console.log("Cleanup done from " + pageName)
         if (pushed) {
+            console.log("Cleanup done from " + pageName)
             toolLaser.setNr(0)
             toolLaser.setMeasurementNr(0)
         }

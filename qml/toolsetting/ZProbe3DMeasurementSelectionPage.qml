@@ -46,9 +46,8 @@ WorkflowPage {
     }
 
     function cleanup() {
-        if (pushed)
-            console.log("Cleanup done from " + pageName)
         if (pushed) {
+            console.log("Cleanup done from " + pageName)
             toolZProbe.setNr(0)
             toolZProbe.setMeasurementNr(0)
         }

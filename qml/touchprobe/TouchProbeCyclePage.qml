@@ -163,10 +163,10 @@ CyclePageFrame {
     // The task values the forms wrote do not outlive the page, in either mode; the task number,
     // name and control stay.
     function cleanup() {
-        if (pushed || isFavorite)
+        if (pushed || isFavorite) {
             console.log("Cleanup done from " + pageName)
-        if (pushed || isFavorite)
             workpieceMeasurement.setDefaults()
+        }
     }
 
     ListModel { id: modelResultTable }

@@ -152,8 +152,6 @@ void storeFileToDamage()
     db.closeDataBase();
 }
 
-// Texts as the core is given them and as it stores them: as given, but that half a character
-// (a surrogate without its partner) is stored as U+FFFD and the character after it kept.
 // storeFileToDamage()'s file with the last page of favorites damaged, where the newest rows lie;
 // the machines' page and the first favorites are whole. Answers the bytes of the damaged file.
 QByteArray damageLastFavoritePage()
@@ -243,6 +241,12 @@ void textsToStore()
     QTest::newRow("high surrogate before a pair")
         << units({0xD800, high, low}) << units({replacement, high, low});
     QTest::newRow("pair kept") << units({'K', high, low, 'l'}) << units({'K', high, low, 'l'});
+}
+
+// A row of textsToStore() for a text stored as given (a null text as the empty text).
+void asGiven(const char *tag, const QString &text)
+{
+    QTest::newRow(tag) << text << (text.isNull() ? QStringLiteral("") : text);
 }
 
 bool searchProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
@@ -342,9 +346,6 @@ private slots:
     void machineTextsAreStoredAsGiven_data()
     {
         textsToStore();
-        const auto asGiven = [](const char *tag, const QString &text) {
-            QTest::newRow(tag) << text << (text.isNull() ? QStringLiteral("") : text);
-        };
         asGiven("quotes", "O'Brien \"Mill\"");
         asGiven("statement", "x'); DROP TABLE MachineTable; --");
         asGiven("semicolons", "a;b;c");
@@ -513,9 +514,6 @@ private slots:
     void favoriteTextsAreStoredAsGiven_data()
     {
         textsToStore();
-        const auto asGiven = [](const char *tag, const QString &text) {
-            QTest::newRow(tag) << text << (text.isNull() ? QStringLiteral("") : text);
-        };
         asGiven("quotes", "Fav 'one' \"two\"");
         asGiven("statement", "'); DELETE FROM FavoriteTable; --");
         asGiven("non-Latin", QString::fromUtf8("Любимый 收藏 ✓"));
