@@ -58,12 +58,19 @@ QVariant cell(const QString &sql)
     return query.value(0);
 }
 
-bool insertLaserFavorite(DataBase &db, double radius = 5.0,
-                         const QString &call = QStringLiteral("G65 P9603 H1."), int productID = 0)
+DataBase::WriteOutcome storeLaserFavorite(DataBase &db, double radius = 5.0,
+                                          const QString &call = QStringLiteral("G65 P9603 H1."),
+                                          int productID = 0)
 {
     return db.insertIntoFavoriteTable(
         productID, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"), QStringLiteral("Fanuc"), 1,
         radius, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0, 0, 0, 1, 2, call, QStringLiteral("Favorite 1"), true);
+}
+
+bool insertLaserFavorite(DataBase &db, double radius = 5.0,
+                         const QString &call = QStringLiteral("G65 P9603 H1."), int productID = 0)
+{
+    return storeLaserFavorite(db, radius, call, productID) == DataBase::Done;
 }
 
 bool searchLaserFavorite(DataBase &db, double radius = 5.0, int productID = 0)
@@ -74,17 +81,24 @@ bool searchLaserFavorite(DataBase &db, double radius = 5.0, int productID = 0)
 // One laser favorite and one machine.
 bool storeOneOfEach(DataBase &db)
 {
-    return insertLaserFavorite(db) && db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, "");
+    return insertLaserFavorite(db)
+        && db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, "") == DataBase::Done;
 }
 
 // A touch-probe favorite of a corner in 2 axes with X only given.
-bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
+DataBase::WriteOutcome storeProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"),
+                                          double tolerance = 0.05)
 {
     return db.insertTouchProbeIntoFavoriteTable(
         50200, QStringLiteral("Corner in 2 axes"), QStringLiteral("Fanuc"), 2, true, 10.5, kNotGiven,
         kNotGiven, tolerance, kNotGiven, kNotGiven, kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven,
         kNotGiven, 2.0, QStringLiteral("X"), 0, false, QStringLiteral("G65 P9811 X10.5"),
         QStringLiteral("Probe"), true);
+}
+
+bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
+{
+    return storeProbeFavorite(db, wcs, tolerance) == DataBase::Done;
 }
 
 // Every role of every row, as the pages read them.
@@ -115,7 +129,8 @@ QString olderFavoriteSchema()
     return QString(kFavoriteSchema).replace(QStringLiteral(", Unit INTEGER"), QString());
 }
 
-// A closed database file with that older favorite table, holding one laser favorite.
+// A closed database file with that older favorite table, holding one laser favorite; like every
+// file of the versions before the schema was counted, at user_version 0.
 void storeOlderFile()
 {
     DataBase db;
@@ -123,6 +138,7 @@ void storeOlderFile()
     QVERIFY(db.createMachineTable());
     QSqlQuery create;
     QVERIFY2(create.exec(olderFavoriteSchema()), qPrintable(create.lastError().text()));
+    QVERIFY(create.exec(QStringLiteral("PRAGMA user_version = 0")));
     QVERIFY(insertLaserFavorite(db));
     db.closeDataBase();
 }
@@ -147,7 +163,7 @@ void storeFileToDamage()
     QSqlDatabase::database().transaction();
     for (int i = 0; i < 303; ++i)
         QVERIFY(insertLaserFavorite(db, i));
-    QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+    QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), DataBase::Done);
     QSqlDatabase::database().commit();
     db.closeDataBase();
 }
@@ -202,7 +218,7 @@ private:
 
 // Every kind of write of the pages, by name: on the machine `machineId` and the favorite
 // `favoriteId` where they change a row.
-QMap<QString, std::function<bool()>> writesOf(DataBase &db, int machineId, int favoriteId)
+QMap<QString, std::function<DataBase::WriteOutcome()>> writesOf(DataBase &db, int machineId, int favoriteId)
 {
     return {
         {"insert machine",
@@ -212,8 +228,8 @@ QMap<QString, std::function<bool()>> writesOf(DataBase &db, int machineId, int f
              return db.updateMachineRecord(machineId, "M9", "Big", "", 0, 0, "Siemens", 7, "");
          }},
         {"remove machine", [&db, machineId] { return db.removeMachineRecord(machineId); }},
-        {"insert tool favorite", [&db] { return insertLaserFavorite(db, 6); }},
-        {"insert probe favorite", [&db] { return insertProbeFavorite(db); }},
+        {"insert tool favorite", [&db] { return storeLaserFavorite(db, 6); }},
+        {"insert probe favorite", [&db] { return storeProbeFavorite(db); }},
         {"remove favorite", [&db, favoriteId] { return db.removeFavoriteRecord(favoriteId); }},
     };
 }
@@ -289,7 +305,7 @@ private slots:
         {
             DataBase db;
             QVERIFY(db.connectToDataBase());
-            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+            QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), DataBase::Done);
         }
         DataBase db;
         QVERIFY(db.connectToDataBase());
@@ -318,7 +334,8 @@ private slots:
             DataBase db;
             QVERIFY(db.openDataBase());
             QVERIFY(db.createMachineTable());
-            QVERIFY(db.insertIntoMachineTable("M7", "Lathe", "", -1, 0, "Okuma", 6, "Hall 2"));
+            QCOMPARE(db.insertIntoMachineTable("M7", "Lathe", "", -1, 0, "Okuma", 6, "Hall 2"),
+                     DataBase::Done);
         }
         DataBase db;
         QVERIFY(db.connectToDataBase());
@@ -336,7 +353,7 @@ private slots:
         QVERIFY(!db.connectToDataBase());
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\".*\"$"));
-        QVERIFY(!db.insertIntoMachineTable("M1", "Mill", "", 0, 0, "Fanuc", 2, ""));
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 0, "Fanuc", 2, ""), DataBase::Failed);
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 0);
         QCOMPARE(machines.getName(0), QString());
@@ -361,7 +378,7 @@ private slots:
         QFETCH(QString, stored);
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QVERIFY(db.insertIntoMachineTable(text, text, text, 0, 1, text, 2, text));
+        QCOMPARE(db.insertIntoMachineTable(text, text, text, 0, 1, text, 2, text), DataBase::Done);
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(machines.getNr(0), stored);
@@ -370,8 +387,9 @@ private slots:
         QCOMPARE(machines.getControl(0), stored);
         QCOMPARE(machines.getLocation(0), stored);
         QCOMPARE(cell("SELECT typeof(Location) FROM MachineTable").toString(), QStringLiteral("text"));
-        QVERIFY(db.updateMachineRecord(machines.getId(0), text, "Renamed", text, 1, 0, text, 3,
-                                       QStringLiteral("Hall ") + text));
+        QCOMPARE(db.updateMachineRecord(machines.getId(0), text, "Renamed", text, 1, 0, text, 3,
+                                        QStringLiteral("Hall ") + text),
+                 DataBase::Done);
         machines.updateModel();
         QCOMPARE(machines.getName(0), QStringLiteral("Renamed"));
         QCOMPARE(machines.getNr(0), stored);
@@ -385,7 +403,7 @@ private slots:
         QVERIFY(db.connectToDataBase());
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 0);
-        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), DataBase::Done);
         QCOMPARE(machines.rowCount(), 0);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 1);
@@ -397,15 +415,17 @@ private slots:
         const int firstId = machines.getId(0);
 
         // Machines are not unique; the list form converts texts of numbers.
-        QVERIFY(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", "1", "1", "Fanuc", 2, ""}));
-        QVERIFY(db.insertIntoMachineTable(QVariantList {"M3", "C", "", 0, 0, "Okuma", 6, "", "ignored"}));
+        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", "1", "1", "Fanuc", 2, ""}),
+                 DataBase::Done);
+        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M3", "C", "", 0, 0, "Okuma", 6, "", "ignored"}),
+                 DataBase::Done);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 3);
         QCOMPARE(machines.getType(1), 1);
 
         // Rows stay in the order they were added; after removing the middle one the last moves up.
         const int lastId = machines.getId(2);
-        QVERIFY(db.removeMachineRecord(machines.getId(1)));
+        QCOMPARE(db.removeMachineRecord(machines.getId(1)), DataBase::Done);
         QCOMPARE(machines.rowCount(), 3);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
@@ -413,7 +433,8 @@ private slots:
         QCOMPARE(machines.getName(1), QStringLiteral("C"));
 
         // Update keeps the id; unknown ids change nothing and still succeed.
-        QVERIFY(db.updateMachineRecord(firstId, "M9", "Big mill", "Maker", 1, 0, "Siemens", 7, "Hall 1"));
+        QCOMPARE(db.updateMachineRecord(firstId, "M9", "Big mill", "Maker", 1, 0, "Siemens", 7, "Hall 1"),
+                 DataBase::Done);
         QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
         machines.updateModel();
         QCOMPARE(machines.getId(0), firstId);
@@ -421,14 +442,14 @@ private slots:
         QCOMPARE(machines.getManufacturer(0), QStringLiteral("Maker"));
         QCOMPARE(machines.getControlIndex(0), 7);
         QCOMPARE(machines.getLocation(0), QStringLiteral("Hall 1"));
-        QVERIFY(db.removeMachineRecord(4711));
-        QVERIFY(db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"));
+        QCOMPARE(db.removeMachineRecord(4711), DataBase::Done);
+        QCOMPARE(db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"), DataBase::Done);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
 
         // A deleted id is never given again.
-        QVERIFY(db.removeMachineRecord(lastId));
-        QVERIFY(db.insertIntoMachineTable("M4", "D", "", 0, 0, "Fanuc", 2, ""));
+        QCOMPARE(db.removeMachineRecord(lastId), DataBase::Done);
+        QCOMPARE(db.insertIntoMachineTable("M4", "D", "", 0, 0, "Fanuc", 2, ""), DataBase::Done);
         machines.updateModel();
         QVERIFY(machines.getId(1) > lastId);
     }
@@ -437,13 +458,14 @@ private slots:
     {
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QVERIFY(!db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", 0, 1, "Fanuc", 2}));
-        QVERIFY(!db.insertIntoFavoriteTable(QVariantList {0, "Raylance", 20113}));
+        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", 0, 1, "Fanuc", 2}),
+                 DataBase::Failed);
+        QCOMPARE(db.insertIntoFavoriteTable(QVariantList {0, "Raylance", 20113}), DataBase::Failed);
         QVariantList probe;
         for (int i = 0; i < 27; ++i)
             probe.append(0);
-        QVERIFY(!db.insertTouchProbeIntoFavoriteTable(probe));
-        QVERIFY(!db.insertIntoMachineTable(QVariantList()));
+        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(probe), DataBase::Failed);
+        QCOMPARE(db.insertIntoMachineTable(QVariantList()), DataBase::Failed);
         QCOMPARE(cell("SELECT COUNT(*) FROM MachineTable").toInt(), 0);
         QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 0);
     }
@@ -471,8 +493,9 @@ private slots:
 
         // The short form compares the last four numbers with 0.
         QVERIFY(!db.searchContent(0, 20113, 5.0, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0));
-        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 20100, "End mill", "Fanuc", 2, 4, 0, 0, 0, 0,
-                                           0, 0, 0, 0, 0, 0, 0, "call", "", true));
+        QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 20100, "End mill", "Fanuc", 2, 4, 0, 0, 0, 0,
+                                            0, 0, 0, 0, 0, 0, 0, "call", "", true),
+                 DataBase::Done);
         QVERIFY(db.searchContent(2, 20100, 4, 0, 0, 0, 0, 0, 0, 0));
         QVERIFY(db.getFavoriteID() > id);
 
@@ -527,10 +550,12 @@ private slots:
         QFETCH(QString, stored);
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QVERIFY(db.insertIntoFavoriteTable(1, text, 10110, text, text, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                           text, text, true));
-        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51400, text, text, 0, false, 1, 2, 3, 0, 4, 5, 6, 0, 0,
-                                                     text, 7, 8, 9, 10, 0, text, 1, true, text, text, true));
+        QCOMPARE(db.insertIntoFavoriteTable(1, text, 10110, text, text, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                            text, text, true),
+                 DataBase::Done);
+        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(51400, text, text, 0, false, 1, 2, 3, 0, 4, 5, 6, 0, 0,
+                                                      text, 7, 8, 9, 10, 0, text, 1, true, text, text, true),
+                 DataBase::Done);
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 2);
         for (int row = 0; row < 2; ++row) {
@@ -551,16 +576,19 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QTest::ignoreMessage(QtDebugMsg, "Entry with id: -1 successfully removed!");
-        QVERIFY(db.removeFavoriteRecord(-1));
+        QCOMPARE(db.removeFavoriteRecord(-1), DataBase::Done);
 
-        // Two equal favorites: the search finds the first; after removing it, the other.
+        // Two equal favorites (an older version stored them twice): the search finds the first;
+        // after removing it, the other.
         QVERIFY(insertLaserFavorite(db));
-        QVERIFY(insertLaserFavorite(db));
+        QVERIFY(insertLaserFavorite(db, 6));
+        QSqlQuery equal;
+        QVERIFY(equal.exec(QStringLiteral("UPDATE FavoriteTable SET Radius = 5")));
         QVERIFY(searchLaserFavorite(db));
         const int first = db.getFavoriteID();
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 2);
-        QVERIFY(db.removeFavoriteRecord(first));
+        QCOMPARE(db.removeFavoriteRecord(first), DataBase::Done);
         QCOMPARE(favorites.rowCount(), 2);
         favorites.updateModel();
         QCOMPARE(favorites.rowCount(), 1);
@@ -572,7 +600,7 @@ private slots:
         QVERIFY(drop.exec(QStringLiteral("DROP TABLE FavoriteTable")));
         QTest::ignoreMessage(QtDebugMsg, "Error delete row  FavoriteTable");
         QTest::ignoreMessage(QtDebugMsg, "\"no such table: FavoriteTable Unable to execute statement\"");
-        QVERIFY(!db.removeFavoriteRecord(1));
+        QCOMPARE(db.removeFavoriteRecord(1), DataBase::Failed);
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  FavoriteTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no such table"));
         QVERIFY(!insertLaserFavorite(db));
@@ -595,8 +623,10 @@ private slots:
         const QString longCall = QStringLiteral("G65 P9603 H1.\nG65 P9604 D2.\n")
             + QString(400, QLatin1Char('7'));
         QVERIFY(insertLaserFavorite(db, 5.0, longCall));
-        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement", "Heidenhain",
-                                           3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 0, "call", "3D", true));
+        QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
+                                            "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 0, "call",
+                                            "3D", true),
+                 DataBase::Done);
 
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 3);
@@ -678,14 +708,17 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QVERIFY(insertLaserFavorite(db));
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "inch", true, 1));
-        QVERIFY(db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Fanuc", 2, true, 10, kNotGiven,
-                                                     kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven, 0, 0,
-                                                     "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0, "",
-                                                     0, false, "G65 P9700", "mm", true, 0));
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "no unit", true, 7));
+        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                            0, 0, 0, 1, 2, "G65 P9603", "inch", true, 1),
+                 DataBase::Done);
+        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Fanuc", 2, true, 10, kNotGiven,
+                                                      kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven, 0, 0,
+                                                      "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0, "",
+                                                      0, false, "G65 P9700", "mm", true, 0),
+                 DataBase::Done);
+        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                            0, 0, 0, 1, 3, "G65 P9603", "no unit", true, 7),
+                 DataBase::Done);
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 4);
         QCOMPARE(favorites.getUnit(0), -1);
@@ -705,10 +738,12 @@ private slots:
         const auto search = [&db](double radius, int unit) {
             return db.searchContent(0, 20113, radius, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, unit);
         };
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "mm", true, 0));
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 6, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "older", true, -1));
+        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                            0, 0, 0, 1, 2, "G65 P9603", "mm", true, 0),
+                 DataBase::Done);
+        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 6, 1, 0, 0, 4, 0, 0,
+                                            0, 0, 0, 1, 2, "G65 P9603", "older", true, -1),
+                 DataBase::Done);
         QVERIFY(search(5, 0));
         QVERIFY(!search(5, 1));
         QVERIFY(search(5, -1));
@@ -731,8 +766,9 @@ private slots:
         QCOMPARE(favorites.rowCount(), 1);
         QCOMPARE(favorites.getUnit(0), -1);
 
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "first write", true, 1));
+        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                            0, 0, 0, 1, 2, "G65 P9603", "first write", true, 1),
+                 DataBase::Done);
         QCOMPARE(favoriteTableColumns(), olderColumns + QStringList {QStringLiteral("Unit INTEGER")});
         favorites.updateModel();
         QCOMPARE(favorites.rowCount(), 2);
@@ -773,9 +809,10 @@ private slots:
     {
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51500, "Check", "Okuma", 5, false, 1, 2, 3, 0, 0, 0, 0,
-                                                     0, 0, "", 0, 0, 0, 0, 0, "", -1, true, "CALL", "",
-                                                     true));
+        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(51500, "Check", "Okuma", 5, false, 1, 2, 3, 0, 0, 0, 0,
+                                                      0, 0, "", 0, 0, 0, 0, 0, "", -1, true, "CALL", "",
+                                                      true),
+                 DataBase::Done);
         FavoritesModel favorites;
         QCOMPARE(favorites.getValueComponentAvailable(0), -1);
         QVERIFY(favorites.isReferencing(0));
@@ -794,7 +831,8 @@ private slots:
         QSqlDatabase::database().transaction();
         for (int i = 0; i < 300; ++i) {
             QVERIFY(insertLaserFavorite(db, i));
-            QVERIFY(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""));
+            QCOMPARE(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""),
+                     DataBase::Done);
         }
         QSqlDatabase::database().commit();
         FavoritesModel favorites;
@@ -819,7 +857,8 @@ private slots:
         constexpr int kRows = 5000;
         QSqlDatabase::database().transaction();
         for (int i = 0; i < kRows; ++i)
-            QVERIFY(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""));
+            QCOMPARE(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""),
+                     DataBase::Done);
         QSqlDatabase::database().commit();
         MachineModel machines;
         QCOMPARE(machines.rowCount(), kRows);
@@ -841,7 +880,7 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QVERIFY(insertProbeFavorite(db));
-        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), DataBase::Done);
         FavoritesModel favorites;
         MachineModel machines;
         favorites.followWrites(&db);
@@ -856,8 +895,9 @@ private slots:
         // second one of the same product after the first.
         QVERIFY(insertLaserFavorite(db, 5.0, QStringLiteral("first")));
         QVERIFY(insertLaserFavorite(db, 6.0, QStringLiteral("second")));
-        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC", "Heidenhain", 3, 0, 0, 0, 0, 0,
-                                           0, 0, 0, 0.02, 0, 0, 0, "3D", "3D", true));
+        QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC", "Heidenhain", 3, 0, 0, 0, 0, 0,
+                                            0, 0, 0, 0.02, 0, 0, 0, "3D", "3D", true),
+                 DataBase::Done);
         QCOMPARE(inserted.count(), 3);
         QCOMPARE(inserted.at(0).at(1).toInt(), 0);
         QCOMPARE(inserted.at(1).at(1).toInt(), 1);
@@ -867,28 +907,29 @@ private slots:
             calls << favorites.getCycleCall(row);
         QCOMPARE(calls, (QStringList {"first", "second", "3D", "G65 P9811 X10.5"}));
 
-        QVERIFY(db.removeFavoriteRecord(favorites.getId(1)));
+        QCOMPARE(db.removeFavoriteRecord(favorites.getId(1)), DataBase::Done);
         QCOMPARE(favorites.rowCount(), 3);
         QCOMPARE(favorites.getCycleCall(1), QStringLiteral("3D"));
         QTest::ignoreMessage(QtDebugMsg, "Entry with id: 4711 successfully removed!");
-        QVERIFY(db.removeFavoriteRecord(4711));
+        QCOMPARE(db.removeFavoriteRecord(4711), DataBase::Done);
         QCOMPARE(favorites.rowCount(), 3);
 
         QSignalSpy changed(&machines, &QAbstractItemModel::dataChanged);
-        QVERIFY(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""));
+        QCOMPARE(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), DataBase::Done);
         QCOMPARE(machines.getName(1), QStringLiteral("Lathe"));
-        QVERIFY(db.updateMachineRecord(machines.getId(0), "M9", "Big mill", "", 0, 0, "Siemens", 7, ""));
+        QCOMPARE(db.updateMachineRecord(machines.getId(0), "M9", "Big mill", "", 0, 0, "Siemens", 7, ""),
+                 DataBase::Done);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(machines.getName(0), QStringLiteral("Big mill"));
         QCOMPARE(machines.getControlIndex(0), 7);
-        QVERIFY(db.removeMachineRecord(machines.getId(0)));
+        QCOMPARE(db.removeMachineRecord(machines.getId(0)), DataBase::Done);
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(machines.getName(0), QStringLiteral("Lathe"));
 
         // A write the database refuses leaves the lists as they are.
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, "Expected 8 values, got 1");
-        QVERIFY(!db.insertIntoMachineTable(QVariantList {"M3"}));
+        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M3"}), DataBase::Failed);
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(favoritesReset.count(), 0);
         QCOMPARE(machinesReset.count(), 0);
@@ -1001,7 +1042,7 @@ private slots:
         QCOMPARE(cell(QStringLiteral("PRAGMA busy_timeout")).toInt(), DataBase::LockWaitMs);
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("database is locked"));
-        QVERIFY(!db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""));
+        QCOMPARE(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), DataBase::Locked);
 
         // Once the other program lets go, the lists fill.
         QVERIFY(other.release());
@@ -1107,17 +1148,19 @@ private slots:
         machines.followWrites(&db);
         QCOMPARE(machines.rowCount(), 1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: "));
+        QSignalSpy found(&db, &DataBase::damageFound);
         db.checkIntegrity();
         QVERIFY(db.isDamaged());
-        QSignalSpy refused(&db, &DataBase::writeRefused);
+        QCOMPARE(found.count(), 1);
 
+        // Each write answers the damage to the page that asked, which says so: the window does not
+        // say it again.
         const auto writes = writesOf(db, machines.getId(0), 1);
         for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
             QTest::ignoreMessage(QtDebugMsg, "Refused: the database is damaged");
-            QVERIFY2(!write.value()(), qPrintable(write.key()));
-            QVERIFY(db.failureAnnounced());
+            QVERIFY2(write.value()() == DataBase::Damaged, qPrintable(write.key()));
         }
-        QCOMPARE(refused.count(), writes.size());
+        QCOMPARE(found.count(), 1);
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
         QVERIFY(searchLaserFavorite(db, 7));
@@ -1167,22 +1210,21 @@ private slots:
             model.updateModel();
             return model.readFailure() == SqlRowModel::NoFailure && model.rowCount() == 1;
         };
-        operations.insert(QStringLiteral("read favorites"), [&] { return read(favorites); });
-        operations.insert(QStringLiteral("read machines"), [&] { return read(machines); });
+        const auto outcome = [](bool done) { return done ? DataBase::Done : DataBase::Failed; };
+        operations.insert(QStringLiteral("read favorites"), [&] { return outcome(read(favorites)); });
+        operations.insert(QStringLiteral("read machines"), [&] { return outcome(read(machines)); });
         const bool write = !operation.startsWith(QLatin1String("read"));
 
         OtherProgram other(lock);
         QVERIFY(other.holdsTheLock());
         const QByteArray before = readFile(DataBase::dataBasePath());
-        QSignalSpy locked(&db, &DataBase::writeLocked);
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(operations.value(operation)(), succeeds);
+        const DataBase::WriteOutcome answer = operations.value(operation)();
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(answer == DataBase::Done, succeeds);
         if (write) {
-            QCOMPARE(locked.count(), 1);
-            QVERIFY(db.failureAnnounced());
-            QCOMPARE(db.property("failureAnnounced").toBool(), true);
+            QCOMPARE(answer, DataBase::Locked);
         } else {
             const bool saysLocked = favorites.readFailure() == SqlRowModel::Locked
                 || machines.readFailure() == SqlRowModel::Locked;
@@ -1192,9 +1234,7 @@ private slots:
 
         // Once the other program lets go, the same operation succeeds.
         QVERIFY(other.release());
-        QVERIFY(operations.value(operation)());
-        QVERIFY(!db.failureAnnounced());
-        QCOMPARE(locked.count(), write ? 1 : 0);
+        QCOMPARE(operations.value(operation)(), DataBase::Done);
     }
 
     // When another program holds the file locked at the one check after the start, the check is
@@ -1223,8 +1263,7 @@ private slots:
         QVERIFY(db.connectToDataBase());
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 1);
-        QSignalSpy refused(&db, &DataBase::writeRefused);
-        QSignalSpy locked(&db, &DataBase::writeLocked);
+        QSignalSpy found(&db, &DataBase::damageFound);
         const auto writes = writesOf(db, machines.getId(0), 1);
 
         OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
@@ -1236,22 +1275,19 @@ private slots:
         if (lockedAtTheWrite) {
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^The database is locked by another program: "));
-            QVERIFY(!writes.value(operation)());
-            QCOMPARE(locked.count(), 1);
-            QVERIFY(db.failureAnnounced());
+            QCOMPARE(writes.value(operation)(), DataBase::Locked);
             QVERIFY(!db.isDamaged());
         }
         QVERIFY(other.release());
 
+        // The write that finds the damage answers it; the window is not told a second time.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: "));
-        QVERIFY(!writes.value(operation)());
+        QCOMPARE(writes.value(operation)(), DataBase::Damaged);
         QVERIFY(db.isDamaged());
-        QVERIFY(db.failureAnnounced());
-        QCOMPARE(refused.count(), 1);
+        QCOMPARE(found.count(), 0);
         // Every other kind of write is refused too, and reading goes on.
         for (auto write = writes.cbegin(); write != writes.cend(); ++write)
-            QVERIFY2(!write.value()(), qPrintable(write.key()));
-        QCOMPARE(refused.count(), writes.size() + 1);
+            QVERIFY2(write.value()() == DataBase::Damaged, qPrintable(write.key()));
         QVERIFY(searchLaserFavorite(db, 7));
         db.closeDataBase();
         QCOMPARE(readFile(DataBase::dataBasePath()), damaged);
@@ -1275,9 +1311,10 @@ private slots:
         const auto storeFavorites = [](DataBase &db) {
             QVERIFY(insertLaserFavorite(db, 5.0, QStringLiteral("G65 P9603 H1. D2.")));
             QVERIFY(insertProbeFavorite(db));
-            QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
-                                               "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 7, "call",
-                                               "3D", true));
+            QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
+                                                "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 7,
+                                                "call", "3D", true),
+                     DataBase::Done);
         };
         QVariantList expected;
         {
@@ -1324,7 +1361,7 @@ private slots:
             QCOMPARE(roles.value(Qt::UserRole + 1 + c), names.at(c));
         QCOMPARE(machines.getId(0), 0);
         QCOMPARE(machines.getControl(0), QString());
-        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "Maker", 0, 1, "Fanuc", 2, "Hall"));
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "Maker", 0, 1, "Fanuc", 2, "Hall"), DataBase::Done);
         machines.updateModel();
         QCOMPARE(machines.data(machines.index(0, 0), Qt::UserRole + 3).toString(), QStringLiteral("Mill"));
         QCOMPARE(machines.data(machines.index(0, 4), Qt::UserRole + 9).toString(), QStringLiteral("Hall"));

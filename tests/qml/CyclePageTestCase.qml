@@ -233,6 +233,30 @@ TestCase {
         return { name: name, row: row, rowsBefore: rowsBefore }
     }
 
+    // The page shows the call of another control than the stored favorite `stored` (of
+    // storeUnderOfferedName()), whose control is `storedControl`: that favorite is another call,
+    // so the star stays dark and a tap stores this call beside it. The control box back on
+    // `storedControl` lights the star, and Delete removes that favorite alone.
+    function checkStarHoldsToTheControl(stored, storedControl) {
+        var star = child("buttonAddFavorites")
+        verify(!star.favorite, "a favorite of another control does not light the star")
+        var other = storeUnderOfferedName(star)
+        compare(favoritesModel.getControlIndex(other.row), page.controlIndex)
+        verify(favoriteRow(stored.name) >= 0, "the first favorite stays")
+
+        child("controlComboBox").currentIndex = storedControl
+        verify(star.favorite, "the star follows the control box")
+        var remove = child("popupRemoveFavorite")
+        clickAndWaitOpened(star, remove)
+        compare(remove.title, "Entry found in database.")
+        confirmAndWaitClosed(remove)
+        compare(windowChild("popupSuccessful").messageLabel.text, "Favorite removed")
+        verify(!star.favorite)
+        compare(favoriteRow(stored.name), -1, "the favorite of this control is gone")
+        verify(favoriteRow(other.name) >= 0, "the favorite of the other control stays")
+        compare(favoritesModel.rowCount(), stored.rowsBefore + 1)
+    }
+
     function clickAndWaitOpened(button, popup) {
         mouseClick(button)
         tryVerify(function () { return popup.opened }, 2000, popup.objectName + " opens")

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls.Material 2.15
 import QtTest 1.2
+import Vandrel.Data 1.0
 import "qrc:/qml/MachineRules.js" as MachineRules
 
 // The machines destination on the real main window and database: the list rows, adding, editing
@@ -222,9 +223,10 @@ FrameTestCase {
         settings.defaultMachine = data.stored
         settings.defaultControl = 4
         settings.enableDefaultMachine = data.enabled
-        var failing = { removeMachineRecord: function () { return false } }
-        var ok = MachineRules.removeMachine(data.failing ? failing : database, machineModel, settings, data.deleted)
-        compare(ok, !data.failing)
+        var failing = { removeMachineRecord: function () { return DataBase.Failed } }
+        var outcome = MachineRules.removeMachine(data.failing ? failing : database, machineModel, settings,
+                                                 data.deleted)
+        compare(outcome, data.failing ? DataBase.Failed : DataBase.Done)
         compare(machineModel.rowCount(), data.failing ? 3 : 2, "the model follows the deletion")
         for (var key in data.expect)
             compare(settings[key], data.expect[key], key)
@@ -237,7 +239,7 @@ FrameTestCase {
         settings.defaultMachine = -1
         settings.defaultControl = 4
         settings.enableDefaultMachine = true
-        verify(MachineRules.removeMachine(database, machineModel, settings, 0))
+        compare(MachineRules.removeMachine(database, machineModel, settings, 0), DataBase.Done)
         compare(settings.enableDefaultMachine, false)
         compare(settings.defaultMachine, -1)
         compare(settings.defaultControl, 4, "the control is left as it was")
