@@ -129,15 +129,15 @@ QString olderFavoriteSchema()
     return QString(kFavoriteSchema).replace(QStringLiteral(", Unit INTEGER"), QString());
 }
 
-// A closed database file with that older favorite table, holding one laser favorite; like every
-// file of the versions before the schema was counted, at user_version 0.
-void storeOlderFile()
+// A closed database file with that older favorite table (or `favoriteSchema`), holding one laser
+// favorite; like every file of the versions before the schema was counted, at user_version 0.
+void storeOlderFile(const QString &favoriteSchema = olderFavoriteSchema())
 {
     DataBase db;
     QVERIFY(db.openDataBase());
     QVERIFY(db.createMachineTable());
     QSqlQuery create;
-    QVERIFY2(create.exec(olderFavoriteSchema()), qPrintable(create.lastError().text()));
+    QVERIFY2(create.exec(favoriteSchema), qPrintable(create.lastError().text()));
     QVERIFY(create.exec(QStringLiteral("PRAGMA user_version = 0")));
     QVERIFY(insertLaserFavorite(db));
     db.closeDataBase();
@@ -263,6 +263,29 @@ void textsToStore()
 void asGiven(const char *tag, const QString &text)
 {
     QTest::newRow(tag) << text << (text.isNull() ? QStringLiteral("") : text);
+}
+
+// A favorite of control `control` (the position in its product's list) typed in `unit`: an end
+// mill of the laser, or a single point of the touch probe.
+DataBase::WriteOutcome storeOfControl(DataBase &db, bool touchProbe, int control, int unit)
+{
+    if (touchProbe)
+        return db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Control", control, true, 10,
+                                                    kNotGiven, kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven,
+                                                    0, 0, "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0,
+                                                    "", 0, false, "CALL", "Probe", true, unit);
+    return db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Control", control, 5, 1, 0, 0, 4, 0,
+                                      0, 0, 0, 0, 1, 2, "CALL", "Mill", true, unit);
+}
+
+// The star's search of a page of control `control` in `unit` for storeOfControl()'s favorite.
+bool searchOfControl(DataBase &db, bool touchProbe, int control, int unit)
+{
+    if (touchProbe)
+        return db.searchTouchProbeContent(50100, true, 10, kNotGiven, kNotGiven, 0, kNotGiven, kNotGiven,
+                                          kNotGiven, 0, 0, "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven,
+                                          0, "", 0, false, control);
+    return db.searchContent(0, 20113, 5, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, unit, control);
 }
 
 bool searchProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
@@ -1366,6 +1389,166 @@ private slots:
         QCOMPARE(machines.data(machines.index(0, 0), Qt::UserRole + 3).toString(), QStringLiteral("Mill"));
         QCOMPARE(machines.data(machines.index(0, 4), Qt::UserRole + 9).toString(), QStringLiteral("Hall"));
         QVERIFY(!machines.data(machines.index(0, 0), Qt::UserRole + 10).isValid());
+    }
+
+    // A favorite stored for one control gives that control's call: a page of another control does
+    // not find it, so its star stays dark and cannot remove it, and that control's call is stored
+    // beside it. A search that leaves the control out finds either.
+    void favoriteSearchHoldsToTheControl_data()
+    {
+        QTest::addColumn<bool>("touchProbe");
+        QTest::newRow("tool") << false;
+        QTest::newRow("touch probe") << true;
+    }
+
+    void favoriteSearchHoldsToTheControl()
+    {
+        QFETCH(bool, touchProbe);
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        const int fanuc = touchProbe ? 2 : 1;
+        const int siemens = 6;
+        const auto store = [&](int control) { return storeOfControl(db, touchProbe, control, 0); };
+        const auto search = [&](int control) { return searchOfControl(db, touchProbe, control, 0); };
+
+        QCOMPARE(store(fanuc), DataBase::Done);
+        QVERIFY(!search(siemens));
+        QVERIFY(search(fanuc));
+        const int fanucId = db.getFavoriteID();
+        QVERIFY(search(-1));
+
+        QCOMPARE(store(siemens), DataBase::Done);
+        QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 2);
+        QVERIFY(search(siemens));
+        const int siemensId = db.getFavoriteID();
+        QVERIFY(siemensId != fanucId);
+
+        // Removed from the Fanuc page: the Fanuc favorite alone.
+        QVERIFY(search(fanuc));
+        QCOMPARE(db.removeFavoriteRecord(db.getFavoriteID()), DataBase::Done);
+        QVERIFY(!search(fanuc));
+        QVERIFY(search(siemens));
+        QCOMPARE(db.getFavoriteID(), siemensId);
+    }
+
+    // A store never adds a favorite equal to one stored, as the star compares them (its control,
+    // and for a tool its unit, a favorite stored without a unit being either): it answers Done,
+    // and the page lights its star. What the star tells apart is stored beside it.
+    void equalFavoriteIsStoredOnce_data()
+    {
+        QTest::addColumn<bool>("touchProbe");
+        QTest::addColumn<int>("firstControl");
+        QTest::addColumn<int>("firstUnit");
+        QTest::addColumn<int>("secondControl");
+        QTest::addColumn<int>("secondUnit");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("tool, the same call") << false << 1 << 0 << 1 << 0 << 1;
+        QTest::newRow("tool, stored without a unit") << false << 1 << -1 << 1 << 1 << 1;
+        QTest::newRow("tool, another unit") << false << 1 << 0 << 1 << 1 << 2;
+        QTest::newRow("tool, another control") << false << 1 << 0 << 6 << 0 << 2;
+        QTest::newRow("touch probe, the same call") << true << 2 << 0 << 2 << 0 << 1;
+        QTest::newRow("touch probe, another unit") << true << 2 << 0 << 2 << 1 << 1;
+        QTest::newRow("touch probe, another control") << true << 2 << 0 << 6 << 0 << 2;
+    }
+
+    void equalFavoriteIsStoredOnce()
+    {
+        QFETCH(bool, touchProbe);
+        QFETCH(int, firstControl);
+        QFETCH(int, firstUnit);
+        QFETCH(int, secondControl);
+        QFETCH(int, secondUnit);
+        QFETCH(int, rows);
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QSignalSpy inserted(&db, &DataBase::rowInserted);
+        QCOMPARE(storeOfControl(db, touchProbe, firstControl, firstUnit), DataBase::Done);
+        QCOMPARE(storeOfControl(db, touchProbe, secondControl, secondUnit), DataBase::Done);
+        QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), rows);
+        QCOMPARE(inserted.count(), rows);
+        QVERIFY(searchOfControl(db, touchProbe, secondControl, secondUnit));
+    }
+
+    // The star's search meets another program's lock and answers "not found": the page offers to
+    // store the call. Once the lock is gone, the store finds the stored favorite and adds nothing.
+    void lockReleasedBeforeTheStoreStoresOneRow()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        db.checkIntegrity();
+        db.endStartUp();
+        QCOMPARE(storeOfControl(db, false, 1, 0), DataBase::Done);
+
+        OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other.holdsTheLock());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!searchOfControl(db, false, 1, 0));
+        QVERIFY2(clock.elapsed() < 2 * DataBase::LockWaitMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(storeOfControl(db, false, 1, 0), DataBase::Locked);
+        QVERIFY(other.release());
+
+        QCOMPARE(storeOfControl(db, false, 1, 0), DataBase::Done);
+        QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 1);
+    }
+
+    // A file of a version before the schema was counted (user_version 0), with or without the
+    // unit column, that another program writes to while it is checked: the check passes, the
+    // step cannot be taken then. It is taken before the first favorite is written, which keeps
+    // its unit; the file has the one unit column at its end and counts the step.
+    void unitStepIsTakenBeforeTheFirstFavorite_data()
+    {
+        QTest::addColumn<bool>("withColumn");
+        QTest::newRow("without the unit column") << false;
+        QTest::newRow("with the unit column") << true;
+    }
+
+    void unitStepIsTakenBeforeTheFirstFavorite()
+    {
+        QFETCH(bool, withColumn);
+        storeOlderFile(withColumn ? kFavoriteSchema : olderFavoriteSchema());
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        const QStringList before = favoriteTableColumns();
+        {
+            OtherProgram other(QStringLiteral("BEGIN IMMEDIATE"));
+            QVERIFY(other.holdsTheLock());
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^The database is locked by another program: "));
+            db.checkIntegrity();
+            QVERIFY(!db.isDamaged());
+            QCOMPARE(cell("PRAGMA user_version").toInt(), 0);
+        }
+
+        QCOMPARE(storeOfControl(db, false, 6, 1), DataBase::Done);
+        const QStringList unit {QStringLiteral("Unit INTEGER")};
+        QCOMPARE(favoriteTableColumns(), withColumn ? before : before + unit);
+        QCOMPARE(cell("SELECT Unit FROM FavoriteTable WHERE ControlIndex = 6").toInt(), 1);
+        QCOMPARE(cell("PRAGMA user_version").toInt(), 1);
+        QVERIFY(searchOfControl(db, false, 6, 1));
+        QVERIFY(!searchOfControl(db, false, 6, 0));
+    }
+
+    // A file that another program held locked at the start, read by the star before anything has
+    // checked it: a favorite stored in the other unit is not found.
+    void searchOnAFileNotYetCheckedHoldsToTheUnit()
+    {
+        {
+            DataBase db;
+            QVERIFY(db.connectToDataBase());
+            QCOMPARE(storeOfControl(db, false, 1, 0), DataBase::Done);
+            db.closeDataBase();
+        }
+        OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other.holdsTheLock());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^The database is locked by another program: "));
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(other.release());
+
+        QVERIFY(!searchOfControl(db, false, 1, 1));
+        QVERIFY(searchOfControl(db, false, 1, 0));
     }
 };
 
