@@ -235,17 +235,23 @@ TestCase {
 
     // The page shows the call of another control than the stored favorite `stored` (of
     // storeUnderOfferedName()), whose control is `storedControl`: that favorite is another call,
-    // so the star stays dark and a tap stores this call beside it. The control box back on
-    // `storedControl` lights the star, and Delete removes that favorite alone.
+    // so the star stays dark, also after the control box has been on `storedControl` (where it
+    // lights), and a tap stores this call beside it. Back on `storedControl`, Delete removes that
+    // favorite alone.
     function checkStarHoldsToTheControl(stored, storedControl) {
         var star = child("buttonAddFavorites")
+        var box = child("controlComboBox")
+        var control = page.controlIndex
         verify(!star.favorite, "a favorite of another control does not light the star")
+        box.currentIndex = storedControl
+        verify(star.favorite, "the star follows the control box")
+        box.currentIndex = control
+        verify(!star.favorite, "the star follows the control box back")
         var other = storeUnderOfferedName(star)
-        compare(favoritesModel.getControlIndex(other.row), page.controlIndex)
+        compare(favoritesModel.getControlIndex(other.row), control)
         verify(favoriteRow(stored.name) >= 0, "the first favorite stays")
 
-        child("controlComboBox").currentIndex = storedControl
-        verify(star.favorite, "the star follows the control box")
+        box.currentIndex = storedControl
         var remove = child("popupRemoveFavorite")
         clickAndWaitOpened(star, remove)
         compare(remove.title, "Entry found in database.")

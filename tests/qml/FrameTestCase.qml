@@ -119,6 +119,13 @@ TestCase {
         waitIdle(host)
     }
 
+    // The text of the window's error band, once it shows.
+    function errorText() {
+        var popup = app.popup("popupError")
+        tryVerify(function () { return popup.visible })
+        return app.find("errorLabel").text
+    }
+
     // The delegate of `view` at `row`, scrolled into reach of the pointer.
     function delegateAt(view, row) {
         view.positionViewAtIndex(row, ListView.Contain)

@@ -160,12 +160,6 @@ FrameTestCase {
         return row
     }
 
-    function errorText() {
-        var popup = app.popup("popupError")
-        tryVerify(function () { return popup.visible })
-        return app.find("errorLabel").text
-    }
-
     // A deletion the database refuses: the row comes back, and the error band says why, on every
     // list alike. Another program writing to the file holds it locked; a database that takes no
     // writes (a full disk, a read-only file) refuses it without a reason of its own.

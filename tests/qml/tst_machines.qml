@@ -12,7 +12,13 @@ FrameTestCase {
 
     RowSwipe { id: rows; test: testCase }
 
+    // True while the test holds a lock on the database as another program would.
+    property bool lockHeld: false
+
     function cleanup() {
+        if (lockHeld)
+            verify(testSupport.holdDatabaseLock(false), "the lock is let go")
+        lockHeld = false
         app.stop()
         win = null
         settings.defaultMachine = -1
@@ -261,6 +267,28 @@ FrameTestCase {
         compare(settings.defaultMachine, 1)
         compare(machineModel.getName(settings.defaultMachine), "C")
         compare(settings.enableDefaultMachine, true)
+    }
+
+    // Each deletion says its own reason: a row that the list no longer holds, refused by the page
+    // before the database is asked, says that the machine was not deleted, also right after a
+    // deletion that met another program's lock.
+    function test_refusalAfterALockedDeletionSaysItsOwnReason() {
+        addMachine({ name: "A" })
+        startApp({})
+        openMachines()
+        var row = rowAt(0)
+        lockHeld = testSupport.holdDatabaseLock(true, "BEGIN IMMEDIATE")
+        verify(lockHeld, "another program writes to the file")
+        rows.open(row)
+        mouseClick(row)
+        compare(errorText(), "The database is locked by another program")
+        lockHeld = !testSupport.holdDatabaseLock(false)
+        tryVerify(function () { return row.height === row.implicitHeight && !row.swipe.complete }, 3000,
+                  "the row comes back")
+
+        row.deletionDone(MachineRules.removeMachine(database, machineModel, settings, 1))
+        compare(errorText(), "DataBase remove error")
+        compare(machineModel.rowCount(), 1)
     }
 
     // The selection pages delete through the same rule.
