@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -235,13 +236,37 @@ void DataManager::saveSettings()
         QJsonDocument(QJsonObject::fromVariantMap(mSettingsData->toMap())).toJson(QJsonDocument::Indented);
 
     // Written whole under our own name and renamed over the old file only when every byte is on
-    // the disk, so a failed write (a full disk, a file size limit) keeps the old file whole.
+    // the disk, so a failed write (a full disk, a file size limit) keeps the old file whole. The
+    // name is made new (O_EXCL): whatever lies there already, a link above all, is never written
+    // through.
     const QString saving = savingFilePath();
-    QFile file(saving);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "Couldn't open file to write" << target << file.errorString();
+    struct stat old = {};
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    const mode_t mode = replacing ? old.st_mode & 07777 : 0666;
+    const int handle = ::open(QFile::encodeName(saving).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              mode);
+    if (handle < 0) {
+        const int error = errno;
+        qWarning() << "Couldn't open file to write" << target << QString::fromLocal8Bit(std::strerror(error));
         return;
     }
+    if (replacing) {
+        // The new file is the user's as the old one was, also when a program run as root saves
+        // it: owner and group where this process may give them (root always; another user its
+        // own groups). Then the old file's mode exactly, which the umask may have narrowed at
+        // creation, before a byte of the settings is in it: never a wider one.
+        if (::fchown(handle, old.st_uid, old.st_gid) != 0 && ::fchown(handle, uid_t(-1), old.st_gid) != 0)
+            qDebug() << "The settings file is saved with this user as its owner and group:" << target;
+        if (::fchmod(handle, mode) != 0) {
+            const int error = errno;
+            qWarning() << "Couldn't write file" << target << QString::fromLocal8Bit(std::strerror(error));
+            ::close(handle);
+            QFile::remove(saving);
+            return;
+        }
+    }
+    QFile file;
+    file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     // The text is buffered: only the flush and the sync show whether the disk took it.
     const qint64 written = file.write(json);
     bool complete = written == json.size() && file.flush();
@@ -253,15 +278,6 @@ void DataManager::saveSettings()
     file.close();
     if (!complete || file.error() != QFileDevice::NoError) {
         qWarning() << "Couldn't write file" << target << reason;
-        QFile::remove(saving);
-        return;
-    }
-    // The new file gets the permissions the user gave the old one.
-    struct stat old = {};
-    if (::stat(QFile::encodeName(target).constData(), &old) == 0
-        && ::chmod(QFile::encodeName(saving).constData(), old.st_mode & 07777) != 0) {
-        const int error = errno;
-        qWarning() << "Couldn't write file" << target << std::strerror(error);
         QFile::remove(saving);
         return;
     }

@@ -12,9 +12,15 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +31,39 @@ const char kFullDiskChildVariable[] = "TARNWICK_SAVE_ON_FULL_DISK";
 const char kUnreadableChildVariable[] = "TARNWICK_READ_AS_ORDINARY_USER";
 // The user (and group) a child runs as when the tests run as root: "nobody".
 const unsigned kOrdinaryUser = 65534;
+
+// The disk under this program's saves: every sync of a file passes here. A test may make the
+// sync fail, as a disk that lost the text would, and sees the file that was synced last.
+struct Disk
+{
+    bool syncFails = false;
+    bool synced = false;
+    struct stat lastSynced = {};
+} disk;
+
+// A status of `path` (lstat: of a link itself), zero when there is none.
+struct stat statusOf(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        status = {};
+    return status;
+}
+
+// Sets the process's umask while it lives.
+class Umask
+{
+public:
+    explicit Umask(mode_t mask)
+        : mBefore(::umask(mask))
+    { }
+    ~Umask() { ::umask(mBefore); }
+    Umask(const Umask &) = delete;
+    Umask &operator=(const Umask &) = delete;
+
+private:
+    mode_t mBefore;
+};
 
 // The names in the data root beside the settings file that start with its name.
 QStringList settingsFileNames()
@@ -49,6 +88,20 @@ QString runChild(const char *variable, bool *normalExit, const QString &dataHome
     return QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
 }
 } // namespace
+
+// Every sync of a file in this program, the saves' among them, comes here before it reaches the
+// disk (see Disk).
+extern "C" int fsync(int handle)
+{
+    disk.synced = ::fstat(handle, &disk.lastSynced) == 0;
+    if (disk.syncFails) {
+        errno = EIO;
+        return -1;
+    }
+    using Sync = int (*)(int);
+    static const auto sync = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
+    return sync(handle);
+}
 
 class TestSettings : public QObject
 {
@@ -509,22 +562,97 @@ private slots:
         QDir(elsewhere).removeRecursively();
     }
 
-    // A save whose text the disk does not confirm (the sync fails: here, because the file it
-    // writes is no file but a device) keeps the old file.
-    void failedSyncKeepsTheOldFile()
+    // A save puts the new file in the old one's place with the old one's owner, group and mode, so
+    // that a program run as root over a user's folder leaves the user a file of the user's own. The
+    // new file has that mode exactly, whatever the umask, from before a byte of the settings is in
+    // it: never a wider one while it is written. A first save makes the file as the umask says.
+    void saveKeepsOwnerGroupAndMode_data()
     {
-        writeFile(settingsFile(), "{\"language\": 3}");
-        QVERIFY(::chmod(QFile::encodeName(settingsFile()).constData(), 0600) == 0);
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("owner");
+        QTest::addColumn<int>("group");
+        const int own = -1;
+        const int nobody = int(kOrdinaryUser);
+        QTest::newRow("0600 under umask 022") << 0600 << 022 << own << own;
+        QTest::newRow("0640 under umask 077") << 0640 << 077 << own << own;
+        QTest::newRow("0644, another user's") << 0644 << 022 << nobody << nobody;
+        QTest::newRow("0660, another group's") << 0660 << 022 << own << nobody;
+        QTest::newRow("no file yet, umask 027") << -1 << 027 << own << own;
+    }
+
+    void saveKeepsOwnerGroupAndMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, mask);
+        QFETCH(int, owner);
+        QFETCH(int, group);
+        const Umask umaskOfTheRun {mode_t(mask)};
+        const QByteArray name = QFile::encodeName(settingsFile());
+        if (mode >= 0) {
+            writeFile(settingsFile(), "{\"language\": 3}");
+            QVERIFY(::chmod(name.constData(), mode_t(mode)) == 0);
+            // Only root may give a file to another user or group; an ordinary user sees its own
+            // file stay its own.
+            if (::geteuid() == 0)
+                QVERIFY(::chown(name.constData(), owner >= 0 ? uid_t(owner) : uid_t(-1),
+                                group >= 0 ? gid_t(group) : gid_t(-1))
+                        == 0);
+        }
+        const struct stat before = statusOf(settingsFile());
         DataManager manager;
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), manager.savingFilePath()));
+        QVERIFY(!manager.settingsFileReadOnly());
         manager.settingsData()->setLanguage(5);
-        QTest::ignoreMessage(
-            QtWarningMsg,
-            qPrintable(
-                QStringLiteral("Couldn't write file \"%1\" \"Invalid argument\"").arg(settingsFile())));
+        disk.synced = false;
         manager.saveData();
+
+        QVERIFY(readFile(settingsFile()).contains("\"language\": 5,"));
+        const struct stat after = statusOf(settingsFile());
+        const mode_t wanted = mode >= 0 ? mode_t(mode) : mode_t(0666 & ~mask);
+        QCOMPARE(after.st_mode & 07777, wanted);
+        QCOMPARE(after.st_uid, mode >= 0 ? before.st_uid : ::geteuid());
+        QCOMPARE(after.st_gid, mode >= 0 ? before.st_gid : ::getegid());
+        // When its text went to the disk, the new file had its mode already.
+        QVERIFY(disk.synced);
+        QCOMPARE(disk.lastSynced.st_ino, after.st_ino);
+        QCOMPARE(disk.lastSynced.st_mode & 07777, wanted);
+    }
+
+    // A save that cannot finish keeps the old file: one whose text the disk does not confirm (the
+    // sync fails), and one that finds something at its own name, which it never writes through: a
+    // link there (laid by anyone who may write the folder) leaves the file it leads to as it was.
+    void saveThatCannotFinishKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("syncFails");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("the disk does not confirm the text")
+            << true << "Couldn't write file \"%1\" \"Input/output error\"";
+        QTest::newRow("a link at the save's own name")
+            << false << "Couldn't open file to write \"%1\" \"File exists\"";
+    }
+
+    void saveThatCannotFinishKeepsTheOldFile()
+    {
+        QFETCH(bool, syncFails);
+        QFETCH(QString, warning);
+        writeFile(settingsFile(), "{\"language\": 3}");
+        const QString other = dataRoot() + QStringLiteral("/data/another file");
+        writeFile(other, "another file");
+        DataManager manager;
+        if (!syncFails)
+            QVERIFY(QFile::link(other, manager.savingFilePath()));
+        manager.settingsData()->setLanguage(5);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning.arg(settingsFile())));
+        disk.syncFails = syncFails;
+        manager.saveData();
+        disk.syncFails = false;
         QCOMPARE(readFile(settingsFile()), QByteArray("{\"language\": 3}"));
-        QCOMPARE(settingsFileNames(), QStringList {"tarnwickSettingsData.json"});
+        QCOMPARE(readFile(other), QByteArray("another file"));
+        // A save removes only what it made itself.
+        QCOMPARE(settingsFileNames(),
+                 syncFails ? QStringList {"tarnwickSettingsData.json"}
+                           : QStringList(
+                               {"tarnwickSettingsData.json", "tarnwickSettingsData.json.tarnwick-saving"}));
     }
 
     void fullDiskKeepsTheOldFile()
