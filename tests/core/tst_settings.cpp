@@ -105,9 +105,25 @@ bool writeWhole(const char *path, const QByteArray &text)
     return written;
 }
 
+// The folder where the file system that holds `path` is mounted: the last one on the way up that
+// is still on that file system.
+QByteArray mountPointOf(const QString &path)
+{
+    QString point = QFileInfo(path).canonicalFilePath();
+    while (point != QLatin1String("/")) {
+        const QString parent = QFileInfo(point).absolutePath();
+        if (statusOf(parent).st_dev != statusOf(point).st_dev)
+            break;
+        point = parent;
+    }
+    return QFile::encodeName(point);
+}
+
 // Makes `folder` read-only for this process alone: a read-only mount of it over itself, in a
-// mount namespace of the process's own that ends with it. An ordinary user makes it in a user
-// namespace of its own, in which it keeps its user and group.
+// mount namespace of the process's own that ends with it, once the mount that holds the folder
+// shares nothing with the other namespaces. An ordinary user makes it in a user namespace of its
+// own, in which it keeps its user and group. In a chroot that mount must be one the chroot sees
+// (/dev/shm is).
 bool mountReadOnly(const QByteArray &folder)
 {
     const uid_t user = ::geteuid();
@@ -122,7 +138,9 @@ bool mountReadOnly(const QByteArray &folder)
                               QByteArray::number(group) + ' ' + QByteArray::number(group) + " 1")) {
         return false;
     }
-    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+    return ::mount(nullptr, mountPointOf(QFile::decodeName(folder)).constData(), nullptr, MS_REC | MS_PRIVATE,
+                   nullptr)
+        == 0
         && ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0
         && ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
@@ -481,7 +499,10 @@ private slots:
         const bool othersFolder = setting == QLatin1String("root's file and folder");
         if (othersFile && !asRoot)
             QSKIP("Only root can lay another user's file into a folder of this user's");
-        QTemporaryDir home;
+        // A folder to mount read-only lies in /dev/shm, a file system mounted where a test run in a
+        // chroot can make its mount its own.
+        QTemporaryDir home(readOnlyMount ? QStringLiteral("/dev/shm/tarnwick-test-XXXXXX")
+                                         : QDir::tempPath() + QStringLiteral("/tarnwick-test-XXXXXX"));
         QVERIFY(home.isValid());
         const QString root = home.path() + QStringLiteral("/tarnwick");
         const QString settings = root + QStringLiteral("/tarnwickSettingsData.json");
