@@ -10,10 +10,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <dlfcn.h>
 
 namespace {
 const QString kMachineSchema = QStringLiteral(
@@ -254,6 +257,39 @@ bool searchProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"
     return db.searchTouchProbeContent(50200, true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven,
                                       kNotGiven, kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven,
                                       kNotGiven, 2.0, QStringLiteral("X"), 0, false);
+}
+
+// SQLite's authorizer as sqlite3.h declares it (the build needs nothing else of that header): a
+// function asked about each action of a statement while it is prepared.
+using Authorizer = int (*)(void *, int, const char *, const char *, const char *, const char *);
+using SetAuthorizer = int (*)(void *, Authorizer, void *);
+constexpr int kSqliteOk = 0;
+constexpr int kSqliteDeny = 1;
+constexpr int kSqlitePragma = 19;
+
+int refuseQuickCheck(void *, int action, const char *name, const char *, const char *, const char *)
+{
+    return action == kSqlitePragma && qstrcmp(name, "quick_check") == 0 ? kSqliteDeny : kSqliteOk;
+}
+
+// Makes the default connection refuse SQLite's integrity check (`refuse`), or run it again: the
+// check then fails as a read error would stop it, neither locked nor damaged. False when the
+// SQLite library of the SQL driver cannot be reached.
+bool refuseIntegrityCheck(bool refuse)
+{
+    const QVariant handle = QSqlDatabase::database().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr)
+        return false;
+    const auto setAuthorizer = reinterpret_cast<SetAuthorizer>(::dlsym(library, "sqlite3_set_authorizer"));
+    const bool set = setAuthorizer != nullptr
+        && setAuthorizer(*static_cast<void *const *>(handle.constData()), refuse ? refuseQuickCheck : nullptr,
+                         nullptr)
+            == kSqliteOk;
+    ::dlclose(library);
+    return set;
 }
 } // namespace
 
@@ -1255,6 +1291,53 @@ private slots:
         QVERIFY(searchLaserFavorite(db, 7));
         db.closeDataBase();
         QCOMPARE(readFile(DataBase::dataBasePath()), damaged);
+    }
+
+    // When the integrity check cannot run for a reason other than a lock or damage (a read error;
+    // here the connection refuses it), the file has not been seen whole: every write is refused
+    // before any statement runs, without a word to the window (the file is not known to be
+    // damaged or locked), and the file stays as it was. Once the check can run and the file passes
+    // it, the same write goes through.
+    void writesWaitForACheckThatCouldNotRun()
+    {
+        {
+            DataBase db;
+            QVERIFY(db.connectToDataBase());
+            QVERIFY(storeOneOfEach(db));
+            db.closeDataBase();
+        }
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        MachineModel machines;
+        FavoritesModel favorites;
+        QCOMPARE(machines.rowCount(), 1);
+        QCOMPARE(favorites.rowCount(), 1);
+        if (!refuseIntegrityCheck(true))
+            QSKIP("The SQLite library of the SQL driver cannot be reached to make it refuse the check");
+        QSignalSpy refused(&db, &DataBase::writeRefused);
+        QSignalSpy locked(&db, &DataBase::writeLocked);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Couldn't read the database: .*not authorized"));
+        db.checkIntegrity();
+        QVERIFY(!db.isDamaged());
+        const QByteArray before = readFile(DataBase::dataBasePath());
+
+        const auto writes = writesOf(db, machines.getId(0), favorites.getId(0));
+        for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read the database: "));
+            QTest::ignoreMessage(QtDebugMsg, "Refused: the database could not be checked");
+            QVERIFY2(!write.value()(), qPrintable(write.key()));
+            QVERIFY(!db.failureAnnounced());
+        }
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(locked.count(), 0);
+        QVERIFY(!db.isDamaged());
+        QCOMPARE(readFile(DataBase::dataBasePath()), before);
+
+        QVERIFY(refuseIntegrityCheck(false));
+        QVERIFY(writes.value(QStringLiteral("insert machine"))());
+        machines.updateModel();
+        QCOMPARE(machines.rowCount(), 2);
     }
 
     void columnsAreReadByName_data()
