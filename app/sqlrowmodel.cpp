@@ -65,7 +65,8 @@ QVariant SqlRowModel::data(const QModelIndex &index, int role) const
     const qint64 id = mKeys.at(row).id;
     auto found = mCache.find(id);
     if (found == mCache.end()) {
-        if (!fetchBlock(row))
+        // After a failed fetch nothing is asked of the database until the table is read again.
+        if (mFailure != NoFailure || !fetchBlock(row))
             return {};
         found = mCache.find(id);
         // Deleted by another program since the keys were read.
@@ -94,7 +95,9 @@ void SqlRowModel::updateModel()
 
 void SqlRowModel::readAgain(int waitMs)
 {
-    const ReadFailure before = mFailure;
+    // The views have not yet learnt of a failure whose rows are still to be dropped.
+    const ReadFailure before = mDropPending ? NoFailure : mFailure;
+    mDropPending = false;
     beginResetModel();
     mRead = true;
     readKeys(waitMs);
@@ -107,7 +110,7 @@ void SqlRowModel::ensureRead()
 {
     if (!mRead)
         load();
-    else if (mFailure != NoFailure)
+    else if (mFailure != NoFailure && !mDropPending)
         updateModel();
 }
 
@@ -185,11 +188,7 @@ bool SqlRowModel::fetchBlock(int row) const
     for (int r = first; r < last; ++r)
         if (!mCache.contains(mKeys.at(r).id))
             ids << mKeys.at(r).id;
-    if (fetchRows(ids))
-        return true;
-    // Asked from inside a view: the view learns of it once it is done.
-    setFailure(mFailure, true);
-    return false;
+    return fetchRows(ids);
 }
 
 bool SqlRowModel::fetchRows(const QVector<qint64> &ids) const
@@ -229,6 +228,7 @@ bool SqlRowModel::fetchRows(const QVector<qint64> &ids) const
     if (!ok || error.isValid()) {
         qWarning() << "Couldn't read" << qUtf8Printable(mTable) << error.text();
         mFailure = DataBase::failureOf(error) == DataBase::Failure::Locked ? Locked : CannotOpen;
+        dropRowsLater();
         return false;
     }
     trimCache();
@@ -250,14 +250,26 @@ void SqlRowModel::trimCache() const
         it = it->used < oldestKept ? mCache.erase(it) : std::next(it);
 }
 
-void SqlRowModel::setFailure(ReadFailure failure, bool notifyLater) const
+void SqlRowModel::dropRowsLater() const
 {
-    mFailure = failure;
-    auto *self = const_cast<SqlRowModel *>(this);
-    if (notifyLater)
-        QMetaObject::invokeMethod(self, &SqlRowModel::readFailureChanged, Qt::QueuedConnection);
-    else
-        emit self->readFailureChanged();
+    if (mDropPending)
+        return;
+    mDropPending = true;
+    // Asked from inside a view (data()), or from a getter a view's binding calls.
+    QMetaObject::invokeMethod(const_cast<SqlRowModel *>(this), &SqlRowModel::dropRows, Qt::QueuedConnection);
+}
+
+void SqlRowModel::dropRows()
+{
+    // Read again since: that read holds.
+    if (!mDropPending)
+        return;
+    mDropPending = false;
+    beginResetModel();
+    mKeys.clear();
+    mCache.clear();
+    endResetModel();
+    emit readFailureChanged();
 }
 
 int SqlRowModel::rowOfId(qint64 id) const
@@ -272,10 +284,8 @@ void SqlRowModel::takeInserted(const QString &table, qint64 id)
     // A model not read yet, or whose last read failed, reads the new row with all the others.
     if (table != mTable || !mRead || mFailure != NoFailure)
         return;
-    if (!fetchRows({id})) {
-        setFailure(mFailure, false);
+    if (!fetchRows({id}))
         return;
-    }
     const auto found = mCache.constFind(id);
     if (found == mCache.cend())
         return;
