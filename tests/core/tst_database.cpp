@@ -1341,6 +1341,49 @@ private slots:
         QCOMPARE(allValues(favorites), expected);
     }
 
+    // What a favorite's unit is: as its Unit cell holds it once another program has written it
+    // there (the column's integer affinity stores the text '1' and the number 0.0 as the whole
+    // numbers), and as a page hands a value to a store or a search. An empty cell, as in the rows
+    // of the versions that kept no unit, is none; a value that no version writes is no unit at
+    // all (the favorite is not opened, and a store or search takes it as none).
+    void unitCellsAndValues_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QVariant>("handed");
+        QTest::addColumn<int>("handedUnit");
+        const int mm = FavoritesModel::Millimetre, inch = FavoritesModel::Inch, none = FavoritesModel::NoUnit,
+                  notAUnit = FavoritesModel::NotAUnit;
+        QTest::newRow("NULL") << "NULL" << none << QVariant() << none;
+        QTest::newRow("empty text") << "''" << none << QVariant(QStringLiteral("")) << none;
+        QTest::newRow("0") << "0" << mm << QVariant(0) << mm;
+        QTest::newRow("1") << "1" << inch << QVariant(1) << inch;
+        QTest::newRow("0.0") << "0.0" << mm << QVariant(0.0) << mm;
+        QTest::newRow("1 as text") << "'1'" << inch << QVariant(QStringLiteral("1")) << notAUnit;
+        QTest::newRow("2") << "2" << notAUnit << QVariant(2) << notAUnit;
+        QTest::newRow("-1") << "-1" << notAUnit << QVariant(-1) << notAUnit;
+        QTest::newRow("0.5") << "0.5" << notAUnit << QVariant(0.5) << notAUnit;
+        QTest::newRow("x") << "'x'" << notAUnit << QVariant(QStringLiteral("x")) << notAUnit;
+        QTest::newRow("bytes") << "X'01'" << notAUnit << QVariant(QByteArray("\x01")) << notAUnit;
+    }
+
+    void unitCellsAndValues()
+    {
+        QFETCH(QString, cell);
+        QFETCH(int, stored);
+        QFETCH(QVariant, handed);
+        QFETCH(int, handedUnit);
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(insertLaserFavorite(db));
+        QSqlQuery update;
+        QVERIFY2(update.exec(QStringLiteral("UPDATE FavoriteTable SET Unit = ") + cell),
+                 qPrintable(update.lastError().text()));
+        FavoritesModel favorites;
+        QCOMPARE(favorites.getUnit(0), stored);
+        QCOMPARE(int(FavoritesModel::unitOf(handed)), handedUnit);
+    }
+
     // A list whose keys were read before another program locked the file, read as a view reads
     // the rows it shows (some roles of each) and as a page reads a row: the first fetch meets the
     // lock and puts the whole list in its locked state, and no other row or role asks the
