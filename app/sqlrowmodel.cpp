@@ -3,6 +3,7 @@
 #include "database.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -19,6 +20,30 @@ constexpr int kCacheRows = 1024;
 // freezes for long; it says that the file is locked and reads again when it is shown again, and
 // while it says so.
 constexpr int kReadWaitMs = DataBase::LockWaitMs;
+// After a read of any list has met a lock, the reads of the next second (the rest of the user's
+// action: the other lists and pages it shows) try once without waiting, so that one action
+// waits for a lock once, not once per list.
+constexpr qint64 kLockRememberedMs = 1000;
+
+QElapsedTimer &lastLockMet()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
+
+int readWaitMs()
+{
+    const QElapsedTimer &met = lastLockMet();
+    return met.isValid() && met.elapsed() < kLockRememberedMs ? 0 : kReadWaitMs;
+}
+
+SqlRowModel::ReadFailure failureOf(const QSqlError &error)
+{
+    if (DataBase::failureOf(error) != DataBase::Failure::Locked)
+        return SqlRowModel::CannotOpen;
+    lastLockMet().start();
+    return SqlRowModel::Locked;
+}
 
 bool connectionOpen()
 {
@@ -90,7 +115,7 @@ SqlRowModel::ReadFailure SqlRowModel::readFailure() const
 
 void SqlRowModel::updateModel()
 {
-    readAgain(kReadWaitMs);
+    readAgain(readWaitMs());
 }
 
 void SqlRowModel::readAgain(int waitMs)
@@ -144,7 +169,7 @@ void SqlRowModel::load() const
     if (mRead)
         return;
     mRead = true;
-    readKeys(kReadWaitMs);
+    readKeys(readWaitMs());
 }
 
 bool SqlRowModel::readKeys(int waitMs) const
@@ -171,7 +196,7 @@ bool SqlRowModel::readKeys(int waitMs) const
     if (!ok || error.isValid()) {
         qWarning() << "Couldn't read" << qUtf8Printable(mTable) << error.text();
         mKeys.clear();
-        mFailure = DataBase::failureOf(error) == DataBase::Failure::Locked ? Locked : CannotOpen;
+        mFailure = failureOf(error);
         return false;
     }
     if (!mGroupColumn.isEmpty())
@@ -195,7 +220,7 @@ bool SqlRowModel::fetchRows(const QVector<qint64> &ids) const
 {
     if (ids.isEmpty())
         return true;
-    DataBase::BusyWait wait(kReadWaitMs);
+    DataBase::BusyWait wait(readWaitMs());
     QStringList marks;
     marks.reserve(ids.size());
     for (int i = 0; i < ids.size(); ++i)
@@ -227,7 +252,7 @@ bool SqlRowModel::fetchRows(const QVector<qint64> &ids) const
     const QSqlError error = query.lastError();
     if (!ok || error.isValid()) {
         qWarning() << "Couldn't read" << qUtf8Printable(mTable) << error.text();
-        mFailure = DataBase::failureOf(error) == DataBase::Failure::Locked ? Locked : CannotOpen;
+        mFailure = failureOf(error);
         dropRowsLater();
         return false;
     }

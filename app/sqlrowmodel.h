@@ -27,7 +27,8 @@ class DataBase;
 // The values of a row that cannot be fetched put the whole model in that state at once: every
 // row and role then answers an empty value without asking the database again, and the rows go
 // as soon as the view that asked is done (a view must not see its model reset while it reads
-// it), so that a lock is waited for once, not once per role of each row on screen.
+// it), so that a lock is waited for once, not once per role of each row on screen. Nor once per
+// list: for a second after any list met a lock, the reads of every list try once without waiting.
 class SqlRowModel : public QAbstractListModel
 {
     Q_OBJECT
