@@ -5,8 +5,9 @@ import QtTest 1.2
 // no row to show: without rows they say so and how to add one, and a row stored then shows at
 // once; while the database cannot be read they say why instead of showing an empty list, and
 // they fill once it can be read: by themselves when another program's lock is gone, else when
-// they are shown again. A row whose deletion the database refuses comes back, and the window
-// says why.
+// they are shown again. A lock met while a list (also the settings' default-machine box) reads
+// the rows it shows is waited for once, and keeps the default machine. A row whose deletion the
+// database refuses comes back, and the window says why.
 FrameTestCase {
     id: testCase
     name: "ListNotices"
