@@ -193,13 +193,18 @@ InfoPageFrame {
 
             // Makes the machine at `row` the default machine: its row, control and type go into the
             // settings (the rule for a row the list does not hold lives in MachineRules.js), and its name
-            // and control into the face of the machine box.
+            // and control into the face of the machine box. While the machine list cannot be read
+            // (another program holds the database locked: the list then loses its rows, and the box
+            // its current row) nothing is copied, so the settings keep their machine.
             function copyMachine(row) {
                 if (!settings.enableDefaultMachine)
                     return
+                var name = machineModel.getName(row)
+                if (machineModel.readFailure !== 0)
+                    return
                 settings.defaultMachine = row
                 MachineRules.followDefaultMachine(settings, machineModel)
-                comboBoxDefaultMachine.machineName = machineModel.getName(row)
+                comboBoxDefaultMachine.machineName = name
                 comboBoxDefaultMachine.controlName = machineModel.getControl(row)
             }
 
@@ -354,6 +359,7 @@ InfoPageFrame {
                                 Layout.preferredWidth: boxWidth
                                 Layout.rightMargin: 20
                                 model: machineModel
+                                databaseList: machineModel
                                 textRole: "name"
                                 currentIndex: settings.defaultMachine
                                 displayText: currentIndex < 0 ? qsTr("Select...") + myApp.translation : currentText
@@ -371,6 +377,11 @@ InfoPageFrame {
                                     secondLine: model.control
                                 }
                                 onCurrentIndexChanged: copyMachine(currentIndex)
+                                // Read again after it lost its rows, the list shows the default machine again.
+                                onCountChanged: {
+                                    if (count > 0 && currentIndex !== settings.defaultMachine)
+                                        currentIndex = Qt.binding(function () { return settings.defaultMachine })
+                                }
                             }
                         }
                     }

@@ -252,6 +252,36 @@ void asGiven(const char *tag, const QString &text)
     QTest::newRow(tag) << text << (text.isNull() ? QStringLiteral("") : text);
 }
 
+// Counts, while it lives, the reads of one table that the database refused, by the line the list
+// model logs for each; those lines are not passed on.
+class RefusedReads
+{
+public:
+    explicit RefusedReads(const QString &table)
+    {
+        sPrefix = QStringLiteral("Couldn't read %1 ").arg(table);
+        sCount = 0;
+        sPrevious = qInstallMessageHandler(take);
+    }
+    ~RefusedReads() { qInstallMessageHandler(sPrevious); }
+    RefusedReads(const RefusedReads &) = delete;
+    RefusedReads &operator=(const RefusedReads &) = delete;
+
+    int count() const { return sCount; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.startsWith(sPrefix))
+            ++sCount;
+        else
+            sPrevious(type, context, message);
+    }
+    static inline QString sPrefix;
+    static inline int sCount = 0;
+    static inline QtMessageHandler sPrevious = nullptr;
+};
+
 bool searchProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
     return db.searchTouchProbeContent(50200, true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven,
@@ -1392,6 +1422,120 @@ private slots:
         QCOMPARE(favorites.getCycleCall(0), QStringLiteral("G65 P9603 H1. D2."));
         QCOMPARE(favorites.getNumberWCS(2), QStringLiteral("G54"));
         QCOMPARE(allValues(favorites), expected);
+    }
+
+    // What a favorite's unit is: as its Unit cell holds it once another program has written it
+    // there (the column's integer affinity stores the text '1' and the number 0.0 as the whole
+    // numbers), and as a page hands a value to a store or a search. An empty cell, as in the rows
+    // of the versions that kept no unit, is none; a value that no version writes is no unit at
+    // all (the favorite is not opened, and a store or search takes it as none).
+    void unitCellsAndValues_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QVariant>("handed");
+        QTest::addColumn<int>("handedUnit");
+        const int mm = FavoritesModel::Millimetre, inch = FavoritesModel::Inch, none = FavoritesModel::NoUnit,
+                  notAUnit = FavoritesModel::NotAUnit;
+        QTest::newRow("NULL") << "NULL" << none << QVariant() << none;
+        QTest::newRow("empty text") << "''" << none << QVariant(QStringLiteral("")) << none;
+        QTest::newRow("0") << "0" << mm << QVariant(0) << mm;
+        QTest::newRow("1") << "1" << inch << QVariant(1) << inch;
+        QTest::newRow("0.0") << "0.0" << mm << QVariant(0.0) << mm;
+        QTest::newRow("1 as text") << "'1'" << inch << QVariant(QStringLiteral("1")) << notAUnit;
+        QTest::newRow("2") << "2" << notAUnit << QVariant(2) << notAUnit;
+        QTest::newRow("-1") << "-1" << notAUnit << QVariant(-1) << notAUnit;
+        QTest::newRow("0.5") << "0.5" << notAUnit << QVariant(0.5) << notAUnit;
+        QTest::newRow("x") << "'x'" << notAUnit << QVariant(QStringLiteral("x")) << notAUnit;
+        QTest::newRow("bytes") << "X'01'" << notAUnit << QVariant(QByteArray("\x01")) << notAUnit;
+    }
+
+    void unitCellsAndValues()
+    {
+        QFETCH(QString, cell);
+        QFETCH(int, stored);
+        QFETCH(QVariant, handed);
+        QFETCH(int, handedUnit);
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(insertLaserFavorite(db));
+        QSqlQuery update;
+        QVERIFY2(update.exec(QStringLiteral("UPDATE FavoriteTable SET Unit = ") + cell),
+                 qPrintable(update.lastError().text()));
+        FavoritesModel favorites;
+        QCOMPARE(favorites.getUnit(0), stored);
+        QCOMPARE(int(FavoritesModel::unitOf(handed)), handedUnit);
+    }
+
+    // A list whose keys were read before another program locked the file, read as a view reads
+    // the rows it shows (some roles of each) and as a page reads a row: the first fetch meets the
+    // lock and puts the whole list in its locked state, and no other row or role asks the
+    // database again, nor does the page shown in the same action. The rows stay until control is
+    // back in the event loop (a view must not see its model reset while it reads it), then go,
+    // once. Only a retry reads again; once the lock is gone it fills the list.
+    void fetchThatMeetsALockLocksTheWholeList_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("favorites") << "FavoriteTable";
+        QTest::newRow("machines") << "MachineTable";
+    }
+
+    void fetchThatMeetsALockLocksTheWholeList()
+    {
+        QFETCH(QString, table);
+        constexpr int kRows = 13;
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QSqlDatabase::database().transaction();
+        for (int i = 0; i < kRows; ++i)
+            QVERIFY(insertLaserFavorite(db, i)
+                    && db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 1, "Fanuc", 2, ""));
+        QSqlDatabase::database().commit();
+        FavoritesModel favorites;
+        MachineModel machines;
+        SqlRowModel &model = table == QLatin1String("FavoriteTable") ? static_cast<SqlRowModel &>(favorites)
+                                                                     : machines;
+        QCOMPARE(model.rowCount(), kRows);
+
+        OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other.holdsTheLock());
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy failureChanged(&model, &SqlRowModel::readFailureChanged);
+        const QList<int> roles {Qt::UserRole + 1, Qt::UserRole + 3, Qt::UserRole + 5, Qt::UserRole + 6};
+        {
+            RefusedReads reads(table);
+            for (int row = 0; row < kRows; ++row)
+                for (int role : roles)
+                    QVERIFY(!model.data(model.index(row, 0), role).isValid());
+            QVERIFY(!model.storedValue(kRows - 1, QStringLiteral("id")).isValid());
+            model.ensureRead();
+            QCOMPARE(reads.count(), 1);
+            QCOMPARE(model.readFailure(), SqlRowModel::Locked);
+            QCOMPARE(model.rowCount(), kRows);
+            QCOMPARE(reset.count(), 0);
+
+            QTRY_COMPARE(model.rowCount(), 0);
+            QCOMPARE(reset.count(), 1);
+            QCOMPARE(failureChanged.count(), 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(reset.count(), 1);
+            QCOMPARE(reads.count(), 1);
+
+            // A retry while the lock lasts reads once more and stays locked.
+            model.retryRead();
+            QCOMPARE(reads.count(), 2);
+            QCOMPARE(model.readFailure(), SqlRowModel::Locked);
+            QCOMPARE(model.rowCount(), 0);
+        }
+
+        QVERIFY(other.release());
+        model.retryRead();
+        QCOMPARE(model.readFailure(), SqlRowModel::NoFailure);
+        QCOMPARE(model.rowCount(), kRows);
+        QCOMPARE(model.storedValue(kRows - 1, QStringLiteral("id")).toInt(), kRows);
+        QCOMPARE(failureChanged.count(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(model.rowCount(), kRows);
     }
 
     void machineModelRoles()
