@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "PageLog.js" as PageLog
 
 // A page shown logs "Init done from " with its name, and when it is dropped "Cleanup done from ";
 // a page that logs its clean-up logged its start before. Each destination, the pages its stack
@@ -12,33 +13,8 @@ FavoritesTestCase {
     name: "PageLog"
     startsWindow: false
 
-    // "Init" and "Cleanup" for the lines of the log that begin and end the life of page `name`.
     function lifeOf(name) {
-        return testSupport.logLines().filter(function (line) {
-            return line === "Init done from " + name || line === "Cleanup done from " + name
-        }).map(function (line) {
-            return line.split(" ")[0]
-        })
-    }
-
-    // Names of the pages whose "Cleanup done from" the log holds without an "Init done from" of
-    // the same page before it.
-    function unpairedCleanups() {
-        var open = {}
-        var unpaired = []
-        testSupport.logLines().forEach(function (line) {
-            var m = /^(Init|Cleanup) done from (\S+)$/.exec(line)
-            if (!m)
-                return
-            var n = open[m[2]] || 0
-            if (m[1] === "Init")
-                open[m[2]] = n + 1
-            else if (n > 0)
-                open[m[2]] = n - 1
-            else
-                unpaired.push(m[2])
-        })
-        return unpaired
+        return PageLog.lifeOf(testSupport.logLines(), name)
     }
 
     function openRow(row) {
@@ -130,6 +106,7 @@ FavoritesTestCase {
             compare(lifeOf(name), ["Init", "Cleanup"], name)
         })
         app.stop()
-        compare(unpairedCleanups(), [], "pages that logged a clean-up without their start")
+        compare(PageLog.unpairedCleanups(testSupport.logLines()), [],
+                "pages that logged a clean-up without their start")
     }
 }
