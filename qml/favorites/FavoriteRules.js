@@ -272,10 +272,12 @@ function buildInStoredUnit(page, storedUnit, storedCall) {
     page.favoriteInit()
 }
 
-// The loaded handler: copies the loader's values into the new page, decides the tool-offset
-// entry and builds the call in the favorite's unit.
+// The loaded handler: the page is shown in place of its init(), in favorite mode; copies the
+// loader's values into it, decides the tool-offset entry and builds the call in the favorite's
+// unit.
 function openPage(loader, product) {
     var page = loader.item
+    page.logInit()
     var fields = product.fields
     for (var i = 0; i < fields.length; ++i) {
         if (!(fields[i][1] in page))

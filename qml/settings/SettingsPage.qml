@@ -13,18 +13,9 @@ InfoPageFrame {
     objectName: "SettingsPage"
 
     property int myIndex: index
-    property string pageName: "SettingsPage"
+    pageName: "SettingsPage"
     property SettingsData settings: dataManager.settingsData()
 
-    function init() {
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
-    }
-
-    Component.onDestruction: cleanup()
     // The machine list of the default-machine box is read again when the page is shown, if its
     // last read failed.
     onVisibleChanged: {

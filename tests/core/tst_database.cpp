@@ -239,6 +239,8 @@ void textsToStore()
     const ushort high = 0xD83D, low = 0xDE00, replacement = 0xFFFD;
     QTest::newRow("lone high surrogate") << units({'x', 0xD800, 'y'}) << units({'x', replacement, 'y'});
     QTest::newRow("lone low surrogate") << units({'x', 0xDC00, 'y'}) << units({'x', replacement, 'y'});
+    QTest::newRow("two lone low surrogates")
+        << units({'x', 0xDC00, 0xDC01, 'y'}) << units({'x', replacement, replacement, 'y'});
     QTest::newRow("high surrogate at the end") << units({'M', high}) << units({'M', replacement});
     QTest::newRow("pair reversed") << units({low, high, '1'}) << units({replacement, replacement, '1'});
     QTest::newRow("high surrogate before a pair")
