@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,12 @@ const char kAppAddress[] = "tarnwick-support@example.com";
 // Links followed at most from the settings file to the file they lead to (a loop ends there).
 constexpr int kMaxLinks = 40;
 
+// True when this process (its effective user) may reach `path` as `mode` asks (W_OK, X_OK).
+bool mayAccess(const QByteArray &path, int mode)
+{
+    return ::faccessat(AT_FDCWD, path.constData(), mode, AT_EACCESS) == 0;
+}
+
 // True for a file that is there and read-only: no write permission for its owner (which also
 // keeps a program run as root from replacing it), or none for this user.
 bool isReadOnly(const QString &path)
@@ -38,7 +45,27 @@ bool isReadOnly(const QString &path)
     struct stat status = {};
     if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
-    return (status.st_mode & S_IWUSR) == 0 || ::access(name.constData(), W_OK) != 0;
+    return (status.st_mode & S_IWUSR) == 0 || !mayAccess(name, W_OK);
+}
+
+// Why the folder of `path` (a file there or not yet) keeps a save from putting a new file in its
+// place, as the error the save would meet; 0 when it lets it. A save adds a file beside it and
+// renames that over it, so this user must be able to write and search the folder (which a
+// read-only file system never lets), and in a sticky folder must own the file or the folder.
+int folderRefusesReplace(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (!mayAccess(folder, W_OK | X_OK))
+        return errno;
+    struct stat folderStatus = {};
+    struct stat fileStatus = {};
+    if (::stat(folder.constData(), &folderStatus) != 0)
+        return errno;
+    const uid_t user = ::geteuid();
+    if ((folderStatus.st_mode & S_ISVTX) != 0 && user != 0 && folderStatus.st_uid != user
+        && ::stat(QFile::encodeName(path).constData(), &fileStatus) == 0 && fileStatus.st_uid != user)
+        return EPERM;
+    return 0;
 }
 } // namespace
 
@@ -161,6 +188,7 @@ void DataManager::readSettings()
     QFile file(mSettingsFilePath);
     if (!file.exists()) {
         qDebug() << "Settings cache doesn't exist: " << mSettingsFilePath;
+        checkReplaceable();
         return;
     }
     // A file that is there but cannot be read (no read permission, a folder, a failing disk) may
@@ -177,12 +205,7 @@ void DataManager::readSettings()
         return;
     }
     file.close();
-    // The user made the file read-only: what it holds is kept as it is, so nothing set in this
-    // run can be saved. Reported here once.
-    if (isReadOnly(settingsTargetPath())) {
-        qWarning() << "The settings file is read-only, nothing set now is saved:" << settingsTargetPath();
-        mSettingsFileReadOnly = true;
-    }
+    checkReplaceable();
     const QJsonDocument document = QJsonDocument::fromJson(content);
     if (document.isObject()) {
         mSettingsData->fillFromMap(document.object().toVariantMap());
@@ -191,6 +214,23 @@ void DataManager::readSettings()
         qWarning() << "Couldn't create JSON from file: " << mSettingsFilePath;
         // The first save would replace it: what the user had is kept beside it first.
         mKeepUnreadableFile = true;
+    }
+}
+
+void DataManager::checkReplaceable()
+{
+    // The user made the file read-only, or its folder lets no save replace it (nor make it on a
+    // first start): what the file holds is kept as it is, so nothing set in this run can be
+    // saved. Found here once, so that the window can say so before anything is set; a save at
+    // the quit would fail without a word.
+    const QString target = settingsTargetPath();
+    if (isReadOnly(target)) {
+        qWarning() << "The settings file is read-only, nothing set now is saved:" << target;
+        mSettingsFileReadOnly = true;
+    } else if (const int error = folderRefusesReplace(target)) {
+        qWarning() << "The settings file cannot be replaced in its folder, nothing set now is saved:"
+                   << target << QString::fromLocal8Bit(std::strerror(error));
+        mSettingsFileReadOnly = true;
     }
 }
 
@@ -235,13 +275,37 @@ void DataManager::saveSettings()
         QJsonDocument(QJsonObject::fromVariantMap(mSettingsData->toMap())).toJson(QJsonDocument::Indented);
 
     // Written whole under our own name and renamed over the old file only when every byte is on
-    // the disk, so a failed write (a full disk, a file size limit) keeps the old file whole.
+    // the disk, so a failed write (a full disk, a file size limit) keeps the old file whole. The
+    // name is made new (O_EXCL): whatever lies there already, a link above all, is never written
+    // through.
     const QString saving = savingFilePath();
-    QFile file(saving);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "Couldn't open file to write" << target << file.errorString();
+    struct stat old = {};
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    const mode_t mode = replacing ? old.st_mode & 07777 : 0666;
+    const int handle = ::open(QFile::encodeName(saving).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              mode);
+    if (handle < 0) {
+        const int error = errno;
+        qWarning() << "Couldn't open file to write" << target << QString::fromLocal8Bit(std::strerror(error));
         return;
     }
+    if (replacing) {
+        // The new file is the user's as the old one was, also when a program run as root saves
+        // it: owner and group where this process may give them (root always; another user its
+        // own groups). Then the old file's mode exactly, which the umask may have narrowed at
+        // creation, before a byte of the settings is in it: never a wider one.
+        if (::fchown(handle, old.st_uid, old.st_gid) != 0 && ::fchown(handle, uid_t(-1), old.st_gid) != 0)
+            qDebug() << "The settings file is saved with this user as its owner and group:" << target;
+        if (::fchmod(handle, mode) != 0) {
+            const int error = errno;
+            qWarning() << "Couldn't write file" << target << QString::fromLocal8Bit(std::strerror(error));
+            ::close(handle);
+            QFile::remove(saving);
+            return;
+        }
+    }
+    QFile file;
+    file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     // The text is buffered: only the flush and the sync show whether the disk took it.
     const qint64 written = file.write(json);
     bool complete = written == json.size() && file.flush();
@@ -253,15 +317,6 @@ void DataManager::saveSettings()
     file.close();
     if (!complete || file.error() != QFileDevice::NoError) {
         qWarning() << "Couldn't write file" << target << reason;
-        QFile::remove(saving);
-        return;
-    }
-    // The new file gets the permissions the user gave the old one.
-    struct stat old = {};
-    if (::stat(QFile::encodeName(target).constData(), &old) == 0
-        && ::chmod(QFile::encodeName(saving).constData(), old.st_mode & 07777) != 0) {
-        const int error = errno;
-        qWarning() << "Couldn't write file" << target << std::strerror(error);
         QFile::remove(saving);
         return;
     }

@@ -12,9 +12,11 @@ class DataManager : public QObject
     // True when a settings file exists that could not be read at start: it is kept as it is, and
     // no save of this run writes over it.
     Q_PROPERTY(bool settingsFileUnreadable READ settingsFileUnreadable CONSTANT)
-    // True when the settings file was read at start but is read-only: its owner has no write
-    // permission, or this user may not write it. It is kept as the user made it: no save of this
-    // run writes it.
+    // True when no save could replace the settings file, found at start: the file is read-only
+    // (its owner has no write permission, or this user may not write it), or its folder lets this
+    // user neither add a file beside it nor rename one over it (no write or search permission, a
+    // sticky folder of another user's, a read-only file system), which also holds for a file not
+    // made yet. It is kept as the user made it: no save of this run writes it.
     Q_PROPERTY(bool settingsFileReadOnly READ settingsFileReadOnly CONSTANT)
 public:
     explicit DataManager(QObject *parent = nullptr);
@@ -52,6 +54,8 @@ public:
 
 private:
     void removeUnfinishedSave();
+    // Sets settingsFileReadOnly, with its log line, when no save could replace the settings file.
+    void checkReplaceable();
     // Moves the unreadable settings file aside, replacing an older one; false when it stays.
     bool keepUnreadableFile();
 

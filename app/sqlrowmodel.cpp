@@ -3,6 +3,7 @@
 #include "database.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -19,6 +20,30 @@ constexpr int kCacheRows = 1024;
 // freezes for long; it says that the file is locked and reads again when it is shown again, and
 // while it says so.
 constexpr int kReadWaitMs = DataBase::LockWaitMs;
+// After a read of any list has met a lock, the reads of the next second (the rest of the user's
+// action: the other lists and pages it shows) try once without waiting, so that one action
+// waits for a lock once, not once per list.
+constexpr qint64 kLockRememberedMs = 1000;
+
+QElapsedTimer &lastLockMet()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
+
+int readWaitMs()
+{
+    const QElapsedTimer &met = lastLockMet();
+    return met.isValid() && met.elapsed() < kLockRememberedMs ? 0 : kReadWaitMs;
+}
+
+SqlRowModel::ReadFailure failureOf(const QSqlError &error)
+{
+    if (DataBase::failureOf(error) != DataBase::Failure::Locked)
+        return SqlRowModel::CannotOpen;
+    lastLockMet().start();
+    return SqlRowModel::Locked;
+}
 
 bool connectionOpen()
 {
@@ -65,7 +90,8 @@ QVariant SqlRowModel::data(const QModelIndex &index, int role) const
     const qint64 id = mKeys.at(row).id;
     auto found = mCache.find(id);
     if (found == mCache.end()) {
-        if (!fetchBlock(row))
+        // After a failed fetch nothing is asked of the database until the table is read again.
+        if (mFailure != NoFailure || !fetchBlock(row))
             return {};
         found = mCache.find(id);
         // Deleted by another program since the keys were read.
@@ -89,12 +115,14 @@ SqlRowModel::ReadFailure SqlRowModel::readFailure() const
 
 void SqlRowModel::updateModel()
 {
-    readAgain(kReadWaitMs);
+    readAgain(readWaitMs());
 }
 
 void SqlRowModel::readAgain(int waitMs)
 {
-    const ReadFailure before = mFailure;
+    // The views have not yet learnt of a failure whose rows are still to be dropped.
+    const ReadFailure before = mDropPending ? NoFailure : mFailure;
+    mDropPending = false;
     beginResetModel();
     mRead = true;
     readKeys(waitMs);
@@ -107,7 +135,7 @@ void SqlRowModel::ensureRead()
 {
     if (!mRead)
         load();
-    else if (mFailure != NoFailure)
+    else if (mFailure != NoFailure && !mDropPending)
         updateModel();
 }
 
@@ -141,7 +169,7 @@ void SqlRowModel::load() const
     if (mRead)
         return;
     mRead = true;
-    readKeys(kReadWaitMs);
+    readKeys(readWaitMs());
 }
 
 bool SqlRowModel::readKeys(int waitMs) const
@@ -168,7 +196,7 @@ bool SqlRowModel::readKeys(int waitMs) const
     if (!ok || error.isValid()) {
         qWarning() << "Couldn't read" << qUtf8Printable(mTable) << error.text();
         mKeys.clear();
-        mFailure = DataBase::failureOf(error) == DataBase::Failure::Locked ? Locked : CannotOpen;
+        mFailure = failureOf(error);
         return false;
     }
     if (!mGroupColumn.isEmpty())
@@ -185,18 +213,14 @@ bool SqlRowModel::fetchBlock(int row) const
     for (int r = first; r < last; ++r)
         if (!mCache.contains(mKeys.at(r).id))
             ids << mKeys.at(r).id;
-    if (fetchRows(ids))
-        return true;
-    // Asked from inside a view: the view learns of it once it is done.
-    setFailure(mFailure, true);
-    return false;
+    return fetchRows(ids);
 }
 
 bool SqlRowModel::fetchRows(const QVector<qint64> &ids) const
 {
     if (ids.isEmpty())
         return true;
-    DataBase::BusyWait wait(kReadWaitMs);
+    DataBase::BusyWait wait(readWaitMs());
     QStringList marks;
     marks.reserve(ids.size());
     for (int i = 0; i < ids.size(); ++i)
@@ -228,7 +252,8 @@ bool SqlRowModel::fetchRows(const QVector<qint64> &ids) const
     const QSqlError error = query.lastError();
     if (!ok || error.isValid()) {
         qWarning() << "Couldn't read" << qUtf8Printable(mTable) << error.text();
-        mFailure = DataBase::failureOf(error) == DataBase::Failure::Locked ? Locked : CannotOpen;
+        mFailure = failureOf(error);
+        dropRowsLater();
         return false;
     }
     trimCache();
@@ -250,14 +275,26 @@ void SqlRowModel::trimCache() const
         it = it->used < oldestKept ? mCache.erase(it) : std::next(it);
 }
 
-void SqlRowModel::setFailure(ReadFailure failure, bool notifyLater) const
+void SqlRowModel::dropRowsLater() const
 {
-    mFailure = failure;
-    auto *self = const_cast<SqlRowModel *>(this);
-    if (notifyLater)
-        QMetaObject::invokeMethod(self, &SqlRowModel::readFailureChanged, Qt::QueuedConnection);
-    else
-        emit self->readFailureChanged();
+    if (mDropPending)
+        return;
+    mDropPending = true;
+    // Asked from inside a view (data()), or from a getter a view's binding calls.
+    QMetaObject::invokeMethod(const_cast<SqlRowModel *>(this), &SqlRowModel::dropRows, Qt::QueuedConnection);
+}
+
+void SqlRowModel::dropRows()
+{
+    // Read again since: that read holds.
+    if (!mDropPending)
+        return;
+    mDropPending = false;
+    beginResetModel();
+    mKeys.clear();
+    mCache.clear();
+    endResetModel();
+    emit readFailureChanged();
 }
 
 int SqlRowModel::rowOfId(qint64 id) const
@@ -272,10 +309,8 @@ void SqlRowModel::takeInserted(const QString &table, qint64 id)
     // A model not read yet, or whose last read failed, reads the new row with all the others.
     if (table != mTable || !mRead || mFailure != NoFailure)
         return;
-    if (!fetchRows({id})) {
-        setFailure(mFailure, false);
+    if (!fetchRows({id}))
         return;
-    }
     const auto found = mCache.constFind(id);
     if (found == mCache.cend())
         return;

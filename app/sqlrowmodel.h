@@ -24,6 +24,11 @@ class DataBase;
 // When the table cannot be read (another program holds the file locked, or the file cannot be
 // opened), the model holds no rows and says why in `readFailure`; ensureRead(), which the pages
 // call when they are shown, reads it again, and so does retryRead() while the file is locked.
+// The values of a row that cannot be fetched put the whole model in that state at once: every
+// row and role then answers an empty value without asking the database again, and the rows go
+// as soon as the view that asked is done (a view must not see its model reset while it reads
+// it), so that a lock is waited for once, not once per role of each row on screen. Nor once per
+// list: for a second after any list met a lock, the reads of every list try once without waiting.
 class SqlRowModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -57,7 +62,8 @@ public:
     Q_INVOKABLE QVariant storedValue(int row, const QString &role) const;
 
     // Reads the table when it was not read yet or its last read failed; a model that holds its
-    // rows stays as it is.
+    // rows stays as it is, and so does one whose rows are about to go after a failed fetch (the
+    // read that failed was just made).
     Q_INVOKABLE void ensureRead();
     // Reads the table again when its last read failed on a lock of another program, without
     // waiting for the lock: a page that says the file is locked calls it now and then, to fill
@@ -100,10 +106,14 @@ private:
     bool readKeys(int waitMs) const;
     // Fetches the values of the block of rows around `row`; false when the database refused.
     bool fetchBlock(int row) const;
-    // Runs a SELECT * for the rows with these keys and caches what it finds.
+    // Runs a SELECT * for the rows with these keys and caches what it finds; a failure sets
+    // `mFailure` and has the rows dropped.
     bool fetchRows(const QVector<qint64> &ids) const;
     void trimCache() const;
-    void setFailure(ReadFailure failure, bool notifyLater) const;
+    // Drops the rows and tells the views of `mFailure` once control is back in the event loop;
+    // asked again before that, it still happens once.
+    void dropRowsLater() const;
+    void dropRows();
     int rowOfId(qint64 id) const;
 
     void takeInserted(const QString &table, qint64 id);
@@ -118,6 +128,8 @@ private:
     // What the model holds is filled in by the const readers on first use.
     mutable bool mRead = false;
     mutable ReadFailure mFailure = NoFailure;
+    // A fetch failed and the rows are still there, to be dropped by dropRows().
+    mutable bool mDropPending = false;
     mutable QVector<Key> mKeys;
     mutable QHash<qint64, Row> mCache;
     mutable quint64 mUseCount = 0;

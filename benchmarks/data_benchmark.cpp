@@ -12,7 +12,12 @@
 //     memory it adds, and the same for the open list of the settings page's default-machine
 //     box, the newest machine being the default machine;
 //   - both window measurements again over the empty database, which shows what the pages cost
-//     by themselves.
+//     by themselves;
+//   - over 1,000 favorites whose keys the list read at the start, the favorites page chosen in
+//     the drawer for the first time, while a second connection holds an exclusive lock on the
+//     file and without it: the longest time the window went without a frame on the way (the median
+//     and the longest of the runs), and the time until the page shows its rows or says that the
+//     file is locked.
 // Each time comes as wall-clock time and as the processor time the process used meanwhile, which
 // a busy machine disturbs far less. The window measurements run in a child process each (this
 // program with --child), so that every one starts from a fresh process.
@@ -20,6 +25,7 @@
 //   data_benchmark [--favorites N] [--machines N] [--runs N] [--locked-runs N]   (needs a display)
 #include "applicationui.h"
 #include "database.h"
+#include "favoritesmodel.h"
 #include "framewatch.h"
 #include "median.h"
 #include "proctime.h"
@@ -230,6 +236,7 @@ public:
     }
 
     QQuickWindow *window() const { return m_window; }
+    const ApplicationUI &core() const { return m_app; }
 
     // An item of the window by objectName, searched through the visual tree (pages that a
     // StackView made are not QObject children of the window).
@@ -360,6 +367,67 @@ int favoritesChild(int favorites, int runs, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+// The favorites page chosen in the drawer for the first time in the run, the list having read its
+// keys at the start (no row's values yet), while a connection of its own holds an exclusive lock
+// on the file (`locked`) or not. Prints the longest frame gap from the drawer's opening until the
+// page shows its rows, or says that the file is locked, and a while after (a list drops its rows
+// once the view that met the lock is done); then the time until it showed them.
+int favoritesGapChild(int favorites, bool locked, QTextStream &out, QTextStream &err)
+{
+    Window app;
+    if (!app.start(err))
+        return 1;
+    QQuickWindow *window = app.window();
+    const FavoritesModel *model = app.core().favoritesModel();
+    if (!waitFor([&] { return model->rowCount() == favorites; }) || !app.rest(err)) {
+        err << "the favorites list did not read its keys\n";
+        return 1;
+    }
+    QSqlDatabase holder;
+    if (locked) {
+        holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(DataBase::dataBasePath());
+        if (!holder.open() || !QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+            err << "cannot lock the database\n";
+            return 1;
+        }
+    }
+    GapWatch gaps(window);
+    QElapsedTimer clock;
+    gaps.start();
+    clock.start();
+    QMetaObject::invokeMethod(window, "openNavigationBar");
+    QObject *destinations = app.find("destinations");
+    QQuickItem *loader = nullptr;
+    if (destinations)
+        QMetaObject::invokeMethod(destinations, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
+                                  Q_ARG(int, window->property("indexFavorites").toInt()));
+    bool shown = waitFor([&] { return loader && loader->property("madeAhead").toBool(); }, 600000);
+    window->setProperty("navigationIndex", window->property("indexFavorites"));
+    QMetaObject::invokeMethod(window, "closeNavigationBar");
+    shown = shown
+        && waitFor(
+                [&] {
+                    auto *list = app.find("favoritesListView");
+                    auto *notice = app.find("favoritesNotice");
+                    return locked ? notice && notice->isVisible() && !(list && list->isVisible())
+                                  : list && list->isVisible() && countOf(list) == favorites;
+                },
+                600000);
+    const double shownMs = clock.nsecsElapsed() / 1e6;
+    waitFor([&] { return clock.elapsed() > shownMs + 500; });
+    gaps.stop();
+    if (locked)
+        QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+    if (!shown) {
+        err << "the favorites page did not show " << (locked ? "that the file is locked" : "its rows")
+            << "\n";
+        return 1;
+    }
+    out << gaps.longestMs() << " " << shownMs << "\n";
+    return 0;
+}
+
 int machinesChild(int machines, QTextStream &out, QTextStream &err)
 {
     Window app;
@@ -413,6 +481,8 @@ int child(const QStringList &args)
         return favoritesChild(rows, option(args, "--runs", 5), out, err);
     if (kind == QLatin1String("machines"))
         return machinesChild(rows, out, err);
+    if (kind == QLatin1String("favorites-gap"))
+        return favoritesGapChild(rows, args.contains(QLatin1String("--locked")), out, err);
     err << "unknown child " << kind << "\n";
     return 1;
 }
@@ -465,8 +535,10 @@ int main(int argc, char *argv[])
     const QString emptyHome = home.path() + QStringLiteral("/empty");
     const QString favoritesHome = home.path() + QStringLiteral("/favorites");
     const QString machinesHome = home.path() + QStringLiteral("/machines");
+    const QString gapHome = home.path() + QStringLiteral("/favorites-gap");
+    constexpr int kGapFavorites = 1000;
     if (!seed(emptyHome, 0, 0, out) || !seed(favoritesHome, favorites, 0, out)
-        || !seed(machinesHome, 0, machines, out))
+        || !seed(machinesHome, 0, machines, out) || !seed(gapHome, kGapFavorites, 0, out))
         return 1;
     qputenv("XDG_DATA_HOME", favoritesHome.toLocal8Bit());
     out << "Database of " << favorites << " favorites: " << QFileInfo(DataBase::dataBasePath()).size() / 1024
@@ -541,6 +613,39 @@ int main(int argc, char *argv[])
                        QString::number(rows)},
                       rows > 0 ? machinesHome : emptyHome, home.path(), out)
             && ok;
+    }
+
+    out << "Favorites page chosen first in the run over " << kGapFavorites
+        << " favorites whose keys were read at the start, " << lockedRuns << " runs\n";
+    out.flush();
+    for (const bool locked : {false, true}) {
+        QVector<double> gaps, shown;
+        for (int run = 0; run < lockedRuns; ++run) {
+            QString figures;
+            QTextStream into(&figures);
+            QStringList childArgs {QStringLiteral("--child"), QStringLiteral("favorites-gap"),
+                                   QStringLiteral("--rows"), QString::number(kGapFavorites)};
+            if (locked)
+                childArgs << QStringLiteral("--locked");
+            const QStringList values = runChild(childArgs, gapHome, home.path(), into)
+                ? figures.simplified().split(QLatin1Char(' '))
+                : QStringList();
+            if (values.size() != 2) {
+                ok = false;
+                break;
+            }
+            gaps << values.at(0).toDouble();
+            shown << values.at(1).toDouble();
+        }
+        if (gaps.isEmpty())
+            continue;
+        out << QStringLiteral("  %1 longest frame gap %2 ms (longest of the runs %3 ms), shown after %4 ms\n")
+                   .arg(locked ? QStringLiteral("locked by another program:") : QStringLiteral("not locked:"),
+                        -28)
+                   .arg(median(gaps), 8, 'f', 1)
+                   .arg(*std::max_element(gaps.cbegin(), gaps.cend()), 8, 'f', 1)
+                   .arg(median(shown), 8, 'f', 1);
+        out.flush();
     }
     return ok ? 0 : 1;
 }

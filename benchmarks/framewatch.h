@@ -73,6 +73,50 @@ private:
     std::atomic<int> m_frames {0};
 };
 
+// The longest time a window goes without a frame while it is asked to draw without pause: each
+// frame asks for the next one, so that a frame comes as soon as the GUI thread lets it, and a
+// longer gap is time the GUI thread was busy (a window at rest would draw nothing of its own).
+class GapWatch : public QObject
+{
+public:
+    explicit GapWatch(QQuickWindow *window)
+        : m_window(window)
+    {
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (!m_drawing)
+                    return;
+                const qint64 now = m_clock.nsecsElapsed();
+                if (now - m_last > m_longest)
+                    m_longest = now - m_last;
+                m_last = now;
+                // Swapped on the render thread, where the window must not be touched.
+                QMetaObject::invokeMethod(m_window, "update", Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+    }
+
+    // From now on the window draws without pause; the time until its first frame counts as a gap.
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_drawing = true;
+        m_window->update();
+    }
+    void stop() { m_drawing = false; }
+    double longestMs() const { return m_longest / 1e6; }
+
+private:
+    QQuickWindow *m_window;
+    QElapsedTimer m_clock;
+    std::atomic<bool> m_drawing {false};
+    std::atomic<qint64> m_last {0};
+    std::atomic<qint64> m_longest {0};
+};
+
 // Waits until the window has drawn no frame for `quietMs`: no transition or animation runs, so
 // the next frame is one that the next push causes.
 inline bool waitQuiet(const FrameWatch &watch, int quietMs = 150)

@@ -81,10 +81,11 @@ function values(o) {
 // The work offset of a call whose number cannot be used on its control.
 var unknownWorkOffset = "**";
 
-// The workpiece measurements carry a work offset; the calibrations and auxiliary functions not.
+// Every task carries a work offset but the calibrations and the auxiliary functions, whose forms
+// have none. Named by those that do not, so that a task that does is never taken for one without.
 function carriesWorkOffset(nr) {
     var group = groupOf(nr);
-    return group === "point" || group === "bore" || group === "diameter" || group === "width";
+    return group !== "calibrationXY" && group !== "calibrationZ" && group !== "auxiliary";
 }
 
 // The whole number that a work-offset text reads as, 0 when it is none ("G54.1 P3", "55.5").

@@ -13,6 +13,10 @@ ComboBox {
     // The open list may be wider than the box (it then grows to the left, the box's right edge
     // staying where it is), so that long entries show whole.
     property real popupMinimumWidth: 0
+    // The box's model when it is a list over the database (machineModel): while that cannot be
+    // read, the open list says why in place of its rows and fills by itself once another
+    // program's lock is gone.
+    property var databaseList: null
 
     Material.background: "white"
 
@@ -39,6 +43,7 @@ ComboBox {
             model: listPopup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             highlightMoveDuration: 0
+            header: control.databaseList ? failureNotice : null
             ScrollIndicator.vertical: ScrollIndicator { }
         }
 
@@ -46,6 +51,19 @@ ComboBox {
             radius: 2
             color: "white"
             border.color: "#dddddd"
+        }
+    }
+
+    Component {
+        id: failureNotice
+
+        ListNotice {
+            objectName: "comboListNotice"
+            width: ListView.view ? ListView.view.width : 0
+            padding: 12
+            listModel: control.databaseList
+            visible: failure !== 0
+            height: visible ? implicitHeight : 0
         }
     }
 }

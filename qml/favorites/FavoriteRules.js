@@ -160,10 +160,12 @@ var valueRules = {
     measuringDirection: { kind: "direction" },
     // Component present (1), absent (-1), or not asked.
     valueComponentAvailable: choice([-1, 0, 1]),
-    referencing: flag,
-    // The unit the values were typed in; empty in the rows stored without it.
-    unit: { kind: "unit" }
+    referencing: flag
 }
+
+// favoritesModel.getUnit() of a row whose unit cell holds a value the program never writes; the
+// units it reads (0 mm, 1 inch) are never negative, a row without one is -1.
+var notAUnit = -2
 
 // The work offsets of the forms' box as they are stored: "G55" as "55".
 var listedWorkOffsets = WorkpieceRules.measuringWorkOffsets.filter(function (entry) {
@@ -207,8 +209,6 @@ function usable(rule, value, context) {
     case "direction":
         return (empty || typeof value === "string")
                 && directionStored(empty ? "" : value, context.values.workpieceMeasurementNr)
-    case "unit":
-        return empty || value === 0 || value === 1
     }
     if (typeof value !== "number" || !isFinite(value))
         return false
@@ -234,19 +234,19 @@ function usable(rule, value, context) {
 // program or damaged on disk would otherwise give a call of "NaN", "Infinity", a wrapped-around
 // number, a silent 0, a line of its own or no call at all.
 function unusableValue(product, model, row, controlCount) {
-    var checks = product.fields.concat([["unit", "", "", "unit"]])
+    var fields = product.fields
     var context = { controlCount: controlCount, hasCall: product.hasCall, values: {} }
-    for (var i = 0; i < checks.length; ++i) {
-        var value = model.storedValue(row, checks[i][3])
-        if (!usable(valueRules[checks[i][0]], value, context))
-            return checks[i][0]
-        context.values[checks[i][0]] = value
+    for (var i = 0; i < fields.length; ++i) {
+        var value = model.storedValue(row, fields[i][3])
+        if (!usable(valueRules[fields[i][0]], value, context))
+            return fields[i][0]
+        context.values[fields[i][0]] = value
     }
-    return ""
+    return model.getUnit(row) === notAUnit ? "unit" : ""
 }
 
 // Writes the stored values of `row` of `model` into `loader`, with the stored call and unit
-// (-1 for none); every value before activation.
+// (getUnit(): 0 mm, 1 inch, -1 none); every value before activation.
 function fillLoader(loader, fields, model, row) {
     for (var i = 0; i < fields.length; ++i)
         loader[fields[i][0]] = model[fields[i][2]](row)
@@ -254,26 +254,30 @@ function fillLoader(loader, fields, model, row) {
     loader.unit = model.getUnit(row)
 }
 
-// Builds the call of a reopened favorite in the unit its values were typed in: the stored unit;
-// for a row stored without one, the unit under which the page builds the stored call again (the
-// unit setting first), and where neither does, the unit setting.
+// Builds the call of a reopened favorite in the unit its values were typed in: the unit under
+// which the page builds the stored call again, the stored unit tried first (for a row stored
+// without one, the unit setting); where neither unit does (the call was changed outside the
+// program), the stored unit, else the setting. A unit cell changed outside the program thus
+// never turns the stored call into the other unit's.
 function buildInStoredUnit(page, storedUnit, storedCall) {
-    var setting = page.unitIndex
-    var units = storedUnit === 0 || storedUnit === 1 ? [storedUnit] : [setting, setting > 0 ? 0 : 1]
+    var first = storedUnit >= 0 ? storedUnit : page.unitIndex
+    var units = [first, first > 0 ? 0 : 1]
     for (var i = 0; i < units.length; ++i) {
         page.unitIndex = units[i]
         page.favoriteInit()
-        if (units.length === 1 || page.callTextToStore() === storedCall)
+        if (page.callTextToStore() === storedCall)
             return
     }
-    page.unitIndex = setting
+    page.unitIndex = first
     page.favoriteInit()
 }
 
-// The loaded handler: copies the loader's values into the new page, decides the tool-offset
-// entry and builds the call in the favorite's unit.
+// The loaded handler: the page is shown in place of its init(), in favorite mode; copies the
+// loader's values into it, decides the tool-offset entry and builds the call in the favorite's
+// unit.
 function openPage(loader, product) {
     var page = loader.item
+    page.logInit()
     var fields = product.fields
     for (var i = 0; i < fields.length; ++i) {
         if (!(fields[i][1] in page))

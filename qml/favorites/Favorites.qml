@@ -6,31 +6,23 @@ import "HostStack.js" as HostStack
 
 // The favorites destination: a page stack whose first page lists the stored favorites; a reopened
 // favorite and its full-screen call lie on top of it.
-Page {
+LoggedPage {
     id: navPage
     objectName: "Favorites"
 
     property int myIndex: index
-    property string pageName: "Favorites"
+    pageName: "Favorites"
     property alias depth: navPane.depth
-    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
-    property bool initialised: false
 
+    // The list is shown with the destination, and init() with it.
     function init() {
-        initialised = true
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        if (initialised)
-            console.log("Cleanup done from " + pageName)
+        logInit()
+        navPane.get(0).init()
     }
 
     function goBack() {
         navPane.popOnePage()
     }
-
-    Component.onDestruction: cleanup()
 
     StackView {
         id: navPane
@@ -189,9 +181,7 @@ Page {
         id: favoritesPageComponent
 
         FavoritesPage {
-            id: favoritesPage
             objectName: "favoritesPage"
-            Component.onCompleted: favoritesPage.init()
         }
     }
 }

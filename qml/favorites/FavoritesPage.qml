@@ -7,21 +7,17 @@ import "FavoriteRules.js" as FavoriteRules
 // row reopens the favorite in its product's cycle page; a row swiped fully open is deleted by a
 // tap. Without favorites, or while the database cannot be read, the page says so. Reaches the
 // cycle-page loaders of the destination by name.
-Page {
+LoggedPage {
     id: page
 
-    property string pageName: "FavoritesPage"
+    pageName: "FavoritesPage"
 
     clip: true
     Material.background: backgroundColor
 
     function init() {
-        console.log("Init done from " + pageName)
+        logInit()
         favoritesModel.ensureRead()
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
     }
 
     // Second line of a row: the tool (or touch-probe task) and its measurement, then the control.
@@ -83,7 +79,6 @@ Page {
         }
     }
 
-    Component.onDestruction: cleanup()
     // A list whose last read failed is read again each time it is shown.
     onVisibleChanged: {
         if (visible)

@@ -8,10 +8,10 @@ import "MachineRules.js" as MachineRules
 // the saved machines (which brings its control and unit). Saved machines are deleted here by
 // swiping a row fully open and tapping it, and added through the host's machine input form.
 // Each product declares its own page from this one (control list, value object, next page).
-Page {
+LoggedPage {
     id: page
 
-    property string pageName: "ControlSelectionPage"
+    pageName: "ControlSelectionPage"
     property string titleName: qsTr("Control selection") + myApp.translation
 
     // The product's control list: an array of { name }.
@@ -34,16 +34,12 @@ Page {
     readonly property bool machinesShown: machinesOpen && controlsFolded
 
     function init() {
-        console.log("Init done from " + pageName)
+        logInit()
         machineModel.ensureRead()
         if (machineModel.rowCount() > 0)
             machinesOpen = true
         else
             controlsOpen = true
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
     }
 
     // A header click swaps the groups: the clicked one opens when it was closed, and the other
@@ -79,7 +75,6 @@ Page {
         controlChosen()
     }
 
-    Component.onDestruction: cleanup()
     // A machine list whose last read failed is read again each time the page is shown.
     onVisibleChanged: {
         if (visible)

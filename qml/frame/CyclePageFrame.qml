@@ -22,7 +22,7 @@ WorkflowPage {
     Material.background: backgroundColor
 
     property SettingsData settings: dataManager.settingsData()
-    property string pageName: "CyclePage"
+    pageName: "CyclePage"
     property string titleName: qsTr("Macro call") + myApp.translation
     // The product's control list and the chosen position in it (-1: none).
     property var controlModel
@@ -59,11 +59,6 @@ WorkflowPage {
     function callTextToStore() { return cycleText.text }
     function shareText() { return cycleText.text }
     function resetFocus() { }
-
-    function cleanup() {
-        if (pushed || isFavorite)
-            console.log("Cleanup done from " + pageName)
-    }
 
     // The name the insert popup stores: what the user typed, else the offered default.
     function favoriteName() {
@@ -368,6 +363,4 @@ WorkflowPage {
             popupRemoveFavorite.close()
         }
     }
-
-    Component.onDestruction: page.cleanup()
 }

@@ -18,7 +18,6 @@ WorkflowPage {
     id: page
 
     property SettingsData settings: dataManager.settingsData()
-    property string pageName
     property string titleName
     readonly property var pattern: InputRules.decimalPattern
     readonly property var patternPositiveOnly: InputRules.decimalPattern
@@ -48,14 +47,8 @@ WorkflowPage {
     Material.accent: primaryColor
 
     function init() {
-        console.log("Init done from " + pageName)
-        ++valuesRead
+        logInit()
         pageInit()
-    }
-
-    function cleanup() {
-        if (pushed)
-            console.log("Cleanup done from " + pageName)
     }
 
     // A corner radius above the radius of its form holds Done back, whatever the form's own rule.
@@ -236,6 +229,4 @@ WorkflowPage {
         visible: buttonDone.visible && !buttonDone.enabled
         onClicked: page.showWhatHoldsDoneBack()
     }
-
-    Component.onDestruction: cleanup()
 }

@@ -8,10 +8,10 @@ import "MachineRules.js" as MachineRules
 
 // Form to add a machine to the machine list or to edit a stored one. The host opens it through
 // its loader (setting the edit-mode members first when a machine is to be edited) and pops it.
-Page {
+LoggedPage {
     id: page
 
-    property string pageName: "MachineInputPage"
+    pageName: "MachineInputPage"
     property string titleName: machineEditMode ? "Edit machine" : "Add machine"
     property bool dbInsertOk: false
     property bool dbUpdateOk: false
@@ -56,7 +56,7 @@ Page {
     Material.accent: primaryColor
 
     function init() {
-        console.log("Init done from " + pageName)
+        logInit()
         appWindow.hideBottomBar = true
         if (machineEditMode) {
             nrTextField.text = machineModel.getNr(machineIndex)
@@ -67,10 +67,6 @@ Page {
             controlComboBox.currentIndex = machineModel.getControlIndex(machineIndex)
             locationTextField.text = machineModel.getLocation(machineIndex)
         }
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
     }
 
     function resetFocus() {
@@ -157,8 +153,6 @@ Page {
         footerButtons.buttonClicked = footerButtons.buttonRESET
         navPane.popOnePage()
     }
-
-    Component.onDestruction: cleanup()
 
     Flickable {
         id: flickable

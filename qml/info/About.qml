@@ -4,32 +4,22 @@ import "HostStack.js" as HostStack
 
 // The about destination: a page stack whose first page tells about the application; the terms of
 // use and the privacy statement open on top of it. Created afresh each time it is shown.
-Page {
+LoggedPage {
     id: navPage
     objectName: "About"
 
     property int myIndex: index
-    property string pageName: "AboutGUI"
+    pageName: "AboutGUI"
     property alias depth: navPaneAbout.depth
-    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
-    property bool initialised: false
 
     function init() {
-        initialised = true
-        console.log("Init done from " + pageName)
+        logInit()
         navPaneAbout.initialItem.init()
-    }
-
-    function cleanup() {
-        if (initialised)
-            console.log("Cleanup done from " + pageName)
     }
 
     function goBack() {
         navPaneAbout.popOnePage()
     }
-
-    Component.onDestruction: cleanup()
 
     StackView {
         id: navPaneAbout
@@ -61,6 +51,7 @@ Page {
             active: false
             visible: false
             source: "TermsOfUsePage.qml"
+            onLoaded: item.init()
         }
 
         Loader {
@@ -69,6 +60,7 @@ Page {
             active: false
             visible: false
             source: "PrivacyPage.qml"
+            onLoaded: item.init()
         }
     }
 }

@@ -10,23 +10,9 @@ InfoPageFrame {
     id: page
     objectName: "AboutPage"
 
-    property string pageName: "About"
+    pageName: "About"
 
     bottomMargin: bottomClearance
-    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
-    property bool initialised: false
-
-    function init() {
-        initialised = true
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        if (initialised)
-            console.log("Cleanup done from " + pageName)
-    }
-
-    Component.onDestruction: cleanup()
 
     // An empty product pair: that family's macro package does not serve the control.
     ListModel {

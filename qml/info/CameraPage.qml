@@ -5,24 +5,14 @@ import QtMultimedia 5.15
 
 // Camera page of the laser workflow: the live picture over the whole page, zoomed with two fingers.
 // Its loader keeps it after the first use; the camera runs only while the page is shown.
-Page {
+LoggedPage {
     id: page
     objectName: "CameraPage"
 
-    property string pageName: "CameraPage"
+    pageName: "CameraPage"
     property string titleName: qsTr("Camera") + myApp.translation
 
     focus: true
-
-    function init() {
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
-    }
-
-    Component.onDestruction: cleanup()
 
     function initialRotation() {
         if (Qt.platform.os === "ios")

@@ -13,7 +13,7 @@ InfoPageFrame {
     objectName: "ContactPage"
 
     property int myIndex: index
-    property string pageName: "ContactPage"
+    pageName: "ContactPage"
     // Recipient and encoded subject of the mail, set when a request kind is chosen.
     property string mailToUser: ""
     // What the e-mail field accepts as an address.
@@ -29,20 +29,6 @@ InfoPageFrame {
 
     Material.accent: primaryColor
     bottomMargin: 40
-    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
-    property bool initialised: false
-
-    function init() {
-        initialised = true
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        if (initialised)
-            console.log("Cleanup done from " + pageName)
-    }
-
-    Component.onDestruction: cleanup()
 
     function chooseRequest(index) {
         if (index < 0 || index > 3)

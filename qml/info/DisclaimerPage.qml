@@ -7,20 +7,10 @@ InfoPageFrame {
     id: page
     objectName: "DisclaimerPage"
 
-    property string pageName: "DisclaimerPage"
+    pageName: "DisclaimerPage"
     property string titleName: "Disclaimer"
 
     columnSpacing: 8
-
-    function init() {
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
-    }
-
-    Component.onDestruction: cleanup()
 
     LegalPageHeader { text: qsTr("Terms of Use") + myApp.translation }
 

@@ -10,23 +10,9 @@ InfoPageFrame {
     objectName: "HelpPage"
 
     property int myIndex: index
-    property string pageName: "Help"
+    pageName: "Help"
 
     bottomMargin: 20
-    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
-    property bool initialised: false
-
-    function init() {
-        initialised = true
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        if (initialised)
-            console.log("Cleanup done from " + pageName)
-    }
-
-    Component.onDestruction: cleanup()
 
     // The steps of one section; the first and the last text are the ones all sections share.
     component StepPane: Pane {

@@ -7,7 +7,7 @@ import QtQuick.Window 2.15
 // Frame of the settings and information pages: a clipped, vertically scrolling area filling the
 // page, springing back past both ends, holding one column across the full width. The children of
 // the frame go into that column.
-Page {
+LoggedPage {
     id: frame
 
     default property alias content: column.data

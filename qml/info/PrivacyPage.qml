@@ -7,22 +7,12 @@ InfoPageFrame {
     id: page
     objectName: "PrivacyPage"
 
-    property string pageName: "PrivacyPage"
+    pageName: "PrivacyPage"
     property string titleName: "Privacy"
 
     columnSpacing: 8
     bottomMargin: 20
     showScrollIndicator: false
-
-    function init() {
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
-    }
-
-    Component.onDestruction: cleanup()
 
     LegalPageHeader { text: qsTr("Privacy") + myApp.translation }
 

@@ -8,21 +8,11 @@ InfoPageFrame {
     id: page
     objectName: "TermsOfUsePage"
 
-    property string pageName: "TermsOfUsePage"
+    pageName: "TermsOfUsePage"
     property string titleName: "Terms of use"
 
     columnSpacing: 8
     bottomMargin: 20
-
-    function init() {
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
-    }
-
-    Component.onDestruction: cleanup()
 
     LegalPageHeader { text: qsTr("Terms of Use") + myApp.translation }
 

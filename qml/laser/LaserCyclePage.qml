@@ -48,8 +48,7 @@ CyclePageFrame {
     property alias textFieldD: offsetEntry.textFieldD
 
     function init() {
-        ++valuesRead
-        console.log("Init done from " + pageName)
+        logInit()
         console.log("Tool ID: " + toolID)
         console.log("Control: " + controlIndex)
         console.log("H: " + hCode)
@@ -162,9 +161,7 @@ CyclePageFrame {
     }
 
     function cleanup() {
-        if (pushed || isFavorite)
-            console.log("Cleanup done from " + pageName)
-        if (pushed && !isFavorite)
+        if (logCleanup() && !isFavorite)
             toolLaser.setDefaults()
     }
 

@@ -9,7 +9,7 @@ import Vandrel.Settings 1.0
 WorkflowPage {
     id: page
 
-    property string pageName: "MeasurementSelectionPage"
+    pageName: "MeasurementSelectionPage"
     property string titleName: qsTr("Measurement selection") + myApp.translation
     // Taken from toolLaser by init(), also on a page made ahead of its push.
     property int toolNr: 0
@@ -35,19 +35,17 @@ WorkflowPage {
     Material.background: backgroundColor
 
     function init() {
-        console.log("Init done from " + pageName)
-        ++valuesRead
+        logInit()
         console.log("ToolID: " + toolLaser.getNr())
         toolNr = toolLaser.getNr()
         toolName = toolLaser.getName()
     }
 
     function cleanup() {
-        if (pushed) {
-            console.log("Cleanup done from " + pageName)
-            toolLaser.setNr(0)
-            toolLaser.setMeasurementNr(0)
-        }
+        if (!logCleanup())
+            return
+        toolLaser.setNr(0)
+        toolLaser.setMeasurementNr(0)
     }
 
     function picture(kind) {
@@ -199,6 +197,4 @@ WorkflowPage {
             }
         }
     }
-
-    Component.onDestruction: cleanup()
 }

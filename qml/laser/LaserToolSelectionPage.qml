@@ -8,7 +8,7 @@ import Vandrel.Settings 1.0
 WorkflowPage {
     id: page
 
-    property string pageName: "ToolSelectionPage"
+    pageName: "ToolSelectionPage"
     property string titleName: qsTr("Tool selection") + myApp.translation
     property SettingsData settings: dataManager.settingsData()
     readonly property int referenceToolTyp2Nr: 40300
@@ -34,19 +34,12 @@ WorkflowPage {
     focus: true
     Material.background: backgroundColor
 
-    function init() {
-        console.log("Init done from " + pageName)
-        ++valuesRead
-    }
-
     function cleanup() {
-        if (pushed)
-            console.log("Cleanup done from " + pageName)
+        if (!logCleanup())
+            return
         deactivateAllButtons()
-        if (pushed) {
-            toolLaser.setNr(0)
-            toolLaser.setMeasurementNr(0)
-        }
+        toolLaser.setNr(0)
+        toolLaser.setMeasurementNr(0)
     }
 
     function deactivateAllButtons() {
@@ -198,6 +191,4 @@ WorkflowPage {
                 loaderCameraPage.active = true
         }
     }
-
-    Component.onDestruction: cleanup()
 }

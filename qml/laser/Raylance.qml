@@ -4,16 +4,15 @@ import Vandrel.Settings 1.0
 import "HostStack.js" as HostStack
 
 // Host of the laser tool-measuring workflow: owns its page stack and one loader per page.
-Page {
+LoggedPage {
     id: navPage
 
     property int myIndex: index
-    property string pageName: "Raylance"
+    pageName: "Raylance"
     property SettingsData settings: dataManager.settingsData()
     property alias depth: navPane.depth
 
     onDepthChanged: setCurrentDepth()
-    Component.onDestruction: cleanup()
 
     function backToRootPage() {
         HostStack.backToRootPage(navPane, navPage)
@@ -51,12 +50,8 @@ Page {
     }
 
     function init() {
-        console.log("Init done from " + pageName)
+        logInit()
         buildStack()
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
     }
 
     StackView {

@@ -6,24 +6,18 @@ import "HostStack.js" as HostStack
 
 // The machines destination: a page stack whose first page lists the user's machines; the machine
 // form opens on top of it to add or edit one.
-Page {
+LoggedPage {
     id: navPage
     objectName: "Machines"
 
     property int myIndex: index
-    property string pageName: "Machines"
+    pageName: "Machines"
     property alias depth: navPane.depth
-    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
-    property bool initialised: false
 
+    // The list is shown with the destination, and init() with it.
     function init() {
-        initialised = true
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        if (initialised)
-            console.log("Cleanup done from " + pageName)
+        logInit()
+        navPane.get(0).init()
     }
 
     function goBack() {
@@ -34,8 +28,6 @@ Page {
     function updateMachineDetailPage(id, index) {
         HostStack.editMachine(loaderMachineInputPage, id, index)
     }
-
-    Component.onDestruction: cleanup()
 
     StackView {
         id: navPane
@@ -68,9 +60,7 @@ Page {
         id: machinesPageComponent
 
         MachinesPage {
-            id: machinesPage
             objectName: "machinesPage"
-            Component.onCompleted: machinesPage.init()
         }
     }
 }

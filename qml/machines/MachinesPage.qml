@@ -8,24 +8,19 @@ import "MachineRules.js" as MachineRules
 // the machine form on it, the add button opens it empty, a fully swiped row is deleted by a tap.
 // Without machines, or while the database cannot be read, the page says so. Reaches
 // `updateMachineDetailPage` and `loaderMachineInputPage` of the destination by name.
-Page {
+LoggedPage {
     id: page
 
-    property string pageName: "MachinesPage"
+    pageName: "MachinesPage"
 
     clip: true
     Material.background: backgroundColor
 
     function init() {
-        console.log("Init done from " + pageName)
+        logInit()
         machineModel.ensureRead()
     }
 
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
-    }
-
-    Component.onDestruction: cleanup()
     // A list whose last read failed is read again each time it is shown.
     onVisibleChanged: {
         if (visible)

@@ -13,18 +13,9 @@ InfoPageFrame {
     objectName: "SettingsPage"
 
     property int myIndex: index
-    property string pageName: "SettingsPage"
+    pageName: "SettingsPage"
     property SettingsData settings: dataManager.settingsData()
 
-    function init() {
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
-    }
-
-    Component.onDestruction: cleanup()
     // The machine list of the default-machine box is read again when the page is shown, if its
     // last read failed.
     onVisibleChanged: {
@@ -193,13 +184,18 @@ InfoPageFrame {
 
             // Makes the machine at `row` the default machine: its row, control and type go into the
             // settings (the rule for a row the list does not hold lives in MachineRules.js), and its name
-            // and control into the face of the machine box.
+            // and control into the face of the machine box. While the machine list cannot be read
+            // (another program holds the database locked: the list then loses its rows, and the box
+            // its current row) nothing is copied, so the settings keep their machine.
             function copyMachine(row) {
                 if (!settings.enableDefaultMachine)
                     return
+                var name = machineModel.getName(row)
+                if (machineModel.readFailure !== 0)
+                    return
                 settings.defaultMachine = row
                 MachineRules.followDefaultMachine(settings, machineModel)
-                comboBoxDefaultMachine.machineName = machineModel.getName(row)
+                comboBoxDefaultMachine.machineName = name
                 comboBoxDefaultMachine.controlName = machineModel.getControl(row)
             }
 
@@ -354,6 +350,7 @@ InfoPageFrame {
                                 Layout.preferredWidth: boxWidth
                                 Layout.rightMargin: 20
                                 model: machineModel
+                                databaseList: machineModel
                                 textRole: "name"
                                 currentIndex: settings.defaultMachine
                                 displayText: currentIndex < 0 ? qsTr("Select...") + myApp.translation : currentText
@@ -371,6 +368,11 @@ InfoPageFrame {
                                     secondLine: model.control
                                 }
                                 onCurrentIndexChanged: copyMachine(currentIndex)
+                                // Read again after it lost its rows, the list shows the default machine again.
+                                onCountChanged: {
+                                    if (count > 0 && currentIndex !== settings.defaultMachine)
+                                        currentIndex = Qt.binding(function () { return settings.defaultMachine })
+                                }
                             }
                         }
                     }

@@ -7,12 +7,12 @@ import "ControlRule.js" as ControlRule
 import "MakerLinks.js" as MakerLinks
 
 // Home: the product logo, one picture tile per product family and the links to the maker.
-Page {
+LoggedPage {
     id: page
     objectName: "HomePage"
 
     property int myIndex: index
-    property string pageName: "HomePage"
+    pageName: "HomePage"
     property var settings: dataManager.settingsData()
     // Wider than tall, the three tiles stand side by side in one row; else one under the other.
     readonly property bool tilesInRow: appWindow.width > appWindow.height
@@ -28,16 +28,6 @@ Page {
 
     focus: true
     Material.background: backgroundColor
-
-    function init() {
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
-    }
-
-    Component.onDestruction: cleanup()
 
     Flickable {
         id: flickable

@@ -57,11 +57,10 @@ CyclePageFrame {
     function callParameters() { return ({}) }
 
     function init() {
-        ++valuesRead
+        logInit()
         controlIndex = ToolSettingCalls.pageControlIndex(settings.enableDefaultControl,
                                                          settings.enableDefaultMachine,
                                                          settings.defaultControl, toolZProbe.getControlIndex())
-        console.log("Init done from " + pageName)
         console.log("Tool ID: " + toolID)
         console.log("Control: " + controlIndex)
         console.log("H: " + hCode)
@@ -162,9 +161,7 @@ CyclePageFrame {
     }
 
     function cleanup() {
-        if (pushed || isFavorite)
-            console.log("Cleanup done from " + pageName)
-        if (pushed && !isFavorite)
+        if (logCleanup() && !isFavorite)
             toolZProbe.setDefaults()
     }
 

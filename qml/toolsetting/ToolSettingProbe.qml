@@ -5,16 +5,15 @@ import "HostStack.js" as HostStack
 
 // Host of the tool-setting-probe workflow (one- and three-dimensional series): owns its page
 // stack and one loader per page.
-Page {
+LoggedPage {
     id: navPage
 
     property int myIndex: index
-    property string pageName: "ToolSettingProbe"
+    pageName: "ToolSettingProbe"
     property SettingsData settings: dataManager.settingsData()
     property alias depth: navPane.depth
 
     onDepthChanged: setCurrentDepth()
-    Component.onDestruction: cleanup()
 
     function backToRootPage() {
         HostStack.backToRootPage(navPane, navPage)
@@ -57,12 +56,8 @@ Page {
     }
 
     function init() {
-        console.log("Init done from " + pageName)
+        logInit()
         buildStack()
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
     }
 
     StackView {

@@ -11,7 +11,7 @@ WorkflowPage {
     id: page
     objectName: "zProbe3DMeasurementSelectionPage"
 
-    property string pageName: "ZProbe3DMeasurementSelectionPage"
+    pageName: "ZProbe3DMeasurementSelectionPage"
     property string titleName: qsTr("Measurement selection") + myApp.translation
     // Taken from toolZProbe by init(), also on a page made ahead of its push.
     property int toolNr: 0
@@ -39,18 +39,16 @@ WorkflowPage {
     Material.background: backgroundColor
 
     function init() {
-        console.log("Init done from " + pageName)
-        ++valuesRead
+        logInit()
         toolNr = toolZProbe.getNr()
         toolName = toolZProbe.getName()
     }
 
     function cleanup() {
-        if (pushed) {
-            console.log("Cleanup done from " + pageName)
-            toolZProbe.setNr(0)
-            toolZProbe.setMeasurementNr(0)
-        }
+        if (!logCleanup())
+            return
+        toolZProbe.setNr(0)
+        toolZProbe.setMeasurementNr(0)
     }
 
     // The tool over the probe on the table, as on the one-dimensional measurement page.
@@ -211,6 +209,4 @@ WorkflowPage {
             }
         }
     }
-
-    Component.onDestruction: cleanup()
 }

@@ -9,7 +9,7 @@ import Vandrel.Settings 1.0
 WorkflowPage {
     id: page
 
-    property string pageName: "ZProbeMeasurementSelectionPage"
+    pageName: "ZProbeMeasurementSelectionPage"
     property string titleName: qsTr("Measurement selection") + myApp.translation
     // Taken from toolZProbe by init(), also on a page made ahead of its push.
     property int toolNr: 0
@@ -23,18 +23,16 @@ WorkflowPage {
     Material.background: backgroundColor
 
     function init() {
-        console.log("Init done from " + pageName)
-        ++valuesRead
+        logInit()
         toolNr = toolZProbe.getNr()
         toolName = toolZProbe.getName()
     }
 
     function cleanup() {
-        if (pushed) {
-            console.log("Cleanup done from " + pageName)
-            toolZProbe.setNr(0)
-            toolZProbe.setMeasurementNr(0)
-        }
+        if (!logCleanup())
+            return
+        toolZProbe.setNr(0)
+        toolZProbe.setMeasurementNr(0)
     }
 
     // The tool over the probe on the table (the pictures of the laser pages show a light beam).
@@ -137,6 +135,4 @@ WorkflowPage {
             }
         }
     }
-
-    Component.onDestruction: cleanup()
 }

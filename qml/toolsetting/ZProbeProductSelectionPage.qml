@@ -4,10 +4,10 @@ import QtQuick.Controls.Material 2.2
 
 // Tool-setting workflow: choice of the product series. It stores nothing; the series only
 // decides which variant of the tool page the host opens.
-Page {
+LoggedPage {
     id: page
 
-    property string pageName: "ProductSelectionPage"
+    pageName: "ProductSelectionPage"
     property string titleName: qsTr("Product selection") + myApp.translation
 
     // The series names are product names and stay untranslated.
@@ -17,18 +17,6 @@ Page {
     ]
 
     Material.background: backgroundColor
-    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
-    property bool initialised: false
-
-    function init() {
-        initialised = true
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        if (initialised)
-            console.log("Cleanup done from " + pageName)
-    }
 
     function chooseProduct(row) {
         if (row === 0)
@@ -89,6 +77,4 @@ Page {
             }
         }
     }
-
-    Component.onDestruction: cleanup()
 }

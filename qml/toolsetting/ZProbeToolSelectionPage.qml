@@ -9,7 +9,7 @@ import "ToolSettingCalls.js" as ToolSettingCalls
 WorkflowPage {
     id: page
 
-    property string pageName: "ZProbeToolSelectionPage"
+    pageName: "ZProbeToolSelectionPage"
     property string titleName: qsTr("Tool selection") + myApp.translation
     property bool isZProbe3D: false
     property SettingsData settings: dataManager.settingsData()
@@ -37,19 +37,12 @@ WorkflowPage {
     focus: true
     Material.background: backgroundColor
 
-    function init() {
-        console.log("Init done from " + pageName)
-        ++valuesRead
-    }
-
     function cleanup() {
-        if (pushed)
-            console.log("Cleanup done from " + pageName)
+        if (!logCleanup())
+            return
         deactivateAllButtons()
-        if (pushed) {
-            toolZProbe.setNr(0)
-            toolZProbe.setMeasurementNr(0)
-        }
+        toolZProbe.setNr(0)
+        toolZProbe.setMeasurementNr(0)
     }
 
     function deactivateAllButtons() {
@@ -206,6 +199,4 @@ WorkflowPage {
             }
         }
     }
-
-    Component.onDestruction: cleanup()
 }

@@ -4,16 +4,15 @@ import Vandrel.Settings 1.0
 import "HostStack.js" as HostStack
 
 // Host of the spindle touch-probe workflow: owns its page stack and one loader per page.
-Page {
+LoggedPage {
     id: navPage
 
     property int myIndex: index
-    property string pageName: "TouchProbe"
+    pageName: "TouchProbe"
     property SettingsData settings: dataManager.settingsData()
     property alias depth: navPane.depth
 
     onDepthChanged: setCurrentDepth()
-    Component.onDestruction: cleanup()
 
     function backToRootPage() {
         HostStack.backToRootPage(navPane, navPage)
@@ -55,12 +54,8 @@ Page {
     }
 
     function init() {
-        console.log("Init done from " + pageName)
+        logInit()
         buildStack()
-    }
-
-    function cleanup() {
-        console.log("Cleanup done from " + pageName)
     }
 
     StackView {

@@ -62,8 +62,7 @@ CyclePageFrame {
     readonly property var popupTextField: popupInsertFavorite.nameField
 
     function init() {
-        ++valuesRead
-        console.log("Init done from " + pageName)
+        logInit()
         logTask()
         rememberEntryControl()
         setValues()
@@ -163,10 +162,8 @@ CyclePageFrame {
     // The task values the forms wrote do not outlive the page, in either mode; the task number,
     // name and control stay.
     function cleanup() {
-        if (pushed || isFavorite) {
-            console.log("Cleanup done from " + pageName)
+        if (logCleanup())
             workpieceMeasurement.setDefaults()
-        }
     }
 
     ListModel { id: modelResultTable }

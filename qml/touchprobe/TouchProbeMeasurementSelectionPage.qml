@@ -4,10 +4,10 @@ import QtQuick.Controls.Material 2.15
 
 // Touch-probe workflow, after a workpiece task: set a work offset from the measured feature or
 // measure the workpiece. The page stores nothing; it opens the form of the choice.
-Page {
+LoggedPage {
     id: page
 
-    property string pageName: "TouchProbeMeasurementSelectionPage"
+    pageName: "TouchProbeMeasurementSelectionPage"
     property string titleName: qsTr("Measurement selection") + myApp.translation
     // Taken from workpieceMeasurement by init(), also on a page made ahead of its push.
     property string taskName
@@ -18,18 +18,10 @@ Page {
     ]
 
     Material.background: backgroundColor
-    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
-    property bool initialised: false
 
     function init() {
-        initialised = true
-        console.log("Init done from " + pageName)
+        logInit()
         taskName = workpieceMeasurement.getName()
-    }
-
-    function cleanup() {
-        if (initialised)
-            console.log("Cleanup done from " + pageName)
     }
 
     function chooseMeasurement(row) {
@@ -98,6 +90,4 @@ Page {
             }
         }
     }
-
-    Component.onDestruction: cleanup()
 }

@@ -8,10 +8,9 @@ import "ControlRule.js" as ControlRule
 // task number and its name as shown and opens the next page of the road through the host's
 // loader; the calibrations and auxiliary functions skip the measurement choice, so their road is
 // one page shorter.
-Page {
+LoggedPage {
     id: page
 
-    property string pageName
     property string titleName
     property string promptText
     // Rows of { name, source, nr }.
@@ -22,18 +21,6 @@ Page {
     property SettingsData settings: dataManager.settingsData()
 
     Material.background: backgroundColor
-    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
-    property bool initialised: false
-
-    function init() {
-        initialised = true
-        console.log("Init done from " + pageName)
-    }
-
-    function cleanup() {
-        if (initialised)
-            console.log("Cleanup done from " + pageName)
-    }
 
     function chooseTask(task) {
         workpieceMeasurement.setNr(task.nr)
@@ -83,6 +70,4 @@ Page {
             }
         }
     }
-
-    Component.onDestruction: cleanup()
 }

@@ -5,10 +5,10 @@ import QtQuick.Controls.Material.impl 2.15
 
 // Touch-probe task chooser: three tabs (workpiece measurements, calibrations, auxiliary
 // functions) over a swipe view of their task lists. The page title follows the tab shown.
-Page {
+LoggedPage {
     id: page
 
-    property string pageName: "TouchProbeViews"
+    pageName: "TouchProbeViews"
     property string titleName: ""
 
     property var viewModel: [
@@ -18,24 +18,16 @@ Page {
     ]
 
     Material.background: backgroundColor
-    // False for a page made ahead and dropped unseen: its destruction then logs no clean-up.
-    property bool initialised: false
 
     // The lists are init() with the chooser, at its push: also when it was made ahead of it.
     function init() {
-        initialised = true
-        console.log("Init done from " + pageName)
+        logInit()
         var lists = [loaderWorkpieceMeasurementSelectionPage, loaderCalibrationSelectionPage,
                      loaderAuxilaryFunctionsSelectionPage]
         for (var i = 0; i < lists.length; ++i) {
             if (lists[i].item)
                 lists[i].item.init()
         }
-    }
-
-    function cleanup() {
-        if (initialised)
-            console.log("Cleanup done from " + pageName)
     }
 
     // A tab of the chooser. The tab shown is marked in the colour of what is chosen (its text and
@@ -115,6 +107,4 @@ Page {
             source: "TouchProbeAuxilaryFunctionsSelectionPage.qml"
         }
     }
-
-    Component.onDestruction: cleanup()
 }

@@ -10,10 +10,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <dlfcn.h>
 
 namespace {
 const QString kMachineSchema = QStringLiteral(
@@ -252,6 +255,8 @@ void textsToStore()
     const ushort high = 0xD83D, low = 0xDE00, replacement = 0xFFFD;
     QTest::newRow("lone high surrogate") << units({'x', 0xD800, 'y'}) << units({'x', replacement, 'y'});
     QTest::newRow("lone low surrogate") << units({'x', 0xDC00, 'y'}) << units({'x', replacement, 'y'});
+    QTest::newRow("two lone low surrogates")
+        << units({'x', 0xDC00, 0xDC01, 'y'}) << units({'x', replacement, replacement, 'y'});
     QTest::newRow("high surrogate at the end") << units({'M', high}) << units({'M', replacement});
     QTest::newRow("pair reversed") << units({low, high, '1'}) << units({replacement, replacement, '1'});
     QTest::newRow("high surrogate before a pair")
@@ -288,11 +293,74 @@ bool searchOfControl(DataBase &db, bool touchProbe, int control, int unit)
     return db.searchContent(0, 20113, 5, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, unit, control);
 }
 
+// Counts, while it lives, the reads of one table that the database refused, by the line the list
+// model logs for each; those lines are not passed on.
+class RefusedReads
+{
+public:
+    explicit RefusedReads(const QString &table)
+    {
+        sPrefix = QStringLiteral("Couldn't read %1 ").arg(table);
+        sCount = 0;
+        sPrevious = qInstallMessageHandler(take);
+    }
+    ~RefusedReads() { qInstallMessageHandler(sPrevious); }
+    RefusedReads(const RefusedReads &) = delete;
+    RefusedReads &operator=(const RefusedReads &) = delete;
+
+    int count() const { return sCount; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.startsWith(sPrefix))
+            ++sCount;
+        else
+            sPrevious(type, context, message);
+    }
+    static inline QString sPrefix;
+    static inline int sCount = 0;
+    static inline QtMessageHandler sPrevious = nullptr;
+};
+
 bool searchProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
     return db.searchTouchProbeContent(50200, true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven,
                                       kNotGiven, kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven,
                                       kNotGiven, 2.0, QStringLiteral("X"), 0, false);
+}
+
+// SQLite's authorizer as sqlite3.h declares it (the build needs nothing else of that header): a
+// function asked about each action of a statement while it is prepared.
+using Authorizer = int (*)(void *, int, const char *, const char *, const char *, const char *);
+using SetAuthorizer = int (*)(void *, Authorizer, void *);
+constexpr int kSqliteOk = 0;
+constexpr int kSqliteDeny = 1;
+constexpr int kSqlitePragma = 19;
+
+int refuseQuickCheck(void *, int action, const char *name, const char *, const char *, const char *)
+{
+    return action == kSqlitePragma && qstrcmp(name, "quick_check") == 0 ? kSqliteDeny : kSqliteOk;
+}
+
+// Makes the default connection refuse SQLite's integrity check (`refuse`), or run it again: the
+// check then fails as a read error would stop it, neither locked nor damaged. False when the
+// SQLite library of the SQL driver cannot be reached.
+bool refuseIntegrityCheck(bool refuse)
+{
+    const QVariant handle = QSqlDatabase::database().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr)
+        return false;
+    const auto setAuthorizer = reinterpret_cast<SetAuthorizer>(::dlsym(library, "sqlite3_set_authorizer"));
+    const bool set = setAuthorizer != nullptr
+        && setAuthorizer(*static_cast<void *const *>(handle.constData()), refuse ? refuseQuickCheck : nullptr,
+                         nullptr)
+            == kSqliteOk;
+    ::dlclose(library);
+    return set;
 }
 } // namespace
 
@@ -1316,6 +1384,50 @@ private slots:
         QCOMPARE(readFile(DataBase::dataBasePath()), damaged);
     }
 
+    // When the integrity check cannot run for a reason other than a lock or damage (a read error;
+    // here the connection refuses it), the file has not been seen whole: every write is refused
+    // before any statement runs, without a word to the window (the file is not known to be
+    // damaged or locked), and the file stays as it was. Once the check can run and the file passes
+    // it, the same write goes through.
+    void writesWaitForACheckThatCouldNotRun()
+    {
+        {
+            DataBase db;
+            QVERIFY(db.connectToDataBase());
+            QVERIFY(storeOneOfEach(db));
+            db.closeDataBase();
+        }
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        MachineModel machines;
+        FavoritesModel favorites;
+        QCOMPARE(machines.rowCount(), 1);
+        QCOMPARE(favorites.rowCount(), 1);
+        if (!refuseIntegrityCheck(true))
+            QSKIP("The SQLite library of the SQL driver cannot be reached to make it refuse the check");
+        QSignalSpy found(&db, &DataBase::damageFound);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Couldn't read the database: .*not authorized"));
+        db.checkIntegrity();
+        QVERIFY(!db.isDamaged());
+        const QByteArray before = readFile(DataBase::dataBasePath());
+
+        const auto writes = writesOf(db, machines.getId(0), favorites.getId(0));
+        for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read the database: "));
+            QTest::ignoreMessage(QtDebugMsg, "Refused: the database could not be checked");
+            QVERIFY2(write.value()() == DataBase::Failed, qPrintable(write.key()));
+        }
+        QCOMPARE(found.count(), 0);
+        QVERIFY(!db.isDamaged());
+        QCOMPARE(readFile(DataBase::dataBasePath()), before);
+
+        QVERIFY(refuseIntegrityCheck(false));
+        QCOMPARE(writes.value(QStringLiteral("insert machine"))(), DataBase::Done);
+        machines.updateModel();
+        QCOMPARE(machines.rowCount(), 2);
+    }
+
     void columnsAreReadByName_data()
     {
         QTest::addColumn<QStringList>("columns");
@@ -1369,6 +1481,121 @@ private slots:
         QCOMPARE(favorites.getCycleCall(0), QStringLiteral("G65 P9603 H1. D2."));
         QCOMPARE(favorites.getNumberWCS(2), QStringLiteral("G54"));
         QCOMPARE(allValues(favorites), expected);
+    }
+
+    // What a favorite's unit is: as its Unit cell holds it once another program has written it
+    // there (the column's integer affinity stores the text '1' and the number 0.0 as the whole
+    // numbers), and as a page hands a value to a store or a search. An empty cell, as in the rows
+    // of the versions that kept no unit, is none; a value that no version writes is no unit at
+    // all (the favorite is not opened, and a store or search takes it as none).
+    void unitCellsAndValues_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QVariant>("handed");
+        QTest::addColumn<int>("handedUnit");
+        const int mm = FavoritesModel::Millimetre, inch = FavoritesModel::Inch, none = FavoritesModel::NoUnit,
+                  notAUnit = FavoritesModel::NotAUnit;
+        QTest::newRow("NULL") << "NULL" << none << QVariant() << none;
+        QTest::newRow("empty text") << "''" << none << QVariant(QStringLiteral("")) << none;
+        QTest::newRow("0") << "0" << mm << QVariant(0) << mm;
+        QTest::newRow("1") << "1" << inch << QVariant(1) << inch;
+        QTest::newRow("0.0") << "0.0" << mm << QVariant(0.0) << mm;
+        QTest::newRow("1 as text") << "'1'" << inch << QVariant(QStringLiteral("1")) << notAUnit;
+        QTest::newRow("2") << "2" << notAUnit << QVariant(2) << notAUnit;
+        QTest::newRow("-1") << "-1" << notAUnit << QVariant(-1) << notAUnit;
+        QTest::newRow("0.5") << "0.5" << notAUnit << QVariant(0.5) << notAUnit;
+        QTest::newRow("x") << "'x'" << notAUnit << QVariant(QStringLiteral("x")) << notAUnit;
+        QTest::newRow("bytes") << "X'01'" << notAUnit << QVariant(QByteArray("\x01")) << notAUnit;
+    }
+
+    void unitCellsAndValues()
+    {
+        QFETCH(QString, cell);
+        QFETCH(int, stored);
+        QFETCH(QVariant, handed);
+        QFETCH(int, handedUnit);
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(insertLaserFavorite(db));
+        QSqlQuery update;
+        QVERIFY2(update.exec(QStringLiteral("UPDATE FavoriteTable SET Unit = ") + cell),
+                 qPrintable(update.lastError().text()));
+        FavoritesModel favorites;
+        QCOMPARE(favorites.getUnit(0), stored);
+        QCOMPARE(int(FavoritesModel::unitOf(handed)), handedUnit);
+    }
+
+    // A list whose keys were read before another program locked the file, read as a view reads
+    // the rows it shows (some roles of each) and as a page reads a row: the first fetch meets the
+    // lock and puts the whole list in its locked state, and no other row or role asks the
+    // database again, nor does the page shown in the same action. The rows stay until control is
+    // back in the event loop (a view must not see its model reset while it reads it), then go,
+    // once. Only a retry reads again; once the lock is gone it fills the list.
+    void fetchThatMeetsALockLocksTheWholeList_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("favorites") << "FavoriteTable";
+        QTest::newRow("machines") << "MachineTable";
+    }
+
+    void fetchThatMeetsALockLocksTheWholeList()
+    {
+        QFETCH(QString, table);
+        constexpr int kRows = 13;
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QSqlDatabase::database().transaction();
+        for (int i = 0; i < kRows; ++i)
+            QVERIFY(insertLaserFavorite(db, i)
+                    && db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 1, "Fanuc", 2, "")
+                        == DataBase::Done);
+        QSqlDatabase::database().commit();
+        FavoritesModel favorites;
+        MachineModel machines;
+        SqlRowModel &model = table == QLatin1String("FavoriteTable") ? static_cast<SqlRowModel &>(favorites)
+                                                                     : machines;
+        QCOMPARE(model.rowCount(), kRows);
+
+        OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other.holdsTheLock());
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy failureChanged(&model, &SqlRowModel::readFailureChanged);
+        const QList<int> roles {Qt::UserRole + 1, Qt::UserRole + 3, Qt::UserRole + 5, Qt::UserRole + 6};
+        {
+            RefusedReads reads(table);
+            for (int row = 0; row < kRows; ++row)
+                for (int role : roles)
+                    QVERIFY(!model.data(model.index(row, 0), role).isValid());
+            QVERIFY(!model.storedValue(kRows - 1, QStringLiteral("id")).isValid());
+            model.ensureRead();
+            QCOMPARE(reads.count(), 1);
+            QCOMPARE(model.readFailure(), SqlRowModel::Locked);
+            QCOMPARE(model.rowCount(), kRows);
+            QCOMPARE(reset.count(), 0);
+
+            QTRY_COMPARE(model.rowCount(), 0);
+            QCOMPARE(reset.count(), 1);
+            QCOMPARE(failureChanged.count(), 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(reset.count(), 1);
+            QCOMPARE(reads.count(), 1);
+
+            // A retry while the lock lasts reads once more and stays locked.
+            model.retryRead();
+            QCOMPARE(reads.count(), 2);
+            QCOMPARE(model.readFailure(), SqlRowModel::Locked);
+            QCOMPARE(model.rowCount(), 0);
+        }
+
+        QVERIFY(other.release());
+        model.retryRead();
+        QCOMPARE(model.readFailure(), SqlRowModel::NoFailure);
+        QCOMPARE(model.rowCount(), kRows);
+        QCOMPARE(model.storedValue(kRows - 1, QStringLiteral("id")).toInt(), kRows);
+        QCOMPARE(failureChanged.count(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(model.rowCount(), kRows);
     }
 
     void machineModelRoles()

@@ -12,9 +12,15 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,8 +29,44 @@ namespace {
 const char kChildVariable[] = "TARNWICK_START_DATAMANAGER";
 const char kFullDiskChildVariable[] = "TARNWICK_SAVE_ON_FULL_DISK";
 const char kUnreadableChildVariable[] = "TARNWICK_READ_AS_ORDINARY_USER";
+// Set with the child of kUnreadableChildVariable: instead of becoming an ordinary user, it sees
+// this folder on a read-only file system.
+const char kReadOnlyFolderVariable[] = "TARNWICK_READ_ONLY_FOLDER";
 // The user (and group) a child runs as when the tests run as root: "nobody".
 const unsigned kOrdinaryUser = 65534;
+
+// The disk under this program's saves: every sync of a file passes here. A test may make the
+// sync fail, as a disk that lost the text would, and sees the file that was synced last.
+struct Disk
+{
+    bool syncFails = false;
+    bool synced = false;
+    struct stat lastSynced = {};
+} disk;
+
+// A status of `path` (lstat: of a link itself), zero when there is none.
+struct stat statusOf(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        status = {};
+    return status;
+}
+
+// Sets the process's umask while it lives.
+class Umask
+{
+public:
+    explicit Umask(mode_t mask)
+        : mBefore(::umask(mask))
+    { }
+    ~Umask() { ::umask(mBefore); }
+    Umask(const Umask &) = delete;
+    Umask &operator=(const Umask &) = delete;
+
+private:
+    mode_t mBefore;
+};
 
 // The names in the data root beside the settings file that start with its name.
 QStringList settingsFileNames()
@@ -33,22 +75,90 @@ QStringList settingsFileNames()
         .entryList({QStringLiteral("tarnwickSettingsData.json*")}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Runs this program again with `variable` set, with `dataHome` as its XDG_DATA_HOME when given;
-// answers what it wrote to stdout and stderr.
-QString runChild(const char *variable, bool *normalExit, const QString &dataHome = QString())
+// Runs this program again with `variable` set, with `dataHome` as its XDG_DATA_HOME and
+// `readOnlyFolder` as kReadOnlyFolderVariable when given; answers what it wrote to stdout and
+// stderr. `exitCode` is set to the child's exit code, or -1 when it did not end by itself.
+QString runChild(const char *variable, int *exitCode, const QString &dataHome = QString(),
+                 const QString &readOnlyFolder = QString())
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(variable), QStringLiteral("1"));
     if (!dataHome.isEmpty())
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    if (!readOnlyFolder.isEmpty())
+        env.insert(QString::fromLatin1(kReadOnlyFolderVariable), readOnlyFolder);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     const bool finished = child.waitForFinished(30000);
-    *normalExit = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    *exitCode = finished && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     return QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
 }
+
+// Writes `text` to the file `path` in one write, as the files of /proc/self want it.
+bool writeWhole(const char *path, const QByteArray &text)
+{
+    const int handle = ::open(path, O_WRONLY | O_CLOEXEC);
+    const bool written = handle >= 0 && ::write(handle, text.constData(), size_t(text.size())) == text.size();
+    if (handle >= 0)
+        ::close(handle);
+    return written;
+}
+
+// The folder where the file system that holds `path` is mounted: the last one on the way up that
+// is still on that file system.
+QByteArray mountPointOf(const QString &path)
+{
+    QString point = QFileInfo(path).canonicalFilePath();
+    while (point != QLatin1String("/")) {
+        const QString parent = QFileInfo(point).absolutePath();
+        if (statusOf(parent).st_dev != statusOf(point).st_dev)
+            break;
+        point = parent;
+    }
+    return QFile::encodeName(point);
+}
+
+// Makes `folder` read-only for this process alone: a read-only mount of it over itself, in a
+// mount namespace of the process's own that ends with it, once the mount that holds the folder
+// shares nothing with the other namespaces. An ordinary user makes it in a user namespace of its
+// own, in which it keeps its user and group. In a chroot that mount must be one the chroot sees
+// (/dev/shm is).
+bool mountReadOnly(const QByteArray &folder)
+{
+    const uid_t user = ::geteuid();
+    const gid_t group = ::getegid();
+    if (user == 0) {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return false;
+    } else if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeWhole("/proc/self/setgroups", "deny")
+               || !writeWhole("/proc/self/uid_map",
+                              QByteArray::number(user) + ' ' + QByteArray::number(user) + " 1")
+               || !writeWhole("/proc/self/gid_map",
+                              QByteArray::number(group) + ' ' + QByteArray::number(group) + " 1")) {
+        return false;
+    }
+    return ::mount(nullptr, mountPointOf(QFile::decodeName(folder)).constData(), nullptr, MS_REC | MS_PRIVATE,
+                   nullptr)
+        == 0
+        && ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0
+        && ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
 } // namespace
+
+// Every sync of a file in this program, the saves' among them, comes here before it reaches the
+// disk (see Disk).
+extern "C" int fsync(int handle)
+{
+    disk.synced = ::fstat(handle, &disk.lastSynced) == 0;
+    if (disk.syncFails) {
+        errno = EIO;
+        return -1;
+    }
+    using Sync = int (*)(int);
+    static const auto sync = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
+    return sync(handle);
+}
 
 class TestSettings : public QObject
 {
@@ -330,102 +440,173 @@ private slots:
 
     // A settings file that is there but cannot be read may hold what the user set: it is kept as
     // it is, reported once and flagged for the window, and no save writes over it. So is one that
-    // this user may read but not write (another user's, in a folder this user may write). Such
-    // files are met by a child that runs as an ordinary user, since root reads and writes them
-    // regardless.
+    // no save of this user can replace: one this user may read but not write (another user's, in a
+    // folder this user may write), and one whose folder lets this user add no file beside it or
+    // rename one over it (no write or search permission, a sticky folder of another user's, a
+    // read-only file system), there or through a link; in such a folder a first start makes no
+    // file either. Such files are met by a child that runs as an ordinary user, since root reads
+    // and writes them regardless, or that sees the folder on a read-only file system.
     void fileThisUserMayNotWriteIsNeverWrittenOver_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("flag");
         QTest::addColumn<QString>("report");
-        QTest::newRow("folder in its place") << "folder" << 0 << "settingsFileUnreadable"
-                                             << "Couldn't open file:  \"%1\"";
-        QTest::newRow("write-only file") << "file" << 0200 << "settingsFileUnreadable"
-                                         << "Couldn't open file:  \"%1\"";
+        const QString unreadable = QStringLiteral("settingsFileUnreadable");
+        const QString readOnly = QStringLiteral("settingsFileReadOnly");
+        const QString cannotOpen = QStringLiteral("Couldn't open file:  \"%1\"");
+        const QString fileReadOnly = QStringLiteral(
+            "The settings file is read-only, nothing set now is saved: \"%1\"");
+        const QString folderRefuses = QStringLiteral(
+            "The settings file cannot be replaced in its folder, nothing set now is saved: \"%1\" \"%2\"");
+        const QString denied = folderRefuses.arg(QStringLiteral("%1"), QStringLiteral("Permission denied"));
+        // kind: what lies at the settings file's name ("link": a link to a file in another folder);
+        // folderMode: the mode of the folder that holds the file; setting: who owns the file and its
+        // folder when the tests run as root ("child": the child's user), or that the child sees the
+        // folder on a read-only file system.
+        QTest::newRow("folder in its place") << "folder" << 0 << 0755 << "child" << unreadable << cannotOpen;
+        QTest::newRow("write-only file") << "file" << 0200 << 0755 << "child" << unreadable << cannotOpen;
         QTest::newRow("another user's file")
-            << "another user's" << 0644 << "settingsFileReadOnly"
-            << "The settings file is read-only, nothing set now is saved: \"%1\"";
+            << "file" << 0644 << 0755 << "root's file" << readOnly << fileReadOnly;
+        QTest::newRow("folder without write permission")
+            << "file" << 0644 << 0555 << "child" << readOnly << denied;
+        QTest::newRow("no file yet, folder without write permission")
+            << "none" << 0 << 0555 << "child" << readOnly << denied;
+        QTest::newRow("link into a folder without write permission")
+            << "link" << 0644 << 0555 << "child" << readOnly << denied;
+        QTest::newRow("link into a folder without search permission")
+            << "link" << 0644 << 0666 << "child" << unreadable << cannotOpen;
+        QTest::newRow("sticky folder of another user's, writable file of another user's")
+            << "file" << 0666 << 01777 << "root's file and folder" << readOnly
+            << folderRefuses.arg(QStringLiteral("%1"), QStringLiteral("Operation not permitted"));
+        QTest::newRow("read-only file system")
+            << "file" << 0644 << 0755 << "read-only mount" << readOnly << fileReadOnly;
     }
 
     void fileThisUserMayNotWriteIsNeverWrittenOver()
     {
         QFETCH(QString, kind);
         QFETCH(int, mode);
+        QFETCH(int, folderMode);
+        QFETCH(QString, setting);
         QFETCH(QString, flag);
         QFETCH(QString, report);
-        const bool folder = kind == QLatin1String("folder");
-        const bool othersFile = kind == QLatin1String("another user's");
-        if (othersFile && ::geteuid() != 0)
-            QSKIP("Only root can lay another user's file into this user's folder");
-        QTemporaryDir home;
+        const bool asRoot = ::geteuid() == 0;
+        const bool readOnlyMount = setting == QLatin1String("read-only mount");
+        const bool othersFile = setting.startsWith(QLatin1String("root's file"));
+        const bool othersFolder = setting == QLatin1String("root's file and folder");
+        if (othersFile && !asRoot)
+            QSKIP("Only root can lay another user's file into a folder of this user's");
+        // A folder to mount read-only lies in /dev/shm, a file system mounted where a test run in a
+        // chroot can make its mount its own.
+        QTemporaryDir home(readOnlyMount ? QStringLiteral("/dev/shm/tarnwick-test-XXXXXX")
+                                         : QDir::tempPath() + QStringLiteral("/tarnwick-test-XXXXXX"));
         QVERIFY(home.isValid());
         const QString root = home.path() + QStringLiteral("/tarnwick");
-        const QString file = root + QStringLiteral("/tarnwickSettingsData.json");
+        const QString settings = root + QStringLiteral("/tarnwickSettingsData.json");
+        const QString folder = kind == QLatin1String("link") ? home.path() + QStringLiteral("/elsewhere")
+                                                             : root;
+        const QString file = kind == QLatin1String("link") ? folder + QStringLiteral("/settings.json")
+                                                           : settings;
         const QByteArray content("{\"language\": 3, \"disclaimerAccept\": true}");
-        if (folder)
-            QVERIFY(QDir().mkpath(file + QStringLiteral("/inside")));
-        else
-            writeFile(file, content);
         QVERIFY(QDir().mkpath(root + QStringLiteral("/data")));
-        if (!folder)
+        QVERIFY(QDir().mkpath(folder));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(file + QStringLiteral("/inside")));
+        else if (kind != QLatin1String("none"))
+            writeFile(file, content);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(file, settings));
+        if (kind != QLatin1String("folder") && kind != QLatin1String("none"))
             QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(mode)) == 0);
-        // The child's user owns the folders, and but for another user's file the file too: only the
-        // file's mode and owner keep it from reading or writing.
-        if (::geteuid() == 0) {
-            QStringList paths {home.path(), root, root + QStringLiteral("/data")};
-            if (!othersFile)
+        // The child's user owns the folders and the file but where a row says otherwise: only
+        // the modes and owners of the row keep it from reading or writing.
+        if (asRoot && !readOnlyMount) {
+            QStringList paths {home.path(), root + QStringLiteral("/data")};
+            if (!othersFolder)
+                paths << folder << root;
+            if (!othersFile && kind != QLatin1String("none"))
                 paths << file;
             for (const QString &path : paths)
-                QVERIFY2(::chown(QFile::encodeName(path).constData(), kOrdinaryUser, kOrdinaryUser) == 0,
+                QVERIFY2(::lchown(QFile::encodeName(path).constData(), kOrdinaryUser, kOrdinaryUser) == 0,
                          qPrintable(path));
         }
+        const struct stat before = statusOf(file);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
 
-        bool normalExit = false;
-        const QString output = runChild(kUnreadableChildVariable, &normalExit, home.path());
-        QVERIFY2(normalExit, qPrintable(output));
+        int exitCode = -1;
+        const QString output = runChild(kUnreadableChildVariable, &exitCode, home.path(),
+                                        readOnlyMount ? root : QString());
+        // The folder back as the test can clean it up, also as an ordinary user.
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        if (exitCode == 4)
+            QSKIP(qPrintable(QStringLiteral("No mount namespace may be made here to mount a folder "
+                                            "read-only: %1")
+                                 .arg(output)));
+        QVERIFY2(exitCode == 0, qPrintable(output));
 
         for (const char *name : {"settingsFileUnreadable", "settingsFileReadOnly"})
             QVERIFY2(output.contains(QStringLiteral("%1 %2").arg(
                          QLatin1String(name), flag == QLatin1String(name) ? "true" : "false")),
                      qPrintable(output));
-        QCOMPARE(output.count(report.arg(file)), 1);
-        QCOMPARE(output.count(QLatin1String("Couldn't")), othersFile ? 0 : 1);
+        // A file that cannot be read is named as the settings file; one that cannot be replaced as
+        // the file the save would write.
+        QCOMPARE(output.count(report.arg(flag == QLatin1String("settingsFileUnreadable") ? settings : file)),
+                 1);
+        QCOMPARE(output.count(QLatin1String("Couldn't")),
+                 flag == QLatin1String("settingsFileUnreadable") ? 1 : 0);
         QVERIFY2(!output.contains(QLatin1String("Bytes of SettingsData written")), qPrintable(output));
-        if (folder) {
+        if (kind == QLatin1String("folder")) {
             QVERIFY(QFileInfo(file + QStringLiteral("/inside")).isDir());
+        } else if (kind == QLatin1String("none")) {
+            QVERIFY(!QFileInfo::exists(file));
         } else {
+            const struct stat after = statusOf(file);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_uid, before.st_uid);
+            QCOMPARE(after.st_gid, before.st_gid);
+            QCOMPARE(after.st_mtime, before.st_mtime);
+            // Readable for the test also where it is no root.
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), before.st_mode | S_IRUSR) == 0);
             QCOMPARE(readFile(file), content);
-            struct stat status = {};
-            QVERIFY(::stat(QFile::encodeName(file).constData(), &status) == 0);
-            QCOMPARE(status.st_mode & 07777, mode_t(mode));
-            QCOMPARE(status.st_uid,
-                     othersFile             ? uid_t(0)
-                         : ::geteuid() == 0 ? uid_t(kOrdinaryUser)
-                                            : ::geteuid());
         }
-        QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList({"data", "tarnwickSettingsData.json"}));
+        // Nothing left beside the file, nor beside the link.
+        const QDir::Filters everything = QDir::AllEntries | QDir::System | QDir::Hidden
+            | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(root).entryList(everything),
+                 kind == QLatin1String("none") ? QStringList {"data"}
+                                               : QStringList({"data", "tarnwickSettingsData.json"}));
+        if (kind == QLatin1String("link"))
+            QCOMPARE(QDir(folder).entryList(everything), QStringList {"settings.json"});
     }
 
     // A read-only settings file (no write bit for its owner, which holds for root too) is kept as
     // the user made it, as are the links that lead to the settings in another folder: a start
     // reads it, the quit writes nothing of the run. A link is never replaced: the save writes the
-    // file it leads to (beside which its temporary file lies) and keeps that file's mode. A link
-    // that leads nowhere (its folder not there now) counts as a file that cannot be read.
+    // file it leads to (beside which its temporary file lies, also when that is on another file
+    // system) and keeps that file's mode. A link that leads nowhere (its folder not there now)
+    // counts as a file that cannot be read. What the start found holds until the quit: a file
+    // read-only then stays unwritten when it is made writable during the run.
     void readOnlyAndLinkedFilesAcrossAStartAndQuit_data()
     {
         QTest::addColumn<int>("links");
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("file 0600") << 0 << 0600 << true;
-        QTest::newRow("file 0444") << 0 << 0444 << false;
-        QTest::newRow("file 0400") << 0 << 0400 << false;
-        QTest::newRow("file 0464, owner may not write") << 0 << 0464 << false;
-        QTest::newRow("link to a file 0640") << 1 << 0640 << true;
-        QTest::newRow("link to a file 0444") << 1 << 0444 << false;
-        QTest::newRow("link to a link to a file 0600") << 2 << 0600 << true;
-        QTest::newRow("link to nothing") << 1 << -1 << false;
+        QTest::addColumn<int>("modeAtQuit");
+        QTest::addColumn<bool>("otherFileSystem");
+        QTest::newRow("file 0600") << 0 << 0600 << true << 0600 << false;
+        QTest::newRow("file 0444") << 0 << 0444 << false << 0444 << false;
+        QTest::newRow("file 0400") << 0 << 0400 << false << 0400 << false;
+        QTest::newRow("file 0464, owner may not write") << 0 << 0464 << false << 0464 << false;
+        QTest::newRow("file 0444, made writable before the quit") << 0 << 0444 << false << 0644 << false;
+        QTest::newRow("link to a file 0640") << 1 << 0640 << true << 0640 << false;
+        QTest::newRow("link to a file 0444") << 1 << 0444 << false << 0444 << false;
+        QTest::newRow("link to a link to a file 0600") << 2 << 0600 << true << 0600 << false;
+        QTest::newRow("link to a file 0640 on another file system") << 1 << 0640 << true << 0640 << true;
+        QTest::newRow("link to nothing") << 1 << -1 << false << -1 << false;
     }
 
     void readOnlyAndLinkedFilesAcrossAStartAndQuit()
@@ -433,8 +614,19 @@ private slots:
         QFETCH(int, links);
         QFETCH(int, mode);
         QFETCH(bool, saved);
-        // With links the settings lie in another folder, through a link in a third one.
-        const QString elsewhere = QFileInfo(dataRoot()).absolutePath() + QStringLiteral("/kept settings");
+        QFETCH(int, modeAtQuit);
+        QFETCH(bool, otherFileSystem);
+        // With links the settings lie in another folder, through a link in a third one; that
+        // folder on a file system in memory when the row says so.
+        QString elsewhere = QFileInfo(dataRoot()).absolutePath();
+        QScopedPointer<QTemporaryDir> memory;
+        if (otherFileSystem) {
+            memory.reset(new QTemporaryDir(QStringLiteral("/dev/shm/tarnwick-test-XXXXXX")));
+            if (!memory->isValid() || statusOf(memory->path()).st_dev == statusOf(elsewhere).st_dev)
+                QSKIP("No file system in memory at /dev/shm apart from the one of the test's data folder");
+            elsewhere = memory->path();
+        }
+        elsewhere += QStringLiteral("/kept settings");
         QDir(elsewhere).removeRecursively();
         QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/links")));
         QVERIFY(QDir().mkpath(dataRoot()));
@@ -453,14 +645,8 @@ private slots:
             QVERIFY(QFile::link(target, settingsFile()));
         }
         // The file's or the link's own status (not the file a link leads to).
-        const auto status = [](const QString &path) {
-            struct stat result = {};
-            if (::lstat(QFile::encodeName(path).constData(), &result) != 0)
-                result = {};
-            return result;
-        };
-        const struct stat before = status(target);
-        const struct stat linkBefore = status(settingsFile());
+        struct stat before = {};
+        const struct stat linkBefore = statusOf(settingsFile());
         const QString linkTarget = QFileInfo(settingsFile()).symLinkTarget();
 
         {
@@ -472,10 +658,13 @@ private slots:
             QCOMPARE(manager.settingsFileUnreadable(), mode < 0);
             QCOMPARE(manager.settingsData()->language(), mode >= 0 ? 3 : -1);
             manager.settingsData()->setLanguage(5);
+            if (modeAtQuit != mode)
+                QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(modeAtQuit)) == 0);
+            before = statusOf(target);
             manager.saveData();
         }
 
-        const struct stat after = status(target);
+        const struct stat after = statusOf(target);
         if (saved) {
             QVERIFY(readFile(target).contains("\"language\": 5,"));
             QCOMPARE(after.st_mode & 07777, mode_t(mode));
@@ -488,7 +677,7 @@ private slots:
             QCOMPARE(after.st_mtime, before.st_mtime);
         }
         if (links > 0) {
-            const struct stat linkAfter = status(settingsFile());
+            const struct stat linkAfter = statusOf(settingsFile());
             QVERIFY(S_ISLNK(linkAfter.st_mode));
             QCOMPARE(linkAfter.st_ino, linkBefore.st_ino);
             QCOMPARE(QFileInfo(settingsFile()).symLinkTarget(), linkTarget);
@@ -509,22 +698,97 @@ private slots:
         QDir(elsewhere).removeRecursively();
     }
 
-    // A save whose text the disk does not confirm (the sync fails: here, because the file it
-    // writes is no file but a device) keeps the old file.
-    void failedSyncKeepsTheOldFile()
+    // A save puts the new file in the old one's place with the old one's owner, group and mode, so
+    // that a program run as root over a user's folder leaves the user a file of the user's own. The
+    // new file has that mode exactly, whatever the umask, from before a byte of the settings is in
+    // it: never a wider one while it is written. A first save makes the file as the umask says.
+    void saveKeepsOwnerGroupAndMode_data()
     {
-        writeFile(settingsFile(), "{\"language\": 3}");
-        QVERIFY(::chmod(QFile::encodeName(settingsFile()).constData(), 0600) == 0);
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("owner");
+        QTest::addColumn<int>("group");
+        const int own = -1;
+        const int nobody = int(kOrdinaryUser);
+        QTest::newRow("0600 under umask 022") << 0600 << 022 << own << own;
+        QTest::newRow("0640 under umask 077") << 0640 << 077 << own << own;
+        QTest::newRow("0644, another user's") << 0644 << 022 << nobody << nobody;
+        QTest::newRow("0660, another group's") << 0660 << 022 << own << nobody;
+        QTest::newRow("no file yet, umask 027") << -1 << 027 << own << own;
+    }
+
+    void saveKeepsOwnerGroupAndMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, mask);
+        QFETCH(int, owner);
+        QFETCH(int, group);
+        const Umask umaskOfTheRun {mode_t(mask)};
+        const QByteArray name = QFile::encodeName(settingsFile());
+        if (mode >= 0) {
+            writeFile(settingsFile(), "{\"language\": 3}");
+            QVERIFY(::chmod(name.constData(), mode_t(mode)) == 0);
+            // Only root may give a file to another user or group; an ordinary user sees its own
+            // file stay its own.
+            if (::geteuid() == 0)
+                QVERIFY(::chown(name.constData(), owner >= 0 ? uid_t(owner) : uid_t(-1),
+                                group >= 0 ? gid_t(group) : gid_t(-1))
+                        == 0);
+        }
+        const struct stat before = statusOf(settingsFile());
         DataManager manager;
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), manager.savingFilePath()));
+        QVERIFY(!manager.settingsFileReadOnly());
         manager.settingsData()->setLanguage(5);
-        QTest::ignoreMessage(
-            QtWarningMsg,
-            qPrintable(
-                QStringLiteral("Couldn't write file \"%1\" \"Invalid argument\"").arg(settingsFile())));
+        disk.synced = false;
         manager.saveData();
+
+        QVERIFY(readFile(settingsFile()).contains("\"language\": 5,"));
+        const struct stat after = statusOf(settingsFile());
+        const mode_t wanted = mode >= 0 ? mode_t(mode) : mode_t(0666 & ~mask);
+        QCOMPARE(after.st_mode & 07777, wanted);
+        QCOMPARE(after.st_uid, mode >= 0 ? before.st_uid : ::geteuid());
+        QCOMPARE(after.st_gid, mode >= 0 ? before.st_gid : ::getegid());
+        // When its text went to the disk, the new file had its mode already.
+        QVERIFY(disk.synced);
+        QCOMPARE(disk.lastSynced.st_ino, after.st_ino);
+        QCOMPARE(disk.lastSynced.st_mode & 07777, wanted);
+    }
+
+    // A save that cannot finish keeps the old file: one whose text the disk does not confirm (the
+    // sync fails), and one that finds something at its own name, which it never writes through: a
+    // link there (laid by anyone who may write the folder) leaves the file it leads to as it was.
+    void saveThatCannotFinishKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("syncFails");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("the disk does not confirm the text")
+            << true << "Couldn't write file \"%1\" \"Input/output error\"";
+        QTest::newRow("a link at the save's own name")
+            << false << "Couldn't open file to write \"%1\" \"File exists\"";
+    }
+
+    void saveThatCannotFinishKeepsTheOldFile()
+    {
+        QFETCH(bool, syncFails);
+        QFETCH(QString, warning);
+        writeFile(settingsFile(), "{\"language\": 3}");
+        const QString other = dataRoot() + QStringLiteral("/data/another file");
+        writeFile(other, "another file");
+        DataManager manager;
+        if (!syncFails)
+            QVERIFY(QFile::link(other, manager.savingFilePath()));
+        manager.settingsData()->setLanguage(5);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning.arg(settingsFile())));
+        disk.syncFails = syncFails;
+        manager.saveData();
+        disk.syncFails = false;
         QCOMPARE(readFile(settingsFile()), QByteArray("{\"language\": 3}"));
-        QCOMPARE(settingsFileNames(), QStringList {"tarnwickSettingsData.json"});
+        QCOMPARE(readFile(other), QByteArray("another file"));
+        // A save removes only what it made itself.
+        QCOMPARE(settingsFileNames(),
+                 syncFails ? QStringList {"tarnwickSettingsData.json"}
+                           : QStringList(
+                               {"tarnwickSettingsData.json", "tarnwickSettingsData.json.tarnwick-saving"}));
     }
 
     void fullDiskKeepsTheOldFile()
@@ -540,9 +804,9 @@ private slots:
 
         // The child may write no byte to any file: its save fails only when the buffered text is
         // flushed.
-        bool normalExit = false;
-        const QString output = runChild(kFullDiskChildVariable, &normalExit);
-        QVERIFY2(normalExit, qPrintable(output));
+        int exitCode = -1;
+        const QString output = runChild(kFullDiskChildVariable, &exitCode);
+        QVERIFY2(exitCode == 0, qPrintable(output));
         QCOMPARE(readFile(settingsFile()), saved);
         QVERIFY2(output.contains(QStringLiteral("Couldn't write file \"%1\" \"").arg(settingsFile())),
                  qPrintable(output));
@@ -652,11 +916,19 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (qEnvironmentVariableIsSet(kUnreadableChildVariable)) {
-        // Child run of the test of files this user may not write: as an ordinary user, start and
-        // save twice.
-        if (::geteuid() == 0
-            && (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0))
+        // Child run of the test of files this user may not write: as an ordinary user, or with a
+        // folder on a read-only file system, start and save twice.
+        const QByteArray readOnlyFolder = qgetenv(kReadOnlyFolderVariable);
+        if (!readOnlyFolder.isEmpty()) {
+            if (!mountReadOnly(readOnlyFolder)) {
+                std::printf("%s\n", std::strerror(errno));
+                return 4;
+            }
+        } else if (::geteuid() == 0
+                   && (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryUser) != 0
+                       || ::setuid(kOrdinaryUser) != 0)) {
             return 3;
+        }
         DataManager manager;
         std::printf("settingsFileUnreadable %s\n", manager.settingsFileUnreadable() ? "true" : "false");
         std::printf("settingsFileReadOnly %s\n", manager.settingsFileReadOnly() ? "true" : "false");

@@ -110,6 +110,8 @@ TestCase {
         app.start(true)
         app.open(app.window.indexFavorites)
         page = app.find("favoritesNavPane").push(url)
+        // shown as the favorites list shows a reopened favorite, in place of its init()
+        page.logInit()
         waitShown(page)
         return page
     }

@@ -151,7 +151,7 @@ TestCase {
         verify(first)
         compare(first.pageName, data.page)
         tryVerify(function () { return !item("navPaneAbout").busy })
-        verify(!testSupport.logContains("Init done from " + data.page), "a pushed page gets no init()")
+        compare(testSupport.logCount("Init done from " + data.page), 1, "its loader init()s a pushed page")
         compare(findAll(first, "legalHeading", [])[0].text, data.heading)
         back()
         compare(about.depth, 1)

@@ -13,7 +13,7 @@ FavoritesTestCase {
     readonly property string touchProbeLoader: "loaderFavoriteTouchProbeCyclePage"
 
     // Sound rows of each product: a Fanuc end mill (laser, one- and three-dimensional tool
-    // setting), a single point on Okuma or Fanuc and an inside width along a direction.
+    // setting), a single point on Okuma or Fanuc and widths along a direction on Fanuc or Okuma.
     function laser() { stored.addTool(0, { radius: 5, hCode: 1 }) }
     function zProbe() { stored.addTool(1, { contentID: 20110, radius: 5, hCode: 1 }) }
     function zProbe3D() { stored.addTool(2, { radius: 5, hCode: 1 }) }
@@ -24,7 +24,14 @@ FavoritesTestCase {
         stored.addTouchProbe({ contentID: 50100, control: "Fanuc", controlIndex: 2, numberWCS: "54" })
     }
     function width() {
-        stored.addTouchProbe({ contentID: 50900, control: "Fanuc", controlIndex: 2, numberWCS: "55" })
+        addWidth({ contentID: 50900, control: "Fanuc", controlIndex: 2, numberWCS: "55" })
+    }
+    // 50900 inside width, 51000 inside width past an obstacle, 51100 outside width.
+    function okumaWidth(nr) {
+        return function () { addWidth({ contentID: nr, control: "Okuma", controlIndex: 5, numberWCS: "123" }) }
+    }
+    function addWidth(values) {
+        stored.addTouchProbe(values)
         compare(testSupport.runSql("UPDATE FavoriteTable SET MeasuringDirection = 'Y'"), [])
     }
 
@@ -37,6 +44,12 @@ FavoritesTestCase {
               set: "NumberWCS = '1);M30;('", name: "numberWCS" },
             { tag: "Okuma work offset of 10000 digits", add: okumaPoint, loader: touchProbeLoader,
               set: "NumberWCS = replace(hex(zeroblob(5000)), '0', '7')", name: "numberWCS" },
+            { tag: "Okuma inside width, work offset closing the call", add: okumaWidth(50900),
+              loader: touchProbeLoader, set: "NumberWCS = '1);M30;('", name: "numberWCS" },
+            { tag: "Okuma inside width past an obstacle, work offset closing the call", add: okumaWidth(51000),
+              loader: touchProbeLoader, set: "NumberWCS = '1);M30;('", name: "numberWCS" },
+            { tag: "Okuma outside width, work offset closing the call", add: okumaWidth(51100),
+              loader: touchProbeLoader, set: "NumberWCS = '1);M30;('", name: "numberWCS" },
             { tag: "G54 to G59 with a line break", add: fanucPoint, loader: touchProbeLoader,
               set: "NumberWCS = ' 55' || " + lineBreak, name: "numberWCS" },
             { tag: "direction with a program end", add: width, loader: touchProbeLoader,
@@ -83,7 +96,10 @@ FavoritesTestCase {
             { tag: "3D", add: zProbe3D, loader: "loaderFavoriteZProbe3DCyclePage" },
             { tag: "Okuma point", add: okumaPoint, loader: touchProbeLoader },
             { tag: "Fanuc point", add: fanucPoint, loader: touchProbeLoader },
-            { tag: "width", add: width, loader: touchProbeLoader }
+            { tag: "width", add: width, loader: touchProbeLoader },
+            { tag: "Okuma inside width", add: okumaWidth(50900), loader: touchProbeLoader },
+            { tag: "Okuma inside width past an obstacle", add: okumaWidth(51000), loader: touchProbeLoader },
+            { tag: "Okuma outside width", add: okumaWidth(51100), loader: touchProbeLoader }
         ]
     }
 

@@ -291,7 +291,7 @@ CyclePageTestCase {
         compare(callText(), "CALL O9607 PH=11.  PD=11. PC=3. PQ=0.1 PX=6. PI=0. PJ=2. PK=90. PV=0. PF=100.")
         verify(!child("buttonAddFavorites").visible, "no star on a favorite")
         verify(!child("paneInfo").visible)
-        verify(!testSupport.logContains("Init done from CyclePage"))
+        compare(testSupport.logCount("Init done from CyclePage"), 1, "shown by the favorites alone, not by init()")
         verify(testSupport.logContains("Tool ID: 20432"))
 
         // A control change regenerates through favoriteInit().

@@ -6,8 +6,9 @@ import Vandrel.Data 1.0
 // no row to show: without rows they say so and how to add one, and a row stored then shows at
 // once; while the database cannot be read they say why instead of showing an empty list, and
 // they fill once it can be read: by themselves when another program's lock is gone, else when
-// they are shown again. A row whose deletion the database refuses comes back, and the window
-// says why.
+// they are shown again. A lock met while a list (also the settings' default-machine box) reads
+// the rows it shows is waited for once, and keeps the default machine. A row whose deletion the
+// database refuses comes back, and the window says why.
 FrameTestCase {
     id: testCase
     name: "ListNotices"
@@ -149,6 +150,105 @@ FrameTestCase {
         tryCompare(list, "count", 1, 5000)
         verify(list.visible)
         tryVerify(function () { return !findChild(page, data.entry.notice).visible })
+    }
+
+    // Every list over the database, shown for the first time after its keys were read (its rows
+    // stored earlier in the session) while another program holds the file locked: the first
+    // fetch of its rows meets the lock and is the one read the user's action makes (the settings'
+    // box: turning the default machine on makes none, opening the box one); the list says so in
+    // place of its rows, and fills by itself once the lock is gone.
+    function test_lockMetByTheFirstRowsShown_data() {
+        var box = { tag: "default-machine box", notice: "comboListNotice", list: "comboList", gap: "" }
+        return [
+            { tag: "favorites", entry: lists[0], table: "FavoriteTable" },
+            { tag: "machines", entry: lists[1], table: "MachineTable" },
+            { tag: "selection page", entry: lists[2], table: "MachineTable" },
+            { tag: "default-machine box", entry: box, table: "MachineTable" }
+        ]
+    }
+
+    // Opens the default-machine box of the settings as a user does: the default machine turned
+    // on, then the box tapped. Answers its open list.
+    function openDefaultMachineBox() {
+        app.open(6)
+        var toggle = app.find("switchDelegateEnableDefaultMachine")
+        mouseClick(toggle)
+        verify(settings.enableDefaultMachine)
+        var pane = app.find("paneDefaultMachine")
+        tryVerify(function () { return pane.visible && pane.height === pane.implicitHeight }, 3000)
+        var box = app.find("comboBoxDefaultMachine")
+        mouseClick(box)
+        tryVerify(function () { return box.popup.opened }, 3000)
+        return box.popup.contentItem
+    }
+
+    function test_lockMetByTheFirstRowsShown(data) {
+        var rowCount = 13
+        for (var i = 0; i < rowCount; ++i) {
+            stored.addTool(0, { name: "Favorite " + i })
+            addMachine({ name: "Mill " + i })
+        }
+        lockHeld = testSupport.holdDatabaseLock(true)
+        verify(lockHeld, "another program locks the file")
+        testSupport.clearLog()
+
+        var lockedText = data.entry.gap + "The database is locked by another program"
+        var notice = null
+        var list = null
+        if (data.entry.notice === "comboListNotice") {
+            list = openDefaultMachineBox()
+            tryVerify(function () { notice = app.find("comboListNotice"); return notice && notice.visible }, 3000)
+        } else {
+            var page = showList(data.entry)
+            notice = findChild(page, data.entry.notice)
+            list = findChild(page, data.entry.list)
+            tryVerify(function () { return notice.visible && notice.text === lockedText }, 3000)
+        }
+        compare(notice.text, lockedText)
+        compare(testSupport.logCount("Couldn't read " + data.table), 1, "one read under the lock")
+        compare(list.count, 0, "no rows of nothing in place of the notice")
+
+        lockHeld = !testSupport.holdDatabaseLock(false)
+        verify(!lockHeld)
+        tryCompare(list, "count", rowCount, 5000)
+        tryVerify(function () { return !notice.visible })
+        compare(settings.defaultMachine, -1, "no machine was chosen")
+    }
+
+    // A lock that another list meets drops the machine list, and with it the current row of the
+    // settings' default-machine box: the default machine stays stored, and the box shows it again
+    // once the list is read again. (Over more machines than the list fetches at once, so that
+    // the machines page reads rows the box has not.)
+    function test_lockMetByAListKeepsTheDefaultMachine() {
+        compare(testSupport.runSql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 70) "
+                                   + "INSERT INTO MachineTable (Nr, Name, Manufacturer, Type, Unit, Control, "
+                                   + "ControlIndex, Location) SELECT i, 'Mill ' || i, '', 0, 0, 'Okuma', 6, '' FROM n"),
+                [])
+        machineModel.updateModel()
+        app.stop()
+        startApp({ defaultMachine: 69, enableDefaultMachine: true })
+        app.open(6)
+        var box = null
+        tryVerify(function () { box = app.find("comboBoxDefaultMachine"); return box !== null }, 3000)
+        tryCompare(box, "currentIndex", 69)
+        compare(settings.defaultControl, 6)
+        lockHeld = testSupport.holdDatabaseLock(true)
+        verify(lockHeld, "another program locks the file")
+
+        var page = showList(lists[1])
+        var notice = findChild(page, "machinesNotice")
+        tryVerify(function () { return notice.visible }, 3000)
+        compare(settings.defaultMachine, 69)
+        compare(settings.enableDefaultMachine, true)
+        compare(settings.defaultControl, 6)
+
+        lockHeld = !testSupport.holdDatabaseLock(false)
+        verify(!lockHeld)
+        tryCompare(findChild(page, "machinesListView"), "count", 70, 5000)
+        tryCompare(box, "currentIndex", 69)
+        compare(box.machineName, "Mill 70")
+        compare(settings.defaultMachine, 69)
+        compare(settings.defaultControl, 6)
     }
 
     // The shown row of the list of `entry`, of the one machine or favorite stored.

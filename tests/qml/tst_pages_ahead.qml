@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "PageLog.js" as PageLog
 
 // Pages made ahead: while a page is shown, the host makes the pages its rows and Done can open,
 // before the values they show exist. Through the real window and laser host (the three hosts
@@ -176,27 +177,7 @@ TestCase {
         flow.app.open(1)
     }
 
-    // Names of the pages whose "Cleanup done from" the log holds without an "Init done from" of
-    // the same page before it.
-    function unpairedCleanups() {
-        var open = {}
-        var unpaired = []
-        testSupport.logLines().forEach(function (line) {
-            var m = /(Init|Cleanup) done from (\S+)/.exec(line)
-            if (!m)
-                return
-            var n = open[m[2]] || 0
-            if (m[1] === "Init")
-                open[m[2]] = n + 1
-            else if (n > 0)
-                open[m[2]] = n - 1
-            else
-                unpaired.push(m[2])
-        })
-        return unpaired
-    }
-
-    // Only a page that was initialised logs its clean-up: a page made ahead and dropped unseen
+    // Only a page that was shown logs its clean-up: a page made ahead and dropped unseen
     // logs no "Cleanup done from", and neither do the pages it holds (the lists of the touch-probe
     // task chooser, the first page of the favorites, machines and about destinations).
     function test_droppedPageLogsNoCleanup_data() {
@@ -239,7 +220,7 @@ TestCase {
         tryVerify(function () { return l.madeAhead }, 5000, "the page is made ahead")
         l.drop()
         compare(findChild(l, "pageMaker").item, null, "the page made ahead is gone")
-        compare(unpairedCleanups(), [], "pages cleaned up that were never initialised")
+        compare(PageLog.unpairedCleanups(testSupport.logLines()), [], "pages cleaned up that were never shown")
         flow.app.open(1)
     }
 }

@@ -264,7 +264,7 @@ ToolSettingCyclePageCase {
         verify(!child("rowInfo").visible)
         verify(!child("buttonAddFavorites").visible, "no star on a favorite")
         verify(testSupport.logContains("ZProbe3D Favorite init"))
-        verify(!testSupport.logContains("Init done from ZProbe3DCyclePage"))
+        compare(testSupport.logCount("Init done from ZProbe3DCyclePage"), 1, "shown by the favorites alone, not by init()")
         compare(child("textFieldH").placeholderText, "*")
 
         // A control change regenerates through favoriteInit().

@@ -120,7 +120,7 @@ ToolSettingCyclePageCase {
         verify(!child("buttonAddFavorites").visible, "no star on a favorite")
         verify(!child("paneInfo").visible)
         verify(testSupport.logContains("ZProbe Favorite init"))
-        verify(!testSupport.logContains("Init done from ZProbeCyclePage"))
+        compare(testSupport.logCount("Init done from ZProbeCyclePage"), 1, "shown by the favorites alone, not by init()")
         verify(testSupport.logContains("Tool ID: 20630"))
 
         // A control change regenerates through favoriteInit().

@@ -400,7 +400,7 @@ CyclePageTestCase {
         compare(child("headerLabel").text, "Macro call for measurement\nInside diameter",
                 "the favorite's own task name")
         verify(!child("buttonAddFavorites").visible, "no star on a favorite")
-        verify(!testSupport.logContains("Init done from TouchProbeCyclePage"))
+        compare(testSupport.logCount("Init done from TouchProbeCyclePage"), 1, "shown by the favorites alone, not by init()")
         verify(testSupport.logContains("WorkpieceMeasurement ID: 50400"))
         compare(resultLines()[0], "VC[VC111+6] | Diameter of the bore")
 

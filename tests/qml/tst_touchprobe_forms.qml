@@ -10,10 +10,14 @@ TestCase {
     when: windowShown
 
     WorkpieceFormsDriver { id: flow; test: testCase }
+    FavoriteRows { id: stored; test: testCase }
+    FavoriteRoad { id: road; test: testCase; app: flow.app }
 
     readonly property int brother: 0
     readonly property int fagor: 1
     readonly property int fanuc: 2
+    readonly property int mazak: 3
+    readonly property int mitsubishi: 4
     readonly property int okuma: 5
     readonly property int siemens: 6
     readonly property real none: 9999999
@@ -43,6 +47,12 @@ TestCase {
 
     function cleanup() {
         flow.settings.relativeDimension = false
+        // a road through the favorites ends on the product again, with no favorite stored
+        var favorites = flow.app.page(flow.app.window.indexFavorites)
+        while (favorites && favorites.depth > 1)
+            favorites.goBack()
+        flow.app.open(flow.hostRow)
+        stored.clear()
     }
 
     // form: m measuring, r work offset; relative: the settings preset relative dimension;
@@ -180,5 +190,41 @@ TestCase {
         compare(workpieceMeasurement.getControlIndex(), data.control)
         if (data.call !== undefined)
             compare(flow.callText(), data.call)
+    }
+
+    // "Extended" on the work-offset form, for every control that offers it (Okuma takes its own
+    // number instead): the form writes the number with its "-"; the call carries "**", never the
+    // G54 to G59 that the digits alone would name; the favorite stores that, and reopens with the
+    // call it stored, also when its row holds the work offset as the form wrote it.
+    function test_extendedWorkOffsetReopensWithItsCall_data() {
+        return [
+            { tag: "Brother", control: brother, call: "G65 P8700 X10. W**. " },
+            { tag: "Fagor", control: fagor, call: "#PCALL 19700.nc X10. W**. " },
+            { tag: "Fanuc", control: fanuc, call: "G65 P9700 X10. W**. " },
+            { tag: "Mazak", control: mazak, call: "G65 P9700 X10. W**. " },
+            { tag: "Mitsubishi", control: mitsubishi, call: "G65 P9700 X10. W**. " },
+            { tag: "Siemens", control: siemens, call: "VP9700( , , , 10, , , **)" }
+        ]
+    }
+
+    function test_extendedWorkOffsetReopensWithItsCall(data) {
+        var form = flow.openForm(flow.referencing, 50100, data.control)
+        compare(flow.choose(form, "comboBoxWCS", 6), "Extended")
+        compare(flow.type(form, "textFieldExtendedNumberWCS", "55"), "-55")
+        flow.type(form, "textFieldSingleAxis", "10")
+        flow.done(form)
+        var written = workpieceMeasurement.getNumberWCS()
+        compare(written, "-55")
+        compare(flow.callText(), data.call)
+
+        var row = road.store(flow.hostRow, "loaderTouchProbeCyclePage", "Extended")
+        compare(testSupport.runSql("SELECT NumberWCS, CycleCall FROM FavoriteTable"), ["**|" + data.call])
+        var favorites = road.openFavorites()
+        compare(road.rebuiltCall(road.reopen(favorites, row, "loaderFavoriteTouchProbeCyclePage")), data.call)
+
+        favorites.goBack()
+        compare(testSupport.runSql("UPDATE FavoriteTable SET NumberWCS = '" + written + "'"), [])
+        favoritesModel.updateModel()
+        compare(road.rebuiltCall(road.reopen(favorites, row, "loaderFavoriteTouchProbeCyclePage")), data.call)
     }
 }
