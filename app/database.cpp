@@ -582,7 +582,7 @@ void DataBase::endStartUp()
 DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
 {
     if (!mSchemaPending || !mDataBase.isOpen())
-        return Done;
+        return WriteOutcome::Done;
     const BusyWait wait(waitMs);
     QSqlError error;
     QSqlQuery version;
@@ -595,16 +595,16 @@ DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
         error = takeUnitStep();
     if (!error.isValid()) {
         mSchemaPending = false;
-        return Done;
+        return WriteOutcome::Done;
     }
     const WriteOutcome outcome = outcomeOf(error);
-    if (outcome == Locked) {
+    if (outcome == WriteOutcome::Locked) {
         qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
         return outcome;
     }
     qWarning() << "Couldn't add the unit column to the favorites:" << error.text();
     // A file that cannot take the step is not asked again in this session.
-    if (outcome == Failed)
+    if (outcome == WriteOutcome::Failed)
         mSchemaPending = false;
     return outcome;
 }
@@ -645,43 +645,43 @@ DataBase::WriteOutcome DataBase::mayWrite(const char *prefix, const char *table)
 {
     // Without an open file no statement can reach one: it fails by itself.
     if (!mDataBase.isOpen())
-        return Done;
+        return WriteOutcome::Done;
     switch (runIntegrityCheck(LockWaitMs)) {
     case Check::Passed:
-        return Done;
+        return WriteOutcome::Done;
     case Check::Damaged:
         refused(prefix, table, "the database is damaged");
-        return Damaged;
+        return WriteOutcome::Damaged;
     case Check::Locked:
         refused(prefix, table, "the database is locked by another program and not checked yet");
-        return Locked;
+        return WriteOutcome::Locked;
     case Check::NotRun:
         break;
     }
     refused(prefix, table, "the database could not be checked");
-    return Failed;
+    return WriteOutcome::Failed;
 }
 
 DataBase::WriteOutcome DataBase::outcomeOf(const QSqlError &error)
 {
     switch (failureOf(error)) {
     case Failure::Locked:
-        return Locked;
+        return WriteOutcome::Locked;
     case Failure::Damaged:
         // Found by a statement after the check had passed: nothing more is written into it.
         setDamaged(true);
-        return Damaged;
+        return WriteOutcome::Damaged;
     case Failure::Other:
         break;
     }
-    return Failed;
+    return WriteOutcome::Failed;
 }
 
 DataBase::WriteOutcome DataBase::runWrite(QSqlQuery &query, bool prepared, const char *prefix,
                                           const char *table)
 {
     if (execute(query, prepared, prefix, table))
-        return Done;
+        return WriteOutcome::Done;
     return outcomeOf(query.lastError());
 }
 
@@ -729,15 +729,16 @@ bool DataBase::restoreDataBase()
 
 bool DataBase::createMachineTable()
 {
-    return mayWrite("DataBase: Error of create ", kMachineTable) == Done
-        && runWrite(QLatin1String(kCreateMachineTable), "DataBase: Error of create ", kMachineTable) == Done;
+    return mayWrite("DataBase: Error of create ", kMachineTable) == WriteOutcome::Done
+        && runWrite(QLatin1String(kCreateMachineTable), "DataBase: Error of create ", kMachineTable)
+        == WriteOutcome::Done;
 }
 
 bool DataBase::createFavoriteTable()
 {
-    if (mayWrite("DataBase: Error of create ", kFavoriteTable) != Done
+    if (mayWrite("DataBase: Error of create ", kFavoriteTable) != WriteOutcome::Done
         || runWrite(QLatin1String(kCreateFavoriteTable), "DataBase: Error of create ", kFavoriteTable)
-            != Done)
+            != WriteOutcome::Done)
         return false;
     mUnitColumn = UnitColumn::Present;
     return true;
@@ -751,15 +752,15 @@ void DataBase::closeDataBase()
 DataBase::WriteOutcome DataBase::insertIntoMachineTable(const QVariantList &data)
 {
     if (tooShort(data, int(std::size(kMachineColumns)), "Error insert into ", kMachineTable))
-        return Failed;
+        return WriteOutcome::Failed;
     const WriteOutcome may = mayWrite("Error insert into ", kMachineTable);
-    if (may != Done)
+    if (may != WriteOutcome::Done)
         return may;
     QSqlQuery query;
     const bool prepared = query.prepare(insertStatement(kMachineTable, kMachineColumns));
     bindAll(query, kMachineColumns, data);
     const WriteOutcome outcome = runWrite(query, prepared, "Error insert into ", kMachineTable);
-    if (outcome == Done)
+    if (outcome == WriteOutcome::Done)
         emit rowInserted(QLatin1String(kMachineTable), query.lastInsertId().toLongLong());
     return outcome;
 }
@@ -779,7 +780,7 @@ DataBase::WriteOutcome DataBase::updateMachineRecord(int id, const QString &nr, 
                                                      const QString &location)
 {
     const WriteOutcome may = mayWrite("Error update ", kMachineTable);
-    if (may != Done)
+    if (may != WriteOutcome::Done)
         return may;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral(
@@ -790,7 +791,7 @@ DataBase::WriteOutcome DataBase::updateMachineRecord(int id, const QString &nr, 
     bindAll(query, kMachineColumns,
             QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
     const WriteOutcome outcome = runWrite(query, prepared, "Error update ", kMachineTable);
-    if (outcome == Done && query.numRowsAffected() > 0)
+    if (outcome == WriteOutcome::Done && query.numRowsAffected() > 0)
         emit rowUpdated(QLatin1String(kMachineTable), id);
     return outcome;
 }
@@ -798,13 +799,13 @@ DataBase::WriteOutcome DataBase::updateMachineRecord(int id, const QString &nr, 
 DataBase::WriteOutcome DataBase::removeMachineRecord(int id)
 {
     const WriteOutcome may = mayWrite("Error delete row ", kMachineTable);
-    if (may != Done)
+    if (may != WriteOutcome::Done)
         return may;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral("DELETE FROM MachineTable WHERE id = :ID ;"));
     query.bindValue(QStringLiteral(":ID"), id);
     const WriteOutcome outcome = runWrite(query, prepared, "Error delete row ", kMachineTable);
-    if (outcome == Done && query.numRowsAffected() > 0)
+    if (outcome == WriteOutcome::Done && query.numRowsAffected() > 0)
         emit rowRemoved(QLatin1String(kMachineTable), id);
     return outcome;
 }
@@ -868,16 +869,17 @@ DataBase::WriteOutcome DataBase::storeFavorite(const FavoriteKind &kind, const Q
 {
     const char *prefix = kind.insertPrefix;
     if (tooShort(data, kind.columns.size, prefix, kFavoriteTable))
-        return Failed;
+        return WriteOutcome::Failed;
     WriteOutcome outcome = mayWrite(prefix, kFavoriteTable);
-    if (outcome != Done)
+    if (outcome != WriteOutcome::Done)
         return outcome;
     // The unit column is added before the first favorite is written, whatever held the file when
     // it was checked.
     outcome = upgradeSchema(LockWaitMs);
-    if (outcome == Locked || outcome == Damaged) {
+    if (outcome == WriteOutcome::Locked || outcome == WriteOutcome::Damaged) {
         refused(prefix, kFavoriteTable,
-                outcome == Locked ? "the database is locked by another program" : "the database is damaged");
+                outcome == WriteOutcome::Locked ? "the database is locked by another program"
+                                                : "the database is damaged");
         return outcome;
     }
     WriteTransaction transaction;
@@ -898,7 +900,7 @@ DataBase::WriteOutcome DataBase::storeFavorite(const FavoriteKind &kind, const Q
         return outcomeOf(error);
     if (found > 0) {
         qDebug() << "Nothing stored: the favorite is stored already";
-        return Done;
+        return WriteOutcome::Done;
     }
     const bool withUnit = column == UnitColumn::Present;
     QSqlQuery query;
@@ -907,14 +909,14 @@ DataBase::WriteOutcome DataBase::storeFavorite(const FavoriteKind &kind, const Q
     if (withUnit)
         query.bindValue(QStringLiteral(":Unit"), unit);
     outcome = runWrite(query, prepared, prefix, kFavoriteTable);
-    if (outcome != Done)
+    if (outcome != WriteOutcome::Done)
         return outcome;
     if (!transaction.commit()) {
         logFailed(transaction.error(), prefix, kFavoriteTable);
         return outcomeOf(transaction.error());
     }
     emit rowInserted(QLatin1String(kFavoriteTable), query.lastInsertId().toLongLong());
-    return Done;
+    return WriteOutcome::Done;
 }
 
 DataBase::WriteOutcome DataBase::insertIntoFavoriteTable(const QVariantList &data)
@@ -962,18 +964,18 @@ DataBase::WriteOutcome DataBase::insertTouchProbeIntoFavoriteTable(
 DataBase::WriteOutcome DataBase::removeFavoriteRecord(int id)
 {
     const WriteOutcome may = mayWrite("Error delete row ", kFavoriteTable);
-    if (may != Done)
+    if (may != WriteOutcome::Done)
         return may;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral("DELETE FROM FavoriteTable WHERE id = :ID ;"));
     query.bindValue(QStringLiteral(":ID"), id);
     const WriteOutcome outcome = runWrite(query, prepared, "Error delete row ", kFavoriteTable);
-    if (outcome != Done)
+    if (outcome != WriteOutcome::Done)
         return outcome;
     qDebug() << "Entry with id:" << id << "successfully removed!";
     if (query.numRowsAffected() > 0)
         emit rowRemoved(QLatin1String(kFavoriteTable), id);
-    return Done;
+    return WriteOutcome::Done;
 }
 
 bool DataBase::searchContent(int productID, int contentID, double radius, double cornerRadius,

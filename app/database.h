@@ -26,8 +26,9 @@ public:
     enum class Failure { Locked, Damaged, Other };
 
     // How a write of the user's data went, answered to the page that asked for it, which tells
-    // the user (the window's reportWrite()). Nothing was written unless it is Done.
-    enum WriteOutcome {
+    // the user (the window's reportWrite()). Nothing was written unless it is Done. Scoped, so that
+    // no caller takes it for a truth value: Done is 0.
+    enum class WriteOutcome {
         // Written; for a favorite also: an equal favorite was stored already, so nothing was added.
         Done,
         // Another program holds the file locked; the same write may succeed later.

@@ -192,7 +192,7 @@ bool seed(const QString &dataHome, int favorites, int machines, QTextStream &out
         if (db.insertIntoMachineTable(QString::number(i + 1), QStringLiteral("Machine %1").arg(i + 1),
                                       QStringLiteral("Maker"), -1, i % 2, QStringLiteral("Fanuc"), 2,
                                       QStringLiteral("Hall %1").arg(i % 7))
-            != DataBase::Done) {
+            != DataBase::WriteOutcome::Done) {
             out << "machine insert " << i << " failed\n";
             return false;
         }

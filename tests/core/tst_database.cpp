@@ -19,6 +19,8 @@
 #include <dlfcn.h>
 
 namespace {
+using Outcome = DataBase::WriteOutcome;
+
 const QString kMachineSchema = QStringLiteral(
     "CREATE TABLE MachineTable (id INTEGER PRIMARY KEY AUTOINCREMENT, Nr VARCHAR(255) NOT NULL, Name "
     "VARCHAR(255) "
@@ -61,9 +63,8 @@ QVariant cell(const QString &sql)
     return query.value(0);
 }
 
-DataBase::WriteOutcome storeLaserFavorite(DataBase &db, double radius = 5.0,
-                                          const QString &call = QStringLiteral("G65 P9603 H1."),
-                                          int productID = 0)
+Outcome storeLaserFavorite(DataBase &db, double radius = 5.0,
+                           const QString &call = QStringLiteral("G65 P9603 H1."), int productID = 0)
 {
     return db.insertIntoFavoriteTable(
         productID, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"), QStringLiteral("Fanuc"), 1,
@@ -73,7 +74,7 @@ DataBase::WriteOutcome storeLaserFavorite(DataBase &db, double radius = 5.0,
 bool insertLaserFavorite(DataBase &db, double radius = 5.0,
                          const QString &call = QStringLiteral("G65 P9603 H1."), int productID = 0)
 {
-    return storeLaserFavorite(db, radius, call, productID) == DataBase::Done;
+    return storeLaserFavorite(db, radius, call, productID) == Outcome::Done;
 }
 
 bool searchLaserFavorite(DataBase &db, double radius = 5.0, int productID = 0)
@@ -85,12 +86,11 @@ bool searchLaserFavorite(DataBase &db, double radius = 5.0, int productID = 0)
 bool storeOneOfEach(DataBase &db)
 {
     return insertLaserFavorite(db)
-        && db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, "") == DataBase::Done;
+        && db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, "") == Outcome::Done;
 }
 
 // A touch-probe favorite of a corner in 2 axes with X only given.
-DataBase::WriteOutcome storeProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"),
-                                          double tolerance = 0.05)
+Outcome storeProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
     return db.insertTouchProbeIntoFavoriteTable(
         50200, QStringLiteral("Corner in 2 axes"), QStringLiteral("Fanuc"), 2, true, 10.5, kNotGiven,
@@ -101,7 +101,7 @@ DataBase::WriteOutcome storeProbeFavorite(DataBase &db, const QString &wcs = QSt
 
 bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
-    return storeProbeFavorite(db, wcs, tolerance) == DataBase::Done;
+    return storeProbeFavorite(db, wcs, tolerance) == Outcome::Done;
 }
 
 // Every role of every row, as the pages read them.
@@ -166,7 +166,7 @@ void storeFileToDamage()
     QSqlDatabase::database().transaction();
     for (int i = 0; i < 303; ++i)
         QVERIFY(insertLaserFavorite(db, i));
-    QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), DataBase::Done);
+    QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
     QSqlDatabase::database().commit();
     db.closeDataBase();
 }
@@ -221,7 +221,7 @@ private:
 
 // Every kind of write of the pages, by name: on the machine `machineId` and the favorite
 // `favoriteId` where they change a row.
-QMap<QString, std::function<DataBase::WriteOutcome()>> writesOf(DataBase &db, int machineId, int favoriteId)
+QMap<QString, std::function<Outcome()>> writesOf(DataBase &db, int machineId, int favoriteId)
 {
     return {
         {"insert machine",
@@ -272,7 +272,7 @@ void asGiven(const char *tag, const QString &text)
 
 // A favorite of control `control` (the position in its product's list) typed in `unit`: an end
 // mill of the laser, or a single point of the touch probe.
-DataBase::WriteOutcome storeOfControl(DataBase &db, bool touchProbe, int control, int unit)
+Outcome storeOfControl(DataBase &db, bool touchProbe, int control, int unit)
 {
     if (touchProbe)
         return db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Control", control, true, 10,
@@ -396,7 +396,7 @@ private slots:
         {
             DataBase db;
             QVERIFY(db.connectToDataBase());
-            QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), DataBase::Done);
+            QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
         }
         DataBase db;
         QVERIFY(db.connectToDataBase());
@@ -426,7 +426,7 @@ private slots:
             QVERIFY(db.openDataBase());
             QVERIFY(db.createMachineTable());
             QCOMPARE(db.insertIntoMachineTable("M7", "Lathe", "", -1, 0, "Okuma", 6, "Hall 2"),
-                     DataBase::Done);
+                     Outcome::Done);
         }
         DataBase db;
         QVERIFY(db.connectToDataBase());
@@ -444,7 +444,7 @@ private slots:
         QVERIFY(!db.connectToDataBase());
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\".*\"$"));
-        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 0, "Fanuc", 2, ""), DataBase::Failed);
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 0, "Fanuc", 2, ""), Outcome::Failed);
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 0);
         QCOMPARE(machines.getName(0), QString());
@@ -469,7 +469,7 @@ private slots:
         QFETCH(QString, stored);
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QCOMPARE(db.insertIntoMachineTable(text, text, text, 0, 1, text, 2, text), DataBase::Done);
+        QCOMPARE(db.insertIntoMachineTable(text, text, text, 0, 1, text, 2, text), Outcome::Done);
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(machines.getNr(0), stored);
@@ -480,7 +480,7 @@ private slots:
         QCOMPARE(cell("SELECT typeof(Location) FROM MachineTable").toString(), QStringLiteral("text"));
         QCOMPARE(db.updateMachineRecord(machines.getId(0), text, "Renamed", text, 1, 0, text, 3,
                                         QStringLiteral("Hall ") + text),
-                 DataBase::Done);
+                 Outcome::Done);
         machines.updateModel();
         QCOMPARE(machines.getName(0), QStringLiteral("Renamed"));
         QCOMPARE(machines.getNr(0), stored);
@@ -494,7 +494,7 @@ private slots:
         QVERIFY(db.connectToDataBase());
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 0);
-        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), DataBase::Done);
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
         QCOMPARE(machines.rowCount(), 0);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 1);
@@ -507,16 +507,16 @@ private slots:
 
         // Machines are not unique; the list form converts texts of numbers.
         QCOMPARE(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", "1", "1", "Fanuc", 2, ""}),
-                 DataBase::Done);
+                 Outcome::Done);
         QCOMPARE(db.insertIntoMachineTable(QVariantList {"M3", "C", "", 0, 0, "Okuma", 6, "", "ignored"}),
-                 DataBase::Done);
+                 Outcome::Done);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 3);
         QCOMPARE(machines.getType(1), 1);
 
         // Rows stay in the order they were added; after removing the middle one the last moves up.
         const int lastId = machines.getId(2);
-        QCOMPARE(db.removeMachineRecord(machines.getId(1)), DataBase::Done);
+        QCOMPARE(db.removeMachineRecord(machines.getId(1)), Outcome::Done);
         QCOMPARE(machines.rowCount(), 3);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
@@ -525,7 +525,7 @@ private slots:
 
         // Update keeps the id; unknown ids change nothing and still succeed.
         QCOMPARE(db.updateMachineRecord(firstId, "M9", "Big mill", "Maker", 1, 0, "Siemens", 7, "Hall 1"),
-                 DataBase::Done);
+                 Outcome::Done);
         QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
         machines.updateModel();
         QCOMPARE(machines.getId(0), firstId);
@@ -533,14 +533,14 @@ private slots:
         QCOMPARE(machines.getManufacturer(0), QStringLiteral("Maker"));
         QCOMPARE(machines.getControlIndex(0), 7);
         QCOMPARE(machines.getLocation(0), QStringLiteral("Hall 1"));
-        QCOMPARE(db.removeMachineRecord(4711), DataBase::Done);
-        QCOMPARE(db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"), DataBase::Done);
+        QCOMPARE(db.removeMachineRecord(4711), Outcome::Done);
+        QCOMPARE(db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"), Outcome::Done);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
 
         // A deleted id is never given again.
-        QCOMPARE(db.removeMachineRecord(lastId), DataBase::Done);
-        QCOMPARE(db.insertIntoMachineTable("M4", "D", "", 0, 0, "Fanuc", 2, ""), DataBase::Done);
+        QCOMPARE(db.removeMachineRecord(lastId), Outcome::Done);
+        QCOMPARE(db.insertIntoMachineTable("M4", "D", "", 0, 0, "Fanuc", 2, ""), Outcome::Done);
         machines.updateModel();
         QVERIFY(machines.getId(1) > lastId);
     }
@@ -550,13 +550,13 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QCOMPARE(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", 0, 1, "Fanuc", 2}),
-                 DataBase::Failed);
-        QCOMPARE(db.insertIntoFavoriteTable(QVariantList {0, "Raylance", 20113}), DataBase::Failed);
+                 Outcome::Failed);
+        QCOMPARE(db.insertIntoFavoriteTable(QVariantList {0, "Raylance", 20113}), Outcome::Failed);
         QVariantList probe;
         for (int i = 0; i < 27; ++i)
             probe.append(0);
-        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(probe), DataBase::Failed);
-        QCOMPARE(db.insertIntoMachineTable(QVariantList()), DataBase::Failed);
+        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(probe), Outcome::Failed);
+        QCOMPARE(db.insertIntoMachineTable(QVariantList()), Outcome::Failed);
         QCOMPARE(cell("SELECT COUNT(*) FROM MachineTable").toInt(), 0);
         QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 0);
     }
@@ -586,7 +586,7 @@ private slots:
         QVERIFY(!db.searchContent(0, 20113, 5.0, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0));
         QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 20100, "End mill", "Fanuc", 2, 4, 0, 0, 0, 0,
                                             0, 0, 0, 0, 0, 0, 0, "call", "", true),
-                 DataBase::Done);
+                 Outcome::Done);
         QVERIFY(db.searchContent(2, 20100, 4, 0, 0, 0, 0, 0, 0, 0));
         QVERIFY(db.getFavoriteID() > id);
 
@@ -643,10 +643,10 @@ private slots:
         QVERIFY(db.connectToDataBase());
         QCOMPARE(db.insertIntoFavoriteTable(1, text, 10110, text, text, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                             text, text, true),
-                 DataBase::Done);
+                 Outcome::Done);
         QCOMPARE(db.insertTouchProbeIntoFavoriteTable(51400, text, text, 0, false, 1, 2, 3, 0, 4, 5, 6, 0, 0,
                                                       text, 7, 8, 9, 10, 0, text, 1, true, text, text, true),
-                 DataBase::Done);
+                 Outcome::Done);
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 2);
         for (int row = 0; row < 2; ++row) {
@@ -667,7 +667,7 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QTest::ignoreMessage(QtDebugMsg, "Entry with id: -1 successfully removed!");
-        QCOMPARE(db.removeFavoriteRecord(-1), DataBase::Done);
+        QCOMPARE(db.removeFavoriteRecord(-1), Outcome::Done);
 
         // Two equal favorites (an older version stored them twice): the search finds the first;
         // after removing it, the other.
@@ -679,7 +679,7 @@ private slots:
         const int first = db.getFavoriteID();
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 2);
-        QCOMPARE(db.removeFavoriteRecord(first), DataBase::Done);
+        QCOMPARE(db.removeFavoriteRecord(first), Outcome::Done);
         QCOMPARE(favorites.rowCount(), 2);
         favorites.updateModel();
         QCOMPARE(favorites.rowCount(), 1);
@@ -691,7 +691,7 @@ private slots:
         QVERIFY(drop.exec(QStringLiteral("DROP TABLE FavoriteTable")));
         QTest::ignoreMessage(QtDebugMsg, "Error delete row  FavoriteTable");
         QTest::ignoreMessage(QtDebugMsg, "\"no such table: FavoriteTable Unable to execute statement\"");
-        QCOMPARE(db.removeFavoriteRecord(1), DataBase::Failed);
+        QCOMPARE(db.removeFavoriteRecord(1), Outcome::Failed);
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  FavoriteTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no such table"));
         QVERIFY(!insertLaserFavorite(db));
@@ -717,7 +717,7 @@ private slots:
         QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
                                             "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 0, "call",
                                             "3D", true),
-                 DataBase::Done);
+                 Outcome::Done);
 
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 3);
@@ -801,15 +801,15 @@ private slots:
         QVERIFY(insertLaserFavorite(db));
         QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
                                             0, 0, 0, 1, 2, "G65 P9603", "inch", true, 1),
-                 DataBase::Done);
+                 Outcome::Done);
         QCOMPARE(db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Fanuc", 2, true, 10, kNotGiven,
                                                       kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven, 0, 0,
                                                       "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0, "",
                                                       0, false, "G65 P9700", "mm", true, 0),
-                 DataBase::Done);
+                 Outcome::Done);
         QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
                                             0, 0, 0, 1, 3, "G65 P9603", "no unit", true, 7),
-                 DataBase::Done);
+                 Outcome::Done);
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 4);
         QCOMPARE(favorites.getUnit(0), -1);
@@ -831,10 +831,10 @@ private slots:
         };
         QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
                                             0, 0, 0, 1, 2, "G65 P9603", "mm", true, 0),
-                 DataBase::Done);
+                 Outcome::Done);
         QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 6, 1, 0, 0, 4, 0, 0,
                                             0, 0, 0, 1, 2, "G65 P9603", "older", true, -1),
-                 DataBase::Done);
+                 Outcome::Done);
         QVERIFY(search(5, 0));
         QVERIFY(!search(5, 1));
         QVERIFY(search(5, -1));
@@ -859,7 +859,7 @@ private slots:
 
         QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
                                             0, 0, 0, 1, 2, "G65 P9603", "first write", true, 1),
-                 DataBase::Done);
+                 Outcome::Done);
         QCOMPARE(favoriteTableColumns(), olderColumns + QStringList {QStringLiteral("Unit INTEGER")});
         favorites.updateModel();
         QCOMPARE(favorites.rowCount(), 2);
@@ -903,7 +903,7 @@ private slots:
         QCOMPARE(db.insertTouchProbeIntoFavoriteTable(51500, "Check", "Okuma", 5, false, 1, 2, 3, 0, 0, 0, 0,
                                                       0, 0, "", 0, 0, 0, 0, 0, "", -1, true, "CALL", "",
                                                       true),
-                 DataBase::Done);
+                 Outcome::Done);
         FavoritesModel favorites;
         QCOMPARE(favorites.getValueComponentAvailable(0), -1);
         QVERIFY(favorites.isReferencing(0));
@@ -923,7 +923,7 @@ private slots:
         for (int i = 0; i < 300; ++i) {
             QVERIFY(insertLaserFavorite(db, i));
             QCOMPARE(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""),
-                     DataBase::Done);
+                     Outcome::Done);
         }
         QSqlDatabase::database().commit();
         FavoritesModel favorites;
@@ -949,7 +949,7 @@ private slots:
         QSqlDatabase::database().transaction();
         for (int i = 0; i < kRows; ++i)
             QCOMPARE(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""),
-                     DataBase::Done);
+                     Outcome::Done);
         QSqlDatabase::database().commit();
         MachineModel machines;
         QCOMPARE(machines.rowCount(), kRows);
@@ -971,7 +971,7 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QVERIFY(insertProbeFavorite(db));
-        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), DataBase::Done);
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
         FavoritesModel favorites;
         MachineModel machines;
         favorites.followWrites(&db);
@@ -988,7 +988,7 @@ private slots:
         QVERIFY(insertLaserFavorite(db, 6.0, QStringLiteral("second")));
         QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC", "Heidenhain", 3, 0, 0, 0, 0, 0,
                                             0, 0, 0, 0.02, 0, 0, 0, "3D", "3D", true),
-                 DataBase::Done);
+                 Outcome::Done);
         QCOMPARE(inserted.count(), 3);
         QCOMPARE(inserted.at(0).at(1).toInt(), 0);
         QCOMPARE(inserted.at(1).at(1).toInt(), 1);
@@ -998,29 +998,29 @@ private slots:
             calls << favorites.getCycleCall(row);
         QCOMPARE(calls, (QStringList {"first", "second", "3D", "G65 P9811 X10.5"}));
 
-        QCOMPARE(db.removeFavoriteRecord(favorites.getId(1)), DataBase::Done);
+        QCOMPARE(db.removeFavoriteRecord(favorites.getId(1)), Outcome::Done);
         QCOMPARE(favorites.rowCount(), 3);
         QCOMPARE(favorites.getCycleCall(1), QStringLiteral("3D"));
         QTest::ignoreMessage(QtDebugMsg, "Entry with id: 4711 successfully removed!");
-        QCOMPARE(db.removeFavoriteRecord(4711), DataBase::Done);
+        QCOMPARE(db.removeFavoriteRecord(4711), Outcome::Done);
         QCOMPARE(favorites.rowCount(), 3);
 
         QSignalSpy changed(&machines, &QAbstractItemModel::dataChanged);
-        QCOMPARE(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), DataBase::Done);
+        QCOMPARE(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), Outcome::Done);
         QCOMPARE(machines.getName(1), QStringLiteral("Lathe"));
         QCOMPARE(db.updateMachineRecord(machines.getId(0), "M9", "Big mill", "", 0, 0, "Siemens", 7, ""),
-                 DataBase::Done);
+                 Outcome::Done);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(machines.getName(0), QStringLiteral("Big mill"));
         QCOMPARE(machines.getControlIndex(0), 7);
-        QCOMPARE(db.removeMachineRecord(machines.getId(0)), DataBase::Done);
+        QCOMPARE(db.removeMachineRecord(machines.getId(0)), Outcome::Done);
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(machines.getName(0), QStringLiteral("Lathe"));
 
         // A write the database refuses leaves the lists as they are.
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, "Expected 8 values, got 1");
-        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M3"}), DataBase::Failed);
+        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M3"}), Outcome::Failed);
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(favoritesReset.count(), 0);
         QCOMPARE(machinesReset.count(), 0);
@@ -1133,7 +1133,7 @@ private slots:
         QCOMPARE(cell(QStringLiteral("PRAGMA busy_timeout")).toInt(), DataBase::LockWaitMs);
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("database is locked"));
-        QCOMPARE(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), DataBase::Locked);
+        QCOMPARE(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), Outcome::Locked);
 
         // Once the other program lets go, the lists fill.
         QVERIFY(other.release());
@@ -1249,7 +1249,7 @@ private slots:
         const auto writes = writesOf(db, machines.getId(0), 1);
         for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
             QTest::ignoreMessage(QtDebugMsg, "Refused: the database is damaged");
-            QVERIFY2(write.value()() == DataBase::Damaged, qPrintable(write.key()));
+            QVERIFY2(write.value()() == Outcome::Damaged, qPrintable(write.key()));
         }
         QCOMPARE(found.count(), 1);
         QCOMPARE(machines.rowCount(), 1);
@@ -1301,7 +1301,7 @@ private slots:
             model.updateModel();
             return model.readFailure() == SqlRowModel::NoFailure && model.rowCount() == 1;
         };
-        const auto outcome = [](bool done) { return done ? DataBase::Done : DataBase::Failed; };
+        const auto outcome = [](bool done) { return done ? Outcome::Done : Outcome::Failed; };
         operations.insert(QStringLiteral("read favorites"), [&] { return outcome(read(favorites)); });
         operations.insert(QStringLiteral("read machines"), [&] { return outcome(read(machines)); });
         const bool write = !operation.startsWith(QLatin1String("read"));
@@ -1311,11 +1311,11 @@ private slots:
         const QByteArray before = readFile(DataBase::dataBasePath());
         QElapsedTimer clock;
         clock.start();
-        const DataBase::WriteOutcome answer = operations.value(operation)();
+        const Outcome answer = operations.value(operation)();
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(answer == DataBase::Done, succeeds);
+        QCOMPARE(answer == Outcome::Done, succeeds);
         if (write) {
-            QCOMPARE(answer, DataBase::Locked);
+            QCOMPARE(answer, Outcome::Locked);
         } else {
             const bool saysLocked = favorites.readFailure() == SqlRowModel::Locked
                 || machines.readFailure() == SqlRowModel::Locked;
@@ -1325,7 +1325,7 @@ private slots:
 
         // Once the other program lets go, the same operation succeeds.
         QVERIFY(other.release());
-        QCOMPARE(operations.value(operation)(), DataBase::Done);
+        QCOMPARE(operations.value(operation)(), Outcome::Done);
     }
 
     // When another program holds the file locked at the one check after the start, the check is
@@ -1366,19 +1366,19 @@ private slots:
         if (lockedAtTheWrite) {
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^The database is locked by another program: "));
-            QCOMPARE(writes.value(operation)(), DataBase::Locked);
+            QCOMPARE(writes.value(operation)(), Outcome::Locked);
             QVERIFY(!db.isDamaged());
         }
         QVERIFY(other.release());
 
         // The write that finds the damage answers it; the window is not told a second time.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: "));
-        QCOMPARE(writes.value(operation)(), DataBase::Damaged);
+        QCOMPARE(writes.value(operation)(), Outcome::Damaged);
         QVERIFY(db.isDamaged());
         QCOMPARE(found.count(), 0);
         // Every other kind of write is refused too, and reading goes on.
         for (auto write = writes.cbegin(); write != writes.cend(); ++write)
-            QVERIFY2(write.value()() == DataBase::Damaged, qPrintable(write.key()));
+            QVERIFY2(write.value()() == Outcome::Damaged, qPrintable(write.key()));
         QVERIFY(searchLaserFavorite(db, 7));
         db.closeDataBase();
         QCOMPARE(readFile(DataBase::dataBasePath()), damaged);
@@ -1416,14 +1416,14 @@ private slots:
         for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read the database: "));
             QTest::ignoreMessage(QtDebugMsg, "Refused: the database could not be checked");
-            QVERIFY2(write.value()() == DataBase::Failed, qPrintable(write.key()));
+            QVERIFY2(write.value()() == Outcome::Failed, qPrintable(write.key()));
         }
         QCOMPARE(found.count(), 0);
         QVERIFY(!db.isDamaged());
         QCOMPARE(readFile(DataBase::dataBasePath()), before);
 
         QVERIFY(refuseIntegrityCheck(false));
-        QCOMPARE(writes.value(QStringLiteral("insert machine"))(), DataBase::Done);
+        QCOMPARE(writes.value(QStringLiteral("insert machine"))(), Outcome::Done);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
     }
@@ -1449,7 +1449,7 @@ private slots:
             QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
                                                 "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 7,
                                                 "call", "3D", true),
-                     DataBase::Done);
+                     Outcome::Done);
         };
         QVariantList expected;
         {
@@ -1549,7 +1549,7 @@ private slots:
         for (int i = 0; i < kRows; ++i)
             QVERIFY(insertLaserFavorite(db, i)
                     && db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 1, "Fanuc", 2, "")
-                        == DataBase::Done);
+                        == Outcome::Done);
         QSqlDatabase::database().commit();
         FavoritesModel favorites;
         MachineModel machines;
@@ -1611,7 +1611,7 @@ private slots:
             QCOMPARE(roles.value(Qt::UserRole + 1 + c), names.at(c));
         QCOMPARE(machines.getId(0), 0);
         QCOMPARE(machines.getControl(0), QString());
-        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "Maker", 0, 1, "Fanuc", 2, "Hall"), DataBase::Done);
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "Maker", 0, 1, "Fanuc", 2, "Hall"), Outcome::Done);
         machines.updateModel();
         QCOMPARE(machines.data(machines.index(0, 0), Qt::UserRole + 3).toString(), QStringLiteral("Mill"));
         QCOMPARE(machines.data(machines.index(0, 4), Qt::UserRole + 9).toString(), QStringLiteral("Hall"));
@@ -1638,13 +1638,13 @@ private slots:
         const auto store = [&](int control) { return storeOfControl(db, touchProbe, control, 0); };
         const auto search = [&](int control) { return searchOfControl(db, touchProbe, control, 0); };
 
-        QCOMPARE(store(fanuc), DataBase::Done);
+        QCOMPARE(store(fanuc), Outcome::Done);
         QVERIFY(!search(siemens));
         QVERIFY(search(fanuc));
         const int fanucId = db.getFavoriteID();
         QVERIFY(search(-1));
 
-        QCOMPARE(store(siemens), DataBase::Done);
+        QCOMPARE(store(siemens), Outcome::Done);
         QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 2);
         QVERIFY(search(siemens));
         const int siemensId = db.getFavoriteID();
@@ -1652,7 +1652,7 @@ private slots:
 
         // Removed from the Fanuc page: the Fanuc favorite alone.
         QVERIFY(search(fanuc));
-        QCOMPARE(db.removeFavoriteRecord(db.getFavoriteID()), DataBase::Done);
+        QCOMPARE(db.removeFavoriteRecord(db.getFavoriteID()), Outcome::Done);
         QVERIFY(!search(fanuc));
         QVERIFY(search(siemens));
         QCOMPARE(db.getFavoriteID(), siemensId);
@@ -1689,8 +1689,8 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QSignalSpy inserted(&db, &DataBase::rowInserted);
-        QCOMPARE(storeOfControl(db, touchProbe, firstControl, firstUnit), DataBase::Done);
-        QCOMPARE(storeOfControl(db, touchProbe, secondControl, secondUnit), DataBase::Done);
+        QCOMPARE(storeOfControl(db, touchProbe, firstControl, firstUnit), Outcome::Done);
+        QCOMPARE(storeOfControl(db, touchProbe, secondControl, secondUnit), Outcome::Done);
         QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), rows);
         QCOMPARE(inserted.count(), rows);
         QVERIFY(searchOfControl(db, touchProbe, secondControl, secondUnit));
@@ -1704,7 +1704,7 @@ private slots:
         QVERIFY(db.connectToDataBase());
         db.checkIntegrity();
         db.endStartUp();
-        QCOMPARE(storeOfControl(db, false, 1, 0), DataBase::Done);
+        QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Done);
 
         OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
         QVERIFY(other.holdsTheLock());
@@ -1712,10 +1712,10 @@ private slots:
         clock.start();
         QVERIFY(!searchOfControl(db, false, 1, 0));
         QVERIFY2(clock.elapsed() < 2 * DataBase::LockWaitMs, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(storeOfControl(db, false, 1, 0), DataBase::Locked);
+        QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Locked);
         QVERIFY(other.release());
 
-        QCOMPARE(storeOfControl(db, false, 1, 0), DataBase::Done);
+        QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Done);
         QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 1);
     }
 
@@ -1747,7 +1747,7 @@ private slots:
             QCOMPARE(cell("PRAGMA user_version").toInt(), 0);
         }
 
-        QCOMPARE(storeOfControl(db, false, 6, 1), DataBase::Done);
+        QCOMPARE(storeOfControl(db, false, 6, 1), Outcome::Done);
         const QStringList unit {QStringLiteral("Unit INTEGER")};
         QCOMPARE(favoriteTableColumns(), withColumn ? before : before + unit);
         QCOMPARE(cell("SELECT Unit FROM FavoriteTable WHERE ControlIndex = 6").toInt(), 1);
@@ -1763,7 +1763,7 @@ private slots:
         {
             DataBase db;
             QVERIFY(db.connectToDataBase());
-            QCOMPARE(storeOfControl(db, false, 1, 0), DataBase::Done);
+            QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Done);
             db.closeDataBase();
         }
         OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
