@@ -584,11 +584,10 @@ DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
     if (!mSchemaPending || !mDataBase.isOpen())
         return WriteOutcome::Done;
     const BusyWait wait(waitMs);
-    QSqlError error;
     QSqlQuery version;
     const bool read = version.exec(QStringLiteral("PRAGMA user_version")) && version.next();
     const int taken = read ? version.value(0).toInt() : 0;
-    error = version.lastError();
+    QSqlError error = version.lastError();
     version.finish();
     // A file that has taken the step (or a later one) needs no write.
     if (read && taken < kSchemaVersion)
@@ -603,9 +602,6 @@ DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
         return outcome;
     }
     qWarning() << "Couldn't add the unit column to the favorites:" << error.text();
-    // A file that cannot take the step is not asked again in this session.
-    if (outcome == WriteOutcome::Failed)
-        mSchemaPending = false;
     return outcome;
 }
 

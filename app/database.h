@@ -165,9 +165,9 @@ private:
     Check runIntegrityCheck(int waitMs);
     // Brings a sound file up to this version's schema (PRAGMA user_version counts the steps it
     // has taken), each step in a transaction of its own, waiting at most `waitMs` for a lock.
-    // Locked or Damaged when that kept the step from being taken: it is tried again before the
-    // next favorite is written. Failed when the file cannot take it: its favorites are kept
-    // without a unit, and the step is not tried again.
+    // Locked, Damaged or Failed when that kept the step from being taken: it is tried again
+    // before the next favorite is written. A file that cannot take it (Failed) keeps its
+    // favorites, and stores them, without a unit.
     WriteOutcome upgradeSchema(int waitMs);
     // The one step so far: the favorite table gets its unit column, where it has none, and the
     // file counts the step, in one transaction. An invalid error when it was taken.

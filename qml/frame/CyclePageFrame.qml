@@ -13,8 +13,7 @@ import Vandrel.Settings 1.0
 // A product page builds on it and supplies, as functions of its own: setValues() (rebuild the
 // call for controlIndex), favoriteInit(), checkDatabase() (true when an equal favorite is
 // stored; it lights the star), insertIntoDatabase() (ends with finishInsert() of the store's
-// outcome),
-// callTextToStore() (the call as a favorite stores it, where it is not the shown text),
+// outcome), callTextToStore() (the call as a favorite stores it, where it is not the shown text),
 // shareText() (the text to share, "" to refuse after saying why), resetFocus() and cleanup().
 WorkflowPage {
     id: page

@@ -1720,31 +1720,46 @@ private slots:
     }
 
     // A file of a version before the schema was counted (user_version 0), with or without the
-    // unit column, that another program writes to while it is checked: the check passes, the
-    // step cannot be taken then. It is taken before the first favorite is written, which keeps
-    // its unit; the file has the one unit column at its end and counts the step.
+    // unit column, that cannot take the step when it is checked: another program writes to it, or
+    // the connection may only read (a full disk alike). The check passes all the same. The step is
+    // taken before the first favorite is written, which keeps its unit; the file has the one unit
+    // column at its end and counts the step.
     void unitStepIsTakenBeforeTheFirstFavorite_data()
     {
         QTest::addColumn<bool>("withColumn");
-        QTest::newRow("without the unit column") << false;
-        QTest::newRow("with the unit column") << true;
+        QTest::addColumn<bool>("locked");
+        for (const bool withColumn : {false, true}) {
+            const char *file = withColumn ? "with the unit column" : "without the unit column";
+            QTest::newRow(qPrintable(QStringLiteral("%1, write lock").arg(QLatin1String(file))))
+                << withColumn << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, read only").arg(QLatin1String(file))))
+                << withColumn << false;
+        }
     }
 
     void unitStepIsTakenBeforeTheFirstFavorite()
     {
         QFETCH(bool, withColumn);
+        QFETCH(bool, locked);
         storeOlderFile(withColumn ? kFavoriteSchema : olderFavoriteSchema());
         DataBase db;
         QVERIFY(db.connectToDataBase());
         const QStringList before = favoriteTableColumns();
         {
-            OtherProgram other(QStringLiteral("BEGIN IMMEDIATE"));
-            QVERIFY(other.holdsTheLock());
+            OtherProgram other(locked ? QStringLiteral("BEGIN IMMEDIATE") : QString());
+            QSqlQuery readOnly;
+            if (locked)
+                QVERIFY(other.holdsTheLock());
+            else
+                QVERIFY(readOnly.exec(QStringLiteral("PRAGMA query_only = 1")));
             QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression("^The database is locked by another program: "));
+                                 QRegularExpression(locked
+                                                        ? "^The database is locked by another program: "
+                                                        : "^Couldn't add the unit column to the favorites"));
             db.checkIntegrity();
             QVERIFY(!db.isDamaged());
             QCOMPARE(cell("PRAGMA user_version").toInt(), 0);
+            QVERIFY(readOnly.exec(QStringLiteral("PRAGMA query_only = 0")));
         }
 
         QCOMPARE(storeOfControl(db, false, 6, 1), Outcome::Done);
