@@ -185,7 +185,7 @@ FrameTestCase {
     function test_lockMetByTheFirstRowsShown(data) {
         var rowCount = 13
         for (var i = 0; i < rowCount; ++i) {
-            stored.addTool(0, { name: "Favorite " + i })
+            stored.addTool(0, { name: "Favorite " + i, radius: i })
             addMachine({ name: "Mill " + i })
         }
         lockHeld = testSupport.holdDatabaseLock(true)
