@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtQml>
 
 namespace {
 const char kMachineTable[] = "MachineTable";
@@ -34,10 +35,17 @@ const char kCreateFavoriteTable[] =
 // 1 inch). Empty in the rows stored before it, and in every row of a file that could not take it.
 const char kAddFavoriteUnit[] = "ALTER TABLE FavoriteTable ADD COLUMN Unit INTEGER";
 
+// The schema version of this program, kept in the file as PRAGMA user_version: the number of steps
+// a file has taken since the tables of the first version. 1: the favorites' unit column. The
+// versions before counting left 0 in every file, with the column (the last of them) or without.
+constexpr int kSchemaVersion = 1;
+
 // How long the one statement at start waits for a lock that another program holds on the file.
 constexpr int kStartBusyTimeoutMs = 100;
 
-// Result codes of SQLite that tell a locked file from a damaged one.
+// Result codes of SQLite that tell a locked file from a damaged one, and the generic error that
+// "BEGIN" answers inside a transaction already open.
+constexpr int kSqliteError = 1;
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 constexpr int kSqliteCorrupt = 11;
@@ -46,11 +54,16 @@ constexpr int kSqliteNotADataBase = 26;
 // How a value of a list form is bound: the column's type decides the conversion.
 enum class Kind { Int, Text, Real, Bool };
 
+// A column of a table by its placeholder (":" and the column's name) and type; `compared`: the
+// star's search of its kind of favorite compares it.
 struct Column
 {
     const char *placeholder;
     Kind kind;
+    bool compared = false;
 };
+
+constexpr bool kCompared = true;
 
 const Column kMachineColumns[] = {
     {":Nr", Kind::Text},  {":Name", Kind::Text},    {":Manufacturer", Kind::Text}, {":Type", Kind::Int},
@@ -58,59 +71,86 @@ const Column kMachineColumns[] = {
 };
 
 const Column kToolFavoriteColumns[] = {
-    {":ProductID", Kind::Int},
+    {":ProductID", Kind::Int, kCompared},
     {":Product", Kind::Text},
-    {":ContentID", Kind::Int},
+    {":ContentID", Kind::Int, kCompared},
     {":ContentName", Kind::Text},
     {":Control", Kind::Text},
-    {":ControlIndex", Kind::Int},
-    {":Radius", Kind::Real},
-    {":CornerRadius", Kind::Real},
-    {":WearToleranceR", Kind::Real},
-    {":WearToleranceL", Kind::Real},
-    {":NumberCuttingEdges", Kind::Int},
-    {":BreakageToleranceR", Kind::Real},
-    {":BreakageToleranceL", Kind::Real},
-    {":CylinderHeight", Kind::Real},
-    {":TCTolerance", Kind::Real},
-    {":AxialPosRadius", Kind::Real},
-    {":HCode", Kind::Int},
-    {":DCode", Kind::Int},
+    {":ControlIndex", Kind::Int, kCompared},
+    {":Radius", Kind::Real, kCompared},
+    {":CornerRadius", Kind::Real, kCompared},
+    {":WearToleranceR", Kind::Real, kCompared},
+    {":WearToleranceL", Kind::Real, kCompared},
+    {":NumberCuttingEdges", Kind::Int, kCompared},
+    {":BreakageToleranceR", Kind::Real, kCompared},
+    {":BreakageToleranceL", Kind::Real, kCompared},
+    {":CylinderHeight", Kind::Real, kCompared},
+    {":TCTolerance", Kind::Real, kCompared},
+    {":AxialPosRadius", Kind::Real, kCompared},
+    {":HCode", Kind::Int, kCompared},
+    {":DCode", Kind::Int, kCompared},
     {":CycleCall", Kind::Text},
     {":FavoriteName", Kind::Text},
     {":IsFavorite", Kind::Bool},
 };
 
+// The touch-probe search needs no product code: a tool row, whose touch-probe columns are empty,
+// never equals a touch-probe favorite.
 const Column kTouchProbeFavoriteColumns[] = {
     {":ProductID", Kind::Int},
     {":Product", Kind::Text},
-    {":ContentID", Kind::Int},
+    {":ContentID", Kind::Int, kCompared},
     {":ContentName", Kind::Text},
     {":Control", Kind::Text},
-    {":ControlIndex", Kind::Int},
-    {":Dimension", Kind::Bool},
-    {":TouchingPosX", Kind::Real},
-    {":TouchingPosY", Kind::Real},
-    {":TouchingPosZ", Kind::Real},
-    {":PositionTolerance", Kind::Real},
-    {":NominalPosX", Kind::Real},
-    {":NominalPosY", Kind::Real},
-    {":NominalPosZ", Kind::Real},
-    {":ToolNumber", Kind::Int},
-    {":WPWidth", Kind::Real},
-    {":NumberWCS", Kind::Text},
-    {":FirstTouchingAngle", Kind::Real},
-    {":SecondTouchingAngle", Kind::Real},
-    {":ThirdTouchingAngle", Kind::Real},
-    {":MeasuringPosZ", Kind::Real},
-    {":SafetyDistance", Kind::Real},
-    {":MeasuringDirection", Kind::Text},
-    {":ValueComponentAvailable", Kind::Int},
-    {":Referencing", Kind::Bool},
+    {":ControlIndex", Kind::Int, kCompared},
+    {":Dimension", Kind::Bool, kCompared},
+    {":TouchingPosX", Kind::Real, kCompared},
+    {":TouchingPosY", Kind::Real, kCompared},
+    {":TouchingPosZ", Kind::Real, kCompared},
+    {":PositionTolerance", Kind::Real, kCompared},
+    {":NominalPosX", Kind::Real, kCompared},
+    {":NominalPosY", Kind::Real, kCompared},
+    {":NominalPosZ", Kind::Real, kCompared},
+    {":ToolNumber", Kind::Int, kCompared},
+    {":WPWidth", Kind::Real, kCompared},
+    {":NumberWCS", Kind::Text, kCompared},
+    {":FirstTouchingAngle", Kind::Real, kCompared},
+    {":SecondTouchingAngle", Kind::Real, kCompared},
+    {":ThirdTouchingAngle", Kind::Real, kCompared},
+    {":MeasuringPosZ", Kind::Real, kCompared},
+    {":SafetyDistance", Kind::Real, kCompared},
+    {":MeasuringDirection", Kind::Text, kCompared},
+    {":ValueComponentAvailable", Kind::Int, kCompared},
+    {":Referencing", Kind::Bool, kCompared},
     {":CycleCall", Kind::Text},
     {":FavoriteName", Kind::Text},
     {":IsFavorite", Kind::Bool},
 };
+
+// The columns of one table in order, for the statements built from them.
+struct Columns
+{
+    const Column *first;
+    int size;
+
+    template<size_t N>
+    constexpr Columns(const Column (&columns)[N])
+        : first(columns)
+        , size(int(N))
+    { }
+    const Column *begin() const { return first; }
+    const Column *end() const { return first + size; }
+};
+
+QLatin1String columnName(const Column &column)
+{
+    return QLatin1String(column.placeholder + 1);
+}
+
+bool isControlIndex(const Column &column)
+{
+    return columnName(column) == QLatin1String("ControlIndex");
+}
 
 // `value` with every surrogate that has no partner replaced by U+FFFD. Half a character cannot be
 // written as UTF-8: on its way into the file it would take the character after it along.
@@ -159,17 +199,45 @@ QVariant converted(const QVariant &value, Kind kind)
     return {};
 }
 
-template<size_t N>
-void bindAll(QSqlQuery &query, const Column (&columns)[N], const QVariantList &data)
+void bind(QSqlQuery &query, const Column &column, const QVariant &value)
 {
-    for (size_t i = 0; i < N; ++i)
-        query.bindValue(QLatin1String(columns[i].placeholder), converted(data.at(int(i)), columns[i].kind));
+    query.bindValue(QLatin1String(column.placeholder), converted(value, column.kind));
+}
+
+void bindAll(QSqlQuery &query, Columns columns, const QVariantList &data)
+{
+    for (int i = 0; i < columns.size; ++i)
+        bind(query, columns.first[i], data.at(i));
+}
+
+// "INSERT INTO table ( A, B ) VALUES (:A, :B)" of every column, and the favorites' unit last
+// where `withUnit`.
+QString insertStatement(const char *table, Columns columns, bool withUnit = false)
+{
+    QStringList names;
+    QStringList placeholders;
+    for (const Column &column : columns) {
+        names << columnName(column);
+        placeholders << QLatin1String(column.placeholder);
+    }
+    if (withUnit) {
+        names << QStringLiteral("Unit");
+        placeholders << QStringLiteral(":Unit");
+    }
+    return QStringLiteral("INSERT INTO %1 ( %2 ) VALUES (%3)")
+        .arg(QLatin1String(table), names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
+}
+
+// The two log lines of a statement that failed with `error`.
+void logFailed(const QSqlError &error, const char *prefix, const char *table)
+{
+    qDebug() << prefix << table;
+    qDebug() << error.text();
 }
 
 bool failed(const QSqlQuery &query, const char *prefix, const char *table)
 {
-    qDebug() << prefix << table;
-    qDebug() << query.lastError().text();
+    logFailed(query.lastError(), prefix, table);
     return false;
 }
 
@@ -188,32 +256,133 @@ QVariant unitValue(const QVariantList &data, int columns)
     return ok && (unit == 0 || unit == 1) ? QVariant(unit) : QVariant(QVariant::Int);
 }
 
-// A favorite insert that also names the unit last, where the table has its column.
-QString withUnitColumn(QString statement, bool withUnit)
-{
-    if (withUnit) {
-        statement.replace(QStringLiteral(" ) VALUES ("), QStringLiteral(", Unit ) VALUES ("));
-        statement.insert(statement.lastIndexOf(QLatin1Char(')')), QStringLiteral(", :Unit"));
-    }
-    return statement;
-}
-
-bool hasFavoriteUnitColumn()
+// The names of the columns of the favorite table; empty when it has none. False when the file
+// could not be read (`error` says why).
+bool readFavoriteColumns(QStringList *names, QSqlError *error)
 {
     QSqlQuery query;
-    if (!query.exec(QStringLiteral("PRAGMA table_info(FavoriteTable)")))
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(FavoriteTable)"))) {
+        *error = query.lastError();
         return false;
+    }
     while (query.next())
-        if (query.value(1).toString() == QLatin1String("Unit"))
-            return true;
-    return false;
+        *names << query.value(1).toString();
+    return true;
 }
 
-bool refused(const char *prefix, const char *table, const char *reason)
+// A write transaction that holds the file's write lock from its start ("BEGIN IMMEDIATE"), so
+// that nothing another program writes comes between its statements; rolled back unless
+// committed. Inside a transaction that the caller holds open already (a batch of inserts) its
+// statements are part of that one.
+class WriteTransaction
+{
+public:
+    WriteTransaction() = default;
+    ~WriteTransaction()
+    {
+        if (mOwn)
+            QSqlQuery().exec(QStringLiteral("ROLLBACK"));
+    }
+    WriteTransaction(const WriteTransaction &) = delete;
+    WriteTransaction &operator=(const WriteTransaction &) = delete;
+
+    bool begin()
+    {
+        QSqlQuery query;
+        mOwn = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        mError = query.lastError();
+        return mOwn || mError.nativeErrorCode().toInt() == kSqliteError;
+    }
+
+    bool commit()
+    {
+        if (!mOwn)
+            return true;
+        QSqlQuery query;
+        if (!query.exec(QStringLiteral("COMMIT"))) {
+            mError = query.lastError();
+            return false;
+        }
+        mOwn = false;
+        return true;
+    }
+
+    QSqlError error() const { return mError; }
+
+private:
+    bool mOwn = false;
+    QSqlError mError;
+};
+
+void refused(const char *prefix, const char *table, const char *reason)
 {
     qDebug() << prefix << table;
     qDebug() << "Refused:" << reason;
-    return false;
+}
+
+// The values of a tool favorite in the order of its columns, up to DCode.
+QVariantList toolValues(int productID, const QString &product, int contentID, const QString &contentName,
+                        const QString &control, int controlIndex, double radius, double cornerRadius,
+                        double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
+                        double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
+                        double tcTolerance, double axialPosRadius, int hCode, int dCode)
+{
+    return {productID,
+            product,
+            contentID,
+            contentName,
+            control,
+            controlIndex,
+            radius,
+            cornerRadius,
+            wearToleranceR,
+            wearToleranceL,
+            numberCuttingEdges,
+            breakageToleranceR,
+            breakageToleranceL,
+            cylinderHeight,
+            tcTolerance,
+            axialPosRadius,
+            hCode,
+            dCode};
+}
+
+// The values of a touch-probe favorite in the order of its columns, up to Referencing.
+QVariantList touchProbeValues(int contentID, const QString &contentName, const QString &control,
+                              int controlIndex, bool dimension, double touchingPosX, double touchingPosY,
+                              double touchingPosZ, double positionTolerance, double nominalPosX,
+                              double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
+                              const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
+                              double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
+                              const QString &measuringDirection, int valueComponentAvailable,
+                              bool referencing)
+{
+    return {3,
+            QStringLiteral("Touch Probes"),
+            contentID,
+            contentName,
+            control,
+            controlIndex,
+            dimension,
+            touchingPosX,
+            touchingPosY,
+            touchingPosZ,
+            positionTolerance,
+            nominalPosX,
+            nominalPosY,
+            nominalPosZ,
+            toolNumber,
+            wpWidth,
+            numberWCS,
+            firstTouchingAngle,
+            secondTouchingAngle,
+            thirdTouchingAngle,
+            measuringPosZ,
+            safetyDistance,
+            measuringDirection,
+            valueComponentAvailable,
+            referencing};
 }
 
 // A list form given fewer values than its table runs no statement.
@@ -227,9 +396,30 @@ bool tooShort(const QVariantList &data, int needed, const char *prefix, const ch
 }
 } // namespace
 
+// The columns of one kind of favorite and the texts of its log lines.
+struct DataBase::FavoriteKind
+{
+    Columns columns;
+    // The kind's search compares the unit: values typed in the other unit make another call.
+    bool byUnit;
+    const char *insertPrefix;
+    // Logged by the star's search when it finds nothing; null: nothing.
+    const char *notFound;
+};
+
+const DataBase::FavoriteKind DataBase::ToolFavorite {kToolFavoriteColumns, true, "Error insert into ",
+                                                     "No entry found in Database"};
+// A touch-probe call reads the same in either unit.
+const DataBase::FavoriteKind DataBase::TouchProbeFavorite {kTouchProbeFavoriteColumns, false,
+                                                           "Error insert into Touch Probe", nullptr};
+
 DataBase::DataBase(QObject *parent)
     : QObject(parent)
-{ }
+{
+    // The pages compare the outcomes of the writes by name (DataBase.Done).
+    qmlRegisterUncreatableType<DataBase>("Vandrel.Data", 1, 0, "DataBase",
+                                         QStringLiteral("The database is published as `database`."));
+}
 
 DataBase::~DataBase() = default;
 
@@ -240,7 +430,8 @@ QString DataBase::dataBasePath()
 
 bool DataBase::connectToDataBase()
 {
-    mFavoriteUnitColumn = false;
+    mUnitColumn = UnitColumn::Unknown;
+    mSchemaPending = true;
     if (!QFile::exists(dataBasePath()))
         return restoreDataBase();
     if (!openDataBase())
@@ -269,14 +460,18 @@ bool DataBase::connectToDataBase()
         ok = createMachineTable() && ok;
     if (!tables.contains(QLatin1String(kFavoriteTable)))
         ok = createFavoriteTable() && ok;
-    else
-        mFavoriteUnitColumn = hasFavoriteUnitColumn();
+    // (Where the start met a lock, the first search or write reads it.)
+    QSqlError error;
+    unitColumn(&error);
     return ok;
 }
 
 void DataBase::checkIntegrity()
 {
+    const bool wasDamaged = mDamaged;
     runIntegrityCheck(0);
+    if (mDamaged && !wasDamaged)
+        emit damageFound();
 }
 
 DataBase::Check DataBase::runIntegrityCheck(int waitMs)
@@ -312,8 +507,9 @@ DataBase::Check DataBase::runIntegrityCheck(int waitMs)
     }
     if (problems == QStringList {QStringLiteral("ok")}) {
         mIntegrityPassed = true;
-        // A sound older file gets the favorites' unit column before anything is written to it.
-        addFavoriteUnitColumn();
+        // A sound older file is brought up to date before anything is written to it, where no
+        // other program holds it: the check never waits.
+        upgradeSchema(0);
         return Check::Passed;
     }
     qWarning() << "The database is damaged:" << dataBasePath() << problems.value(0);
@@ -383,67 +579,112 @@ void DataBase::endStartUp()
         setBusyTimeout(LockWaitMs);
 }
 
-bool DataBase::mayWrite(const char *prefix, const char *table)
+DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
 {
-    setFailureAnnounced(false);
+    if (!mSchemaPending || !mDataBase.isOpen())
+        return WriteOutcome::Done;
+    const BusyWait wait(waitMs);
+    QSqlQuery version;
+    const bool read = version.exec(QStringLiteral("PRAGMA user_version")) && version.next();
+    const int taken = read ? version.value(0).toInt() : 0;
+    QSqlError error = version.lastError();
+    version.finish();
+    // A file that has taken the step (or a later one) needs no write.
+    if (read && taken < kSchemaVersion)
+        error = takeUnitStep();
+    if (!error.isValid()) {
+        mSchemaPending = false;
+        return WriteOutcome::Done;
+    }
+    const WriteOutcome outcome = outcomeOf(error);
+    if (outcome == WriteOutcome::Locked) {
+        qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
+        return outcome;
+    }
+    qWarning() << "Couldn't add the unit column to the favorites:" << error.text();
+    return outcome;
+}
+
+QSqlError DataBase::takeUnitStep()
+{
+    WriteTransaction transaction;
+    if (!transaction.begin())
+        return transaction.error();
+    QStringList columns;
+    QSqlError error;
+    if (!readFavoriteColumns(&columns, &error))
+        return error;
+    // A file without a favorite table gets it made with the column.
+    const bool hasColumn = columns.isEmpty() || columns.contains(QLatin1String("Unit"));
+    QSqlQuery step;
+    if ((!hasColumn && !step.exec(QLatin1String(kAddFavoriteUnit)))
+        || !step.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
+        return step.lastError();
+    if (!transaction.commit())
+        return transaction.error();
+    if (!columns.isEmpty())
+        mUnitColumn = UnitColumn::Present;
+    return {};
+}
+
+DataBase::UnitColumn DataBase::unitColumn(QSqlError *error)
+{
+    if (mUnitColumn != UnitColumn::Unknown)
+        return mUnitColumn;
+    QStringList columns;
+    if (readFavoriteColumns(&columns, error))
+        mUnitColumn = columns.contains(QLatin1String("Unit")) ? UnitColumn::Present : UnitColumn::Absent;
+    return mUnitColumn;
+}
+
+DataBase::WriteOutcome DataBase::mayWrite(const char *prefix, const char *table)
+{
     // Without an open file no statement can reach one: it fails by itself.
     if (!mDataBase.isOpen())
-        return true;
+        return WriteOutcome::Done;
     switch (runIntegrityCheck(LockWaitMs)) {
     case Check::Passed:
-        return true;
+        return WriteOutcome::Done;
     case Check::Damaged:
         refused(prefix, table, "the database is damaged");
-        announce(Failure::Damaged);
-        return false;
+        return WriteOutcome::Damaged;
     case Check::Locked:
         refused(prefix, table, "the database is locked by another program and not checked yet");
-        announce(Failure::Locked);
-        return false;
+        return WriteOutcome::Locked;
     case Check::NotRun:
         break;
     }
-    return refused(prefix, table, "the database could not be checked");
+    refused(prefix, table, "the database could not be checked");
+    return WriteOutcome::Failed;
 }
 
-bool DataBase::runWrite(QSqlQuery &query, bool prepared, const char *prefix, const char *table)
+DataBase::WriteOutcome DataBase::outcomeOf(const QSqlError &error)
 {
-    if (execute(query, prepared, prefix, table))
-        return true;
-    announce(failureOf(query.lastError()));
-    return false;
-}
-
-bool DataBase::runWrite(const QString &statement, const char *prefix, const char *table)
-{
-    QSqlQuery query;
-    return runWrite(query, query.prepare(statement), prefix, table);
-}
-
-void DataBase::announce(Failure failure)
-{
-    switch (failure) {
+    switch (failureOf(error)) {
     case Failure::Locked:
-        setFailureAnnounced(true);
-        emit writeLocked();
-        break;
+        return WriteOutcome::Locked;
     case Failure::Damaged:
         // Found by a statement after the check had passed: nothing more is written into it.
         setDamaged(true);
-        setFailureAnnounced(true);
-        emit writeRefused();
-        break;
+        return WriteOutcome::Damaged;
     case Failure::Other:
         break;
     }
+    return WriteOutcome::Failed;
 }
 
-void DataBase::setFailureAnnounced(bool announced)
+DataBase::WriteOutcome DataBase::runWrite(QSqlQuery &query, bool prepared, const char *prefix,
+                                          const char *table)
 {
-    if (mFailureAnnounced == announced)
-        return;
-    mFailureAnnounced = announced;
-    emit failureAnnouncedChanged();
+    if (execute(query, prepared, prefix, table))
+        return WriteOutcome::Done;
+    return outcomeOf(query.lastError());
+}
+
+DataBase::WriteOutcome DataBase::runWrite(const QString &statement, const char *prefix, const char *table)
+{
+    QSqlQuery query;
+    return runWrite(query, query.prepare(statement), prefix, table);
 }
 
 void DataBase::setDamaged(bool damaged)
@@ -484,29 +725,19 @@ bool DataBase::restoreDataBase()
 
 bool DataBase::createMachineTable()
 {
-    return mayWrite("DataBase: Error of create ", kMachineTable)
-        && runWrite(QLatin1String(kCreateMachineTable), "DataBase: Error of create ", kMachineTable);
+    return mayWrite("DataBase: Error of create ", kMachineTable) == WriteOutcome::Done
+        && runWrite(QLatin1String(kCreateMachineTable), "DataBase: Error of create ", kMachineTable)
+        == WriteOutcome::Done;
 }
 
 bool DataBase::createFavoriteTable()
 {
-    mFavoriteUnitColumn = mayWrite("DataBase: Error of create ", kFavoriteTable)
-        && runWrite(QLatin1String(kCreateFavoriteTable), "DataBase: Error of create ", kFavoriteTable);
-    return mFavoriteUnitColumn;
-}
-
-void DataBase::addFavoriteUnitColumn()
-{
-    // Never waits: a file held by another program gets the column at a later start.
-    BusyWait wait(0);
-    mFavoriteUnitColumn = hasFavoriteUnitColumn();
-    // A new file has no favorite table yet: it is made with the column.
-    if (mFavoriteUnitColumn || !mDataBase.tables().contains(QLatin1String(kFavoriteTable)))
-        return;
-    QSqlQuery query;
-    mFavoriteUnitColumn = query.exec(QLatin1String(kAddFavoriteUnit));
-    if (!mFavoriteUnitColumn)
-        qWarning() << "Couldn't add the unit column to the favorites:" << query.lastError().text();
+    if (mayWrite("DataBase: Error of create ", kFavoriteTable) != WriteOutcome::Done
+        || runWrite(QLatin1String(kCreateFavoriteTable), "DataBase: Error of create ", kFavoriteTable)
+            != WriteOutcome::Done)
+        return false;
+    mUnitColumn = UnitColumn::Present;
+    return true;
 }
 
 void DataBase::closeDataBase()
@@ -514,36 +745,39 @@ void DataBase::closeDataBase()
     mDataBase.close();
 }
 
-bool DataBase::insertIntoMachineTable(const QVariantList &data)
+DataBase::WriteOutcome DataBase::insertIntoMachineTable(const QVariantList &data)
 {
-    if (tooShort(data, int(std::size(kMachineColumns)), "Error insert into ", kMachineTable)
-        || !mayWrite("Error insert into ", kMachineTable))
-        return false;
+    if (tooShort(data, int(std::size(kMachineColumns)), "Error insert into ", kMachineTable))
+        return WriteOutcome::Failed;
+    const WriteOutcome may = mayWrite("Error insert into ", kMachineTable);
+    if (may != WriteOutcome::Done)
+        return may;
     QSqlQuery query;
-    const bool prepared = query.prepare(QStringLiteral(
-        "INSERT INTO MachineTable ( Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location ) "
-        "VALUES (:Nr, :Name, :Manufacturer, :Type, :Unit, :Control, :ControlIndex, :Location)"));
+    const bool prepared = query.prepare(insertStatement(kMachineTable, kMachineColumns));
     bindAll(query, kMachineColumns, data);
-    if (!runWrite(query, prepared, "Error insert into ", kMachineTable))
-        return false;
-    emit rowInserted(QLatin1String(kMachineTable), query.lastInsertId().toLongLong());
-    return true;
+    const WriteOutcome outcome = runWrite(query, prepared, "Error insert into ", kMachineTable);
+    if (outcome == WriteOutcome::Done)
+        emit rowInserted(QLatin1String(kMachineTable), query.lastInsertId().toLongLong());
+    return outcome;
 }
 
-bool DataBase::insertIntoMachineTable(const QString &nr, const QString &name, const QString &manufacturer,
-                                      int type, int unit, const QString &control, int controlIndex,
-                                      const QString &location)
+DataBase::WriteOutcome DataBase::insertIntoMachineTable(const QString &nr, const QString &name,
+                                                        const QString &manufacturer, int type, int unit,
+                                                        const QString &control, int controlIndex,
+                                                        const QString &location)
 {
     return insertIntoMachineTable(
         QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
 }
 
-bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &name,
-                                   const QString &manufacturer, int type, int unit, const QString &control,
-                                   int controlIndex, const QString &location)
+DataBase::WriteOutcome DataBase::updateMachineRecord(int id, const QString &nr, const QString &name,
+                                                     const QString &manufacturer, int type, int unit,
+                                                     const QString &control, int controlIndex,
+                                                     const QString &location)
 {
-    if (!mayWrite("Error update ", kMachineTable))
-        return false;
+    const WriteOutcome may = mayWrite("Error update ", kMachineTable);
+    if (may != WriteOutcome::Done)
+        return may;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral(
         "UPDATE MachineTable SET Nr = :Nr, Name = :Name, Manufacturer = :Manufacturer, Type = :Type, "
@@ -552,116 +786,160 @@ bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &nam
     query.bindValue(QStringLiteral(":ID"), id);
     bindAll(query, kMachineColumns,
             QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
-    if (!runWrite(query, prepared, "Error update ", kMachineTable))
-        return false;
-    if (query.numRowsAffected() > 0)
+    const WriteOutcome outcome = runWrite(query, prepared, "Error update ", kMachineTable);
+    if (outcome == WriteOutcome::Done && query.numRowsAffected() > 0)
         emit rowUpdated(QLatin1String(kMachineTable), id);
-    return true;
+    return outcome;
 }
 
-bool DataBase::removeMachineRecord(int id)
+DataBase::WriteOutcome DataBase::removeMachineRecord(int id)
 {
-    if (!mayWrite("Error delete row ", kMachineTable))
-        return false;
+    const WriteOutcome may = mayWrite("Error delete row ", kMachineTable);
+    if (may != WriteOutcome::Done)
+        return may;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral("DELETE FROM MachineTable WHERE id = :ID ;"));
     query.bindValue(QStringLiteral(":ID"), id);
-    if (!runWrite(query, prepared, "Error delete row ", kMachineTable))
-        return false;
-    if (query.numRowsAffected() > 0)
+    const WriteOutcome outcome = runWrite(query, prepared, "Error delete row ", kMachineTable);
+    if (outcome == WriteOutcome::Done && query.numRowsAffected() > 0)
         emit rowRemoved(QLatin1String(kMachineTable), id);
-    return true;
+    return outcome;
 }
 
-bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
+int DataBase::findFavorite(const FavoriteKind &kind, const QVariantList &data, bool byControl, int unit,
+                           const char *prefix, QSqlError *error)
 {
-    if (tooShort(data, int(std::size(kToolFavoriteColumns)), "Error insert into ", kFavoriteTable)
-        || !mayWrite("Error insert into ", kFavoriteTable))
-        return false;
-    const QString statement = QStringLiteral(
-        "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
-        "Radius, "
-        "CornerRadius, WearToleranceR, WearToleranceL, NumberCuttingEdges, BreakageToleranceR, "
-        "BreakageToleranceL, CylinderHeight, TCTolerance, AxialPosRadius, HCode, DCode, CycleCall, "
-        "FavoriteName, IsFavorite ) VALUES (:ProductID, :Product, :ContentID, :ContentName, :Control, "
-        ":ControlIndex, :Radius, :CornerRadius, :WearToleranceR, :WearToleranceL, :NumberCuttingEdges, "
-        ":BreakageToleranceR, :BreakageToleranceL, :CylinderHeight, :TCTolerance, :AxialPosRadius, :HCode, "
-        ":DCode, :CycleCall, :FavoriteName, :IsFavorite)");
-    const bool withUnit = mFavoriteUnitColumn;
+    bool byUnit = false;
+    if (unit == 0 || unit == 1) {
+        const UnitColumn column = unitColumn(error);
+        if (column == UnitColumn::Unknown) {
+            logFailed(*error, prefix, kFavoriteTable);
+            return -1;
+        }
+        byUnit = column == UnitColumn::Present;
+    }
+    QStringList conditions;
+    for (const Column &column : kind.columns)
+        if (column.compared && (byControl || !isControlIndex(column)))
+            conditions << QStringLiteral("%1 = %2").arg(columnName(column),
+                                                        QLatin1String(column.placeholder));
+    // A favorite stored without a unit (by an older version) may be either.
+    if (byUnit)
+        conditions << QStringLiteral("(Unit IS NULL OR Unit = :Unit)");
     QSqlQuery query;
-    const bool prepared = query.prepare(withUnitColumn(statement, withUnit));
-    bindAll(query, kToolFavoriteColumns, data);
-    if (withUnit)
-        query.bindValue(QStringLiteral(":Unit"), unitValue(data, int(std::size(kToolFavoriteColumns))));
-    if (!runWrite(query, prepared, "Error insert into ", kFavoriteTable))
+    query.setForwardOnly(true);
+    const bool prepared = query.prepare(QStringLiteral("SELECT id FROM FavoriteTable WHERE %1 ;")
+                                            .arg(conditions.join(QStringLiteral(" AND "))));
+    for (int i = 0; i < kind.columns.size; ++i) {
+        const Column &column = kind.columns.first[i];
+        if (column.compared)
+            bind(query, column, data.value(i));
+    }
+    if (byUnit)
+        query.bindValue(QStringLiteral(":Unit"), unit);
+    if (!execute(query, prepared, prefix, kFavoriteTable)) {
+        *error = query.lastError();
+        return -1;
+    }
+    if (!query.next())
+        return 0;
+    const int id = query.value(0).toInt();
+    qDebug() << "Entry exists in Database with id:" << id;
+    return id;
+}
+
+bool DataBase::searchFavorite(const FavoriteKind &kind, const QVariantList &data, int unit, int controlIndex)
+{
+    QSqlError error;
+    const int id = findFavorite(kind, data, controlIndex >= 0, kind.byUnit ? unit : -1, "Error select row ",
+                                &error);
+    if (id == 0 && kind.notFound)
+        qDebug() << kind.notFound;
+    if (id <= 0)
         return false;
-    emit rowInserted(QLatin1String(kFavoriteTable), query.lastInsertId().toLongLong());
+    favoriteID = id;
     return true;
 }
 
-bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, int contentID,
-                                       const QString &contentName, const QString &control, int controlIndex,
-                                       double radius, double cornerRadius, double wearToleranceR,
-                                       double wearToleranceL, int numberCuttingEdges,
-                                       double breakageToleranceR, double breakageToleranceL,
-                                       double cylinderHeight, double tcTolerance, double axialPosRadius,
-                                       int hCode, int dCode, const QString &cycleCall,
-                                       const QString &favoriteName, bool isFavorite, int unit)
+DataBase::WriteOutcome DataBase::storeFavorite(const FavoriteKind &kind, const QVariantList &data)
 {
-    return insertIntoFavoriteTable(QVariantList {productID,
-                                                 product,
-                                                 contentID,
-                                                 contentName,
-                                                 control,
-                                                 controlIndex,
-                                                 radius,
-                                                 cornerRadius,
-                                                 wearToleranceR,
-                                                 wearToleranceL,
-                                                 numberCuttingEdges,
-                                                 breakageToleranceR,
-                                                 breakageToleranceL,
-                                                 cylinderHeight,
-                                                 tcTolerance,
-                                                 axialPosRadius,
-                                                 hCode,
-                                                 dCode,
-                                                 cycleCall,
-                                                 favoriteName,
-                                                 isFavorite,
-                                                 unit});
-}
-
-bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
-{
-    if (tooShort(data, int(std::size(kTouchProbeFavoriteColumns)), "Error insert into Touch Probe",
-                 kFavoriteTable)
-        || !mayWrite("Error insert into Touch Probe", kFavoriteTable))
-        return false;
-    const QString statement = QStringLiteral(
-        "INSERT INTO FavoriteTable ( ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
-        "Dimension, TouchingPosX, TouchingPosY, TouchingPosZ, PositionTolerance, NominalPosX, NominalPosY, "
-        "NominalPosZ, ToolNumber, WPWidth, NumberWCS, FirstTouchingAngle, SecondTouchingAngle, "
-        "ThirdTouchingAngle, MeasuringPosZ, SafetyDistance, MeasuringDirection, ValueComponentAvailable, "
-        "Referencing, CycleCall, FavoriteName, IsFavorite ) VALUES (:ProductID, :Product, :ContentID, "
-        ":ContentName, :Control, :ControlIndex, :Dimension, :TouchingPosX, :TouchingPosY, :TouchingPosZ, "
-        ":PositionTolerance, :NominalPosX, :NominalPosY, :NominalPosZ, :ToolNumber, :WPWidth, :NumberWCS, "
-        ":FirstTouchingAngle, :SecondTouchingAngle, :ThirdTouchingAngle, :MeasuringPosZ, :SafetyDistance, "
-        ":MeasuringDirection, :ValueComponentAvailable, :Referencing, :CycleCall, :FavoriteName, "
-        ":IsFavorite)");
-    const bool withUnit = mFavoriteUnitColumn;
+    const char *prefix = kind.insertPrefix;
+    if (tooShort(data, kind.columns.size, prefix, kFavoriteTable))
+        return WriteOutcome::Failed;
+    WriteOutcome outcome = mayWrite(prefix, kFavoriteTable);
+    if (outcome != WriteOutcome::Done)
+        return outcome;
+    // The unit column is added before the first favorite is written, whatever held the file when
+    // it was checked.
+    outcome = upgradeSchema(LockWaitMs);
+    if (outcome == WriteOutcome::Locked || outcome == WriteOutcome::Damaged) {
+        refused(prefix, kFavoriteTable,
+                outcome == WriteOutcome::Locked ? "the database is locked by another program"
+                                                : "the database is damaged");
+        return outcome;
+    }
+    WriteTransaction transaction;
+    QSqlError error;
+    UnitColumn column = UnitColumn::Unknown;
+    if (transaction.begin())
+        column = unitColumn(&error);
+    else
+        error = transaction.error();
+    if (column == UnitColumn::Unknown) {
+        logFailed(error, prefix, kFavoriteTable);
+        return outcomeOf(error);
+    }
+    const QVariant unit = unitValue(data, kind.columns.size);
+    const int compared = kind.byUnit && !unit.isNull() ? unit.toInt() : -1;
+    const int found = findFavorite(kind, data, true, compared, prefix, &error);
+    if (found < 0)
+        return outcomeOf(error);
+    if (found > 0) {
+        qDebug() << "Nothing stored: the favorite is stored already";
+        return WriteOutcome::Done;
+    }
+    const bool withUnit = column == UnitColumn::Present;
     QSqlQuery query;
-    const bool prepared = query.prepare(withUnitColumn(statement, withUnit));
-    bindAll(query, kTouchProbeFavoriteColumns, data);
+    const bool prepared = query.prepare(insertStatement(kFavoriteTable, kind.columns, withUnit));
+    bindAll(query, kind.columns, data);
     if (withUnit)
-        query.bindValue(QStringLiteral(":Unit"), unitValue(data, int(std::size(kTouchProbeFavoriteColumns))));
-    if (!runWrite(query, prepared, "Error insert into Touch Probe", kFavoriteTable))
-        return false;
+        query.bindValue(QStringLiteral(":Unit"), unit);
+    outcome = runWrite(query, prepared, prefix, kFavoriteTable);
+    if (outcome != WriteOutcome::Done)
+        return outcome;
+    if (!transaction.commit()) {
+        logFailed(transaction.error(), prefix, kFavoriteTable);
+        return outcomeOf(transaction.error());
+    }
     emit rowInserted(QLatin1String(kFavoriteTable), query.lastInsertId().toLongLong());
-    return true;
+    return WriteOutcome::Done;
 }
 
-bool DataBase::insertTouchProbeIntoFavoriteTable(
+DataBase::WriteOutcome DataBase::insertIntoFavoriteTable(const QVariantList &data)
+{
+    return storeFavorite(ToolFavorite, data);
+}
+
+DataBase::WriteOutcome DataBase::insertIntoFavoriteTable(
+    int productID, const QString &product, int contentID, const QString &contentName, const QString &control,
+    int controlIndex, double radius, double cornerRadius, double wearToleranceR, double wearToleranceL,
+    int numberCuttingEdges, double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
+    double tcTolerance, double axialPosRadius, int hCode, int dCode, const QString &cycleCall,
+    const QString &favoriteName, bool isFavorite, int unit)
+{
+    return insertIntoFavoriteTable(
+        toolValues(productID, product, contentID, contentName, control, controlIndex, radius, cornerRadius,
+                   wearToleranceR, wearToleranceL, numberCuttingEdges, breakageToleranceR, breakageToleranceL,
+                   cylinderHeight, tcTolerance, axialPosRadius, hCode, dCode)
+        << cycleCall << favoriteName << isFavorite << unit);
+}
+
+DataBase::WriteOutcome DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
+{
+    return storeFavorite(TouchProbeFavorite, data);
+}
+
+DataBase::WriteOutcome DataBase::insertTouchProbeIntoFavoriteTable(
     int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
     double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance,
     double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
@@ -670,96 +948,45 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(
     int valueComponentAvailable, bool referencing, const QString &cycleCall, const QString &favoriteName,
     bool isFavorite, int unit)
 {
-    return insertTouchProbeIntoFavoriteTable(QVariantList {3,
-                                                           QStringLiteral("Touch Probes"),
-                                                           contentID,
-                                                           contentName,
-                                                           control,
-                                                           controlIndex,
-                                                           dimension,
-                                                           touchingPosX,
-                                                           touchingPosY,
-                                                           touchingPosZ,
-                                                           positionTolerance,
-                                                           nominalPosX,
-                                                           nominalPosY,
-                                                           nominalPosZ,
-                                                           toolNumber,
-                                                           wpWidth,
-                                                           numberWCS,
-                                                           firstTouchingAngle,
-                                                           secondTouchingAngle,
-                                                           thirdTouchingAngle,
-                                                           measuringPosZ,
-                                                           safetyDistance,
-                                                           measuringDirection,
-                                                           valueComponentAvailable,
-                                                           referencing,
-                                                           cycleCall,
-                                                           favoriteName,
-                                                           isFavorite,
-                                                           unit});
+    return insertTouchProbeIntoFavoriteTable(
+        touchProbeValues(contentID, contentName, control, controlIndex, dimension, touchingPosX, touchingPosY,
+                         touchingPosZ, positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber,
+                         wpWidth, numberWCS, firstTouchingAngle, secondTouchingAngle, thirdTouchingAngle,
+                         measuringPosZ, safetyDistance, measuringDirection, valueComponentAvailable,
+                         referencing)
+        << cycleCall << favoriteName << isFavorite << unit);
 }
 
-bool DataBase::removeFavoriteRecord(int id)
+DataBase::WriteOutcome DataBase::removeFavoriteRecord(int id)
 {
-    if (!mayWrite("Error delete row ", kFavoriteTable))
-        return false;
+    const WriteOutcome may = mayWrite("Error delete row ", kFavoriteTable);
+    if (may != WriteOutcome::Done)
+        return may;
     QSqlQuery query;
     const bool prepared = query.prepare(QStringLiteral("DELETE FROM FavoriteTable WHERE id = :ID ;"));
     query.bindValue(QStringLiteral(":ID"), id);
-    if (!runWrite(query, prepared, "Error delete row ", kFavoriteTable))
-        return false;
+    const WriteOutcome outcome = runWrite(query, prepared, "Error delete row ", kFavoriteTable);
+    if (outcome != WriteOutcome::Done)
+        return outcome;
     qDebug() << "Entry with id:" << id << "successfully removed!";
     if (query.numRowsAffected() > 0)
         emit rowRemoved(QLatin1String(kFavoriteTable), id);
-    return true;
+    return WriteOutcome::Done;
 }
 
 bool DataBase::searchContent(int productID, int contentID, double radius, double cornerRadius,
                              double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
                              double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
-                             double tcTolerance, double axialPosRadius, int hCode, int dCode, int unit)
+                             double tcTolerance, double axialPosRadius, int hCode, int dCode, int unit,
+                             int controlIndex)
 {
-    // Values typed in the other unit make another call: a favorite stored in it is not this one.
-    // One stored without a unit (by an older version) may be either.
-    const bool byUnit = mFavoriteUnitColumn && (unit == 0 || unit == 1);
-    QSqlQuery query;
-    const bool prepared = query.prepare(
-        QStringLiteral(
-            "SELECT id FROM FavoriteTable WHERE productID = :ProductID AND contentID = :ContentID AND "
-            "radius = :Radius AND cornerRadius = :CornerRadius AND wearToleranceR = :WearToleranceR AND "
-            "wearToleranceL = :WearToleranceL AND numberCuttingEdges = :NumberCuttingEdges AND "
-            "breakageToleranceR = :BreakageToleranceR AND breakageToleranceL = :BreakageToleranceL AND "
-            "cylinderHeight = :CylinderHeight AND tcTolerance = :TCTolerance AND axialPosRadius = "
-            ":AxialPosRadius "
-            "AND hCode = :HCode AND dCode = :DCode%1 ;")
-            .arg(byUnit ? QStringLiteral(" AND (Unit IS NULL OR Unit = :Unit)") : QString()));
-    query.bindValue(QStringLiteral(":ProductID"), productID);
-    query.bindValue(QStringLiteral(":ContentID"), contentID);
-    query.bindValue(QStringLiteral(":Radius"), radius);
-    query.bindValue(QStringLiteral(":CornerRadius"), cornerRadius);
-    query.bindValue(QStringLiteral(":WearToleranceR"), wearToleranceR);
-    query.bindValue(QStringLiteral(":WearToleranceL"), wearToleranceL);
-    query.bindValue(QStringLiteral(":NumberCuttingEdges"), numberCuttingEdges);
-    query.bindValue(QStringLiteral(":BreakageToleranceR"), breakageToleranceR);
-    query.bindValue(QStringLiteral(":BreakageToleranceL"), breakageToleranceL);
-    query.bindValue(QStringLiteral(":CylinderHeight"), cylinderHeight);
-    query.bindValue(QStringLiteral(":TCTolerance"), tcTolerance);
-    query.bindValue(QStringLiteral(":AxialPosRadius"), axialPosRadius);
-    query.bindValue(QStringLiteral(":HCode"), hCode);
-    query.bindValue(QStringLiteral(":DCode"), dCode);
-    if (byUnit)
-        query.bindValue(QStringLiteral(":Unit"), unit);
-    if (!execute(query, prepared, "Error select row ", kFavoriteTable))
-        return false;
-    if (query.next()) {
-        favoriteID = query.value(0).toInt();
-        qDebug() << "Entry exists in Database with id:" << favoriteID;
-        return true;
-    }
-    qDebug() << "No entry found in Database";
-    return false;
+    // (the texts of a row are not compared)
+    return searchFavorite(ToolFavorite,
+                          toolValues(productID, QString(), contentID, QString(), QString(), controlIndex,
+                                     radius, cornerRadius, wearToleranceR, wearToleranceL, numberCuttingEdges,
+                                     breakageToleranceR, breakageToleranceL, cylinderHeight, tcTolerance,
+                                     axialPosRadius, hCode, dCode),
+                          unit, controlIndex);
 }
 
 bool DataBase::searchTouchProbeContent(int contentID, bool dimension, double touchingPosX,
@@ -769,47 +996,16 @@ bool DataBase::searchTouchProbeContent(int contentID, bool dimension, double tou
                                        double firstTouchingAngle, double secondTouchingAngle,
                                        double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
                                        const QString &measuringDirection, int valueComponentAvailable,
-                                       bool referencing)
+                                       bool referencing, int controlIndex)
 {
-    QSqlQuery query;
-    const bool prepared = query.prepare(QStringLiteral(
-        "SELECT id FROM FavoriteTable WHERE contentID = :ContentID AND dimension = :Dimension AND "
-        "touchingPosX = :TouchingPosX AND touchingPosY = :TouchingPosY AND touchingPosZ = :TouchingPosZ AND "
-        "positionTolerance = :PositionTolerance AND nominalPosX = :NominalPosX AND nominalPosY = "
-        ":NominalPosY "
-        "AND nominalPosZ = :NominalPosZ AND toolNumber = :ToolNumber AND wpWidth = :WPWidth AND "
-        "numberWCS = :NumberWCS AND firstTouchingAngle = :FirstTouchingAngle AND "
-        "secondTouchingAngle = :SecondTouchingAngle AND thirdTouchingAngle = :ThirdTouchingAngle AND "
-        "measuringPosZ = :MeasuringPosZ AND safetyDistance = :SafetyDistance AND "
-        "measuringDirection = :MeasuringDirection AND valueComponentAvailable = :ValueComponentAvailable AND "
-        "referencing = :Referencing ;"));
-    query.bindValue(QStringLiteral(":ContentID"), contentID);
-    query.bindValue(QStringLiteral(":Dimension"), dimension ? 1 : 0);
-    query.bindValue(QStringLiteral(":TouchingPosX"), touchingPosX);
-    query.bindValue(QStringLiteral(":TouchingPosY"), touchingPosY);
-    query.bindValue(QStringLiteral(":TouchingPosZ"), touchingPosZ);
-    query.bindValue(QStringLiteral(":PositionTolerance"), positionTolerance);
-    query.bindValue(QStringLiteral(":NominalPosX"), nominalPosX);
-    query.bindValue(QStringLiteral(":NominalPosY"), nominalPosY);
-    query.bindValue(QStringLiteral(":NominalPosZ"), nominalPosZ);
-    query.bindValue(QStringLiteral(":ToolNumber"), toolNumber);
-    query.bindValue(QStringLiteral(":WPWidth"), wpWidth);
-    query.bindValue(QStringLiteral(":NumberWCS"), text(numberWCS));
-    query.bindValue(QStringLiteral(":FirstTouchingAngle"), firstTouchingAngle);
-    query.bindValue(QStringLiteral(":SecondTouchingAngle"), secondTouchingAngle);
-    query.bindValue(QStringLiteral(":ThirdTouchingAngle"), thirdTouchingAngle);
-    query.bindValue(QStringLiteral(":MeasuringPosZ"), measuringPosZ);
-    query.bindValue(QStringLiteral(":SafetyDistance"), safetyDistance);
-    query.bindValue(QStringLiteral(":MeasuringDirection"), text(measuringDirection));
-    query.bindValue(QStringLiteral(":ValueComponentAvailable"), valueComponentAvailable);
-    query.bindValue(QStringLiteral(":Referencing"), referencing ? 1 : 0);
-    if (!execute(query, prepared, "Error select row ", kFavoriteTable))
-        return false;
-    if (!query.next())
-        return false;
-    favoriteID = query.value(0).toInt();
-    qDebug() << "Entry exists in Database with id:" << favoriteID;
-    return true;
+    return searchFavorite(TouchProbeFavorite,
+                          touchProbeValues(contentID, QString(), QString(), controlIndex, dimension,
+                                           touchingPosX, touchingPosY, touchingPosZ, positionTolerance,
+                                           nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth,
+                                           numberWCS, firstTouchingAngle, secondTouchingAngle,
+                                           thirdTouchingAngle, measuringPosZ, safetyDistance,
+                                           measuringDirection, valueComponentAvailable, referencing),
+                          -1, controlIndex);
 }
 
 int DataBase::getFavoriteID() const

@@ -2,9 +2,9 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QVariantList>
 
-class QSqlError;
 class QSqlQuery;
 
 // The SQLite database of the user's machines and favorites on the default connection. Every
@@ -13,20 +13,32 @@ class QSqlQuery;
 //
 // No write reaches the file before it has passed SQLite's integrity check: the check runs once the
 // window shows, and again before a write while it has not passed (another program held the file
-// locked). No statement waits longer than LockWaitMs for a lock that another program holds.
+// locked). No statement waits longer than LockWaitMs for a lock that another program holds. Each
+// write answers its outcome to the page that asked for it.
 class DataBase : public QObject
 {
     Q_OBJECT
     // True once the file has failed SQLite's integrity check. The start never creates tables in a
     // file it cannot read, and nothing replaces such a file; from then on every write is refused
-    // (writeRefused) and the file stays as it is, while reading goes on.
+    // (Damaged) and the file stays as it is, while reading goes on.
     Q_PROPERTY(bool damaged READ isDamaged NOTIFY damagedChanged)
-    // True when the last write failed because the file is damaged or locked by another program:
-    // the window has been told (writeRefused, writeLocked), so the page that wrote says nothing of
-    // its own. False after a write that succeeded or failed for another reason.
-    Q_PROPERTY(bool failureAnnounced READ failureAnnounced NOTIFY failureAnnouncedChanged)
 public:
     enum class Failure { Locked, Damaged, Other };
+
+    // How a write of the user's data went, answered to the page that asked for it, which tells
+    // the user (the window's reportWrite()). Nothing was written unless it is Done. Scoped, so that
+    // no caller takes it for a truth value: Done is 0.
+    enum class WriteOutcome {
+        // Written; for a favorite also: an equal favorite was stored already, so nothing was added.
+        Done,
+        // Another program holds the file locked; the same write may succeed later.
+        Locked,
+        // The file is damaged; nothing is written into it any more.
+        Damaged,
+        // Any other failure (a full disk, a read-only file, a missing table).
+        Failed
+    };
+    Q_ENUM(WriteOutcome)
 
     // The longest a statement waits for a lock that another program holds on the file; then it
     // fails, and the page says that the file is locked.
@@ -58,14 +70,13 @@ public:
     // After the lists were first read: statements wait for a lock of another program again.
     void endStartUp();
     // Runs SQLite's quick integrity check of the whole file, without waiting for a lock, and logs
-    // what it found; sets `damaged` when the file fails it. The entry point runs it once the
-    // window shows: on a large file it takes a while. A file that another program holds locked is
-    // checked before the first write. A sound file whose favorite table lacks the unit column gets
-    // it once it has passed.
+    // what it found; sets `damaged` and emits damageFound() when the file fails it. The entry
+    // point runs it once the window shows: on a large file it takes a while. A file that another
+    // program holds locked is checked before the first write. A sound file is brought up to this
+    // version's schema once it has passed, or before its first favorite is written.
     void checkIntegrity();
 
     bool isDamaged() const { return mDamaged; }
-    bool failureAnnounced() const { return mFailureAnnounced; }
 
     // The path of the database file in the application-data folder.
     static QString dataBasePath();
@@ -73,28 +84,31 @@ public:
     static Failure failureOf(const QSqlError &error);
 
     // Machines
-    Q_INVOKABLE bool insertIntoMachineTable(const QVariantList &data);
-    Q_INVOKABLE bool insertIntoMachineTable(const QString &nr, const QString &name,
-                                            const QString &manufacturer, int type, int unit,
-                                            const QString &control, int controlIndex,
-                                            const QString &location);
-    Q_INVOKABLE bool updateMachineRecord(int id, const QString &nr, const QString &name,
-                                         const QString &manufacturer, int type, int unit,
-                                         const QString &control, int controlIndex, const QString &location);
-    Q_INVOKABLE bool removeMachineRecord(int id);
+    Q_INVOKABLE WriteOutcome insertIntoMachineTable(const QVariantList &data);
+    Q_INVOKABLE WriteOutcome insertIntoMachineTable(const QString &nr, const QString &name,
+                                                    const QString &manufacturer, int type, int unit,
+                                                    const QString &control, int controlIndex,
+                                                    const QString &location);
+    Q_INVOKABLE WriteOutcome updateMachineRecord(int id, const QString &nr, const QString &name,
+                                                 const QString &manufacturer, int type, int unit,
+                                                 const QString &control, int controlIndex,
+                                                 const QString &location);
+    Q_INVOKABLE WriteOutcome removeMachineRecord(int id);
 
     // Favorites. An insert takes, after the values of the table's columns, the unit the values
     // were typed in (0 mm, 1 inch; any other value, or none, stores no unit). The unit is stored
     // where the table has its column: a file that could not take it keeps its favorites without.
-    Q_INVOKABLE bool insertIntoFavoriteTable(const QVariantList &data);
-    Q_INVOKABLE bool insertIntoFavoriteTable(
+    // An insert adds nothing when a favorite equal to it, as the search of its kind compares them
+    // (with the control), is stored already, and answers Done.
+    Q_INVOKABLE WriteOutcome insertIntoFavoriteTable(const QVariantList &data);
+    Q_INVOKABLE WriteOutcome insertIntoFavoriteTable(
         int productID, const QString &product, int contentID, const QString &contentName,
         const QString &control, int controlIndex, double radius, double cornerRadius, double wearToleranceR,
         double wearToleranceL, int numberCuttingEdges, double breakageToleranceR, double breakageToleranceL,
         double cylinderHeight, double tcTolerance, double axialPosRadius, int hCode, int dCode,
         const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit = -1);
-    Q_INVOKABLE bool insertTouchProbeIntoFavoriteTable(const QVariantList &data);
-    Q_INVOKABLE bool insertTouchProbeIntoFavoriteTable(
+    Q_INVOKABLE WriteOutcome insertTouchProbeIntoFavoriteTable(const QVariantList &data);
+    Q_INVOKABLE WriteOutcome insertTouchProbeIntoFavoriteTable(
         int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
         double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance,
         double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
@@ -102,28 +116,33 @@ public:
         double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
         const QString &measuringDirection, int valueComponentAvailable, bool referencing,
         const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit = -1);
-    Q_INVOKABLE bool removeFavoriteRecord(int id);
+    Q_INVOKABLE WriteOutcome removeFavoriteRecord(int id);
+    // The searches of the star: true when a favorite of these values is stored. A favorite of
+    // another control (`controlIndex`, the position in the product's own control list) gives
+    // another call and is not found; nor is a tool favorite stored in the other `unit` (0 mm, 1
+    // inch), while one stored without a unit is. Left out (-1), the control or the unit is not
+    // compared.
     Q_INVOKABLE bool searchContent(int productID, int contentID, double radius, double cornerRadius,
                                    double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
                                    double breakageToleranceR, double breakageToleranceL,
                                    double cylinderHeight, double tcTolerance = 0, double axialPosRadius = 0,
-                                   int hCode = 0, int dCode = 0, int unit = -1);
-    Q_INVOKABLE bool
-    searchTouchProbeContent(int contentID, bool dimension, double touchingPosX, double touchingPosY,
-                            double touchingPosZ, double positionTolerance, double nominalPosX,
-                            double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
-                            const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
-                            double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
-                            const QString &measuringDirection, int valueComponentAvailable, bool referencing);
+                                   int hCode = 0, int dCode = 0, int unit = -1, int controlIndex = -1);
+    Q_INVOKABLE bool searchTouchProbeContent(int contentID, bool dimension, double touchingPosX,
+                                             double touchingPosY, double touchingPosZ,
+                                             double positionTolerance, double nominalPosX, double nominalPosY,
+                                             double nominalPosZ, int toolNumber, double wpWidth,
+                                             const QString &numberWCS, double firstTouchingAngle,
+                                             double secondTouchingAngle, double thirdTouchingAngle,
+                                             double measuringPosZ, double safetyDistance,
+                                             const QString &measuringDirection, int valueComponentAvailable,
+                                             bool referencing, int controlIndex = -1);
     Q_INVOKABLE int getFavoriteID() const;
 
 signals:
     void damagedChanged();
-    void failureAnnouncedChanged();
-    // A write was refused because the file is damaged; nothing was written.
-    void writeRefused();
-    // A write failed because another program holds the file locked; nothing was written.
-    void writeLocked();
+    // The check of checkIntegrity() found the file damaged. Damage that a write finds is the
+    // outcome of that write instead (Damaged), told by the page that asked for it.
+    void damageFound();
     // A row of `table` ("MachineTable", "FavoriteTable") with the key `id` was added, changed or
     // deleted by one of the statements above.
     void rowInserted(const QString &table, qint64 id);
@@ -131,35 +150,62 @@ signals:
     void rowRemoved(const QString &table, qint64 id);
 
 private:
+    // Whether the favorite table has its unit column: not known until the file could be read.
+    enum class UnitColumn { Unknown, Present, Absent };
+
     // Logs why the file could not be read and tells a lock of another program from damage.
     Failure logFailure(const QSqlError &error) const;
     static void setBusyTimeout(int milliseconds);
     void setDamaged(bool damaged);
-    // Gives the favorite table of a sound, writable file its unit column, once.
-    void addFavoriteUnitColumn();
-    void setFailureAnnounced(bool announced);
     // What the integrity check came to: the file passed or failed it, or it could not run because
     // another program held the file locked, or for another reason (no file open, a read error).
     enum class Check { Passed, Damaged, Locked, NotRun };
     // Runs the integrity check unless the file has passed or failed it already, waiting at most
     // `waitMs` for a lock.
     Check runIntegrityCheck(int waitMs);
-    // The one gate of every write: true when the statement may run, which is when the file has
+    // Brings a sound file up to this version's schema (PRAGMA user_version counts the steps it
+    // has taken), each step in a transaction of its own, waiting at most `waitMs` for a lock.
+    // Locked, Damaged or Failed when that kept the step from being taken: it is tried again
+    // before the next favorite is written. A file that cannot take it (Failed) keeps its
+    // favorites, and stores them, without a unit.
+    WriteOutcome upgradeSchema(int waitMs);
+    // The one step so far: the favorite table gets its unit column, where it has none, and the
+    // file counts the step, in one transaction. An invalid error when it was taken.
+    QSqlError takeUnitStep();
+    // Whether the favorite table has its unit column; read from the file while it is not known
+    // (the start met a lock). Unknown while the file cannot be read (`error` says why).
+    UnitColumn unitColumn(QSqlError *error);
+    // The one gate of every write: Done when the statement may run, which is when the file has
     // passed the integrity check (run now if it has not). Otherwise it logs `prefix` and `table`
-    // with the reason, tells the window when the file is damaged or locked, and answers false:
-    // the caller then runs no statement.
-    bool mayWrite(const char *prefix, const char *table);
-    // Runs the write `query` (prepared when `prepared`); on failure logs it, and tells the window
-    // when the file was locked by another program or found damaged.
-    bool runWrite(QSqlQuery &query, bool prepared, const char *prefix, const char *table);
-    bool runWrite(const QString &statement, const char *prefix, const char *table);
-    void announce(Failure failure);
+    // with the reason and answers why the write is refused: the caller then runs no statement.
+    WriteOutcome mayWrite(const char *prefix, const char *table);
+    // Runs the write `query` (prepared when `prepared`); on failure logs it and answers why,
+    // marking the file damaged when it was found so.
+    WriteOutcome runWrite(QSqlQuery &query, bool prepared, const char *prefix, const char *table);
+    WriteOutcome runWrite(const QString &statement, const char *prefix, const char *table);
+    // The outcome of a statement that failed with `error`; a damaged file is marked so.
+    WriteOutcome outcomeOf(const QSqlError &error);
+    // The columns of one kind of favorite and how its insert and search log.
+    struct FavoriteKind;
+    static const FavoriteKind ToolFavorite;
+    static const FavoriteKind TouchProbeFavorite;
+    // Stores a favorite of `kind`, unless an equal one is stored: the search and the insert run in
+    // one transaction, which holds the file's write lock from its start, so that nothing another
+    // program writes comes between them.
+    WriteOutcome storeFavorite(const FavoriteKind &kind, const QVariantList &data);
+    // The id of a favorite of `kind` equal to `data` in every column that the star compares; the
+    // control where `byControl`, the unit where `unit` is 0 or 1 and the table has the column.
+    // 0 when there is none; -1 when the search failed (`error` says why; logged after `prefix`).
+    int findFavorite(const FavoriteKind &kind, const QVariantList &data, bool byControl, int unit,
+                     const char *prefix, QSqlError *error);
+    // The search of the star for a favorite of `kind`: true when one is stored, whose id it keeps.
+    bool searchFavorite(const FavoriteKind &kind, const QVariantList &data, int unit, int controlIndex);
 
     QSqlDatabase mDataBase;
     int favoriteID = -1;
     bool mDamaged = false;
-    // The favorite table has its unit column (made with it, or given it).
-    bool mFavoriteUnitColumn = false;
+    UnitColumn mUnitColumn = UnitColumn::Unknown;
+    // Whether the schema still has to be brought up to this version's in this session.
+    bool mSchemaPending = true;
     bool mIntegrityPassed = false;
-    bool mFailureAnnounced = false;
 };

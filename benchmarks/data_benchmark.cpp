@@ -53,10 +53,11 @@ namespace {
 const char kAcceptedSettings[] = "{\n    \"disclaimerAccept\": true,\n    \"language\": 0\n}\n";
 
 // What the cycle pages run when a favorite is stored, and what the favorites page runs when a
-// row is deleted.
+// row is deleted. Each run stores another favorite (its radius is the time): an equal one would
+// not be stored again.
 const char kInsertFavorite[] =
-    "database.insertIntoFavoriteTable(0, \"Raylance\", 20113, \"End mill\", \"Fanuc\", 2, 5, 0.5, 0.01, "
-    "0.02, 4, 0.1, 0.2, 0, 0, 0, 7, 7, \"G65 P9853 T1. R5. Z-2. H7.\", \"Benchmark\", true)";
+    "database.insertIntoFavoriteTable(0, \"Raylance\", 20113, \"End mill\", \"Fanuc\", 2, Date.now(), 0.5, "
+    "0.01, 0.02, 4, 0.1, 0.2, 0, 0, 0, 7, 7, \"G65 P9853 T1. R5. Z-2. H7.\", \"Benchmark\", true)";
 const char kDeleteFavorite[] = "database.removeFavoriteRecord(favoritesModel.getId(0))";
 
 int option(const QStringList &args, const char *name, int fallback)
@@ -166,20 +167,32 @@ bool seed(const QString &dataHome, int favorites, int machines, QTextStream &out
         return false;
     }
     QSqlDatabase::database().transaction();
+    // Written straight into the table: a store first searches the table for an equal favorite,
+    // which for this many rows would take minutes.
+    QSqlQuery insert;
+    insert.prepare(QStringLiteral(
+        "INSERT INTO FavoriteTable (ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
+        "Radius, CornerRadius, WearToleranceR, WearToleranceL, NumberCuttingEdges, BreakageToleranceR, "
+        "BreakageToleranceL, CylinderHeight, TCTolerance, AxialPosRadius, HCode, DCode, CycleCall, "
+        "FavoriteName, IsFavorite) VALUES (?, 'Raylance', 20113, 'End mill', 'Fanuc', 2, ?, 0.5, 0.01, 0.02, "
+        "4, 0.1, 0.2, 0, 0, 0, ?, ?, ?, ?, 1)"));
     for (int i = 0; i < favorites; ++i) {
-        if (!db.insertIntoFavoriteTable(i % 3, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"),
-                                        QStringLiteral("Fanuc"), 2, 1 + i % 50, 0.5, 0.01, 0.02, 4, 0.1, 0.2,
-                                        0, 0, 0, i % 100, i % 100,
-                                        QStringLiteral("G65 P9853 T1. R5. Z-2. H%1.").arg(i % 100),
-                                        QStringLiteral("Favorite %1").arg(i + 1), true)) {
+        insert.addBindValue(i % 3);
+        insert.addBindValue(1 + i);
+        insert.addBindValue(i % 100);
+        insert.addBindValue(i % 100);
+        insert.addBindValue(QStringLiteral("G65 P9853 T1. R5. Z-2. H%1.").arg(i % 100));
+        insert.addBindValue(QStringLiteral("Favorite %1").arg(i + 1));
+        if (!insert.exec()) {
             out << "favorite insert " << i << " failed\n";
             return false;
         }
     }
     for (int i = 0; i < machines; ++i) {
-        if (!db.insertIntoMachineTable(QString::number(i + 1), QStringLiteral("Machine %1").arg(i + 1),
-                                       QStringLiteral("Maker"), -1, i % 2, QStringLiteral("Fanuc"), 2,
-                                       QStringLiteral("Hall %1").arg(i % 7))) {
+        if (db.insertIntoMachineTable(QString::number(i + 1), QStringLiteral("Machine %1").arg(i + 1),
+                                      QStringLiteral("Maker"), -1, i % 2, QStringLiteral("Fanuc"), 2,
+                                      QStringLiteral("Hall %1").arg(i % 7))
+            != DataBase::WriteOutcome::Done) {
             out << "machine insert " << i << " failed\n";
             return false;
         }

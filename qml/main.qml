@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Window 2.15
 import Vandrel.Settings 1.0
+import Vandrel.Data 1.0
 import StatusBar 1.0
 import "ControlRule.js" as ControlRule
 import "MachineRules.js" as MachineRules
@@ -170,13 +171,31 @@ ApplicationWindow {
         function onEnableDefaultMachineChanged() { appWindow.clearStackViews() }
     }
 
+    // The check after the start found the file damaged: nothing will be written into it. (A write
+    // that finds it so says it through reportWrite().)
     Connections {
         target: database
-        function onDamagedChanged() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
-        // Nothing is written into a damaged file.
-        function onWriteRefused() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
-        // Nothing was written; the page keeps what it would have stored, to be tried again.
-        function onWriteLocked() { showError(qsTr("The database is locked by another program") + myApp.translation) }
+        function onDamageFound() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
+    }
+
+    // Says how a write of the user's data went (`outcome`, a DataBase.WriteOutcome), unless it
+    // went through, and answers whether it did. A page that keeps what it would have stored, to be
+    // tried again, keeps it whenever this answers false. `failureText`: the page's own words for a
+    // failure that is neither a lock of another program nor damage.
+    function reportWrite(outcome, failureText) {
+        switch (outcome) {
+        case DataBase.Done:
+            return true
+        case DataBase.Locked:
+            showError(qsTr("The database is locked by another program") + myApp.translation)
+            break
+        case DataBase.Damaged:
+            showError(qsTr("Error:\nThe database is damaged") + myApp.translation)
+            break
+        default:
+            showError(failureText)
+        }
+        return false
     }
 
     FontLoader {

@@ -7,7 +7,7 @@ import QtQuick.Controls.Material 2.15
 // The row's texts go into its column (children of the row); the divider under them is the
 // row's own. On a delete tap the row collapses at once and emits `deleteRequested()`, where
 // the page removes the database row, which takes it out of the list's model, and hands the
-// database's answer to deletionDone(); the row stays in the list until it has collapsed. A row
+// outcome of the deletion to deletionDone(); the row stays in the list until it has collapsed. A row
 // that the model still holds when it has collapsed (its deletion failed) comes back at full
 // height, closed.
 SwipeDelegate {
@@ -26,11 +26,9 @@ SwipeDelegate {
     signal opened()
     signal deleteRequested()
 
-    // A deletion the database refused shows the error band, unless the window has said why
-    // already (the database is damaged, or locked by another program).
-    function deletionDone(deleted) {
-        if (!deleted && !database.failureAnnounced)
-            appWindow.showError(qsTr("DataBase remove error") + myApp.translation)
+    // `outcome`: how the deletion went (a DataBase.WriteOutcome); a refused one says why.
+    function deletionDone(outcome) {
+        appWindow.reportWrite(outcome, qsTr("DataBase remove error") + myApp.translation)
     }
 
     padding: 0

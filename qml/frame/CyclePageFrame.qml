@@ -12,8 +12,8 @@ import Vandrel.Settings 1.0
 //
 // A product page builds on it and supplies, as functions of its own: setValues() (rebuild the
 // call for controlIndex), favoriteInit(), checkDatabase() (true when an equal favorite is
-// stored; it lights the star), insertIntoDatabase() (ends with finishInsert(stored)),
-// callTextToStore() (the call as a favorite stores it, where it is not the shown text),
+// stored; it lights the star), insertIntoDatabase() (ends with finishInsert() of the store's
+// outcome), callTextToStore() (the call as a favorite stores it, where it is not the shown text),
 // shareText() (the text to share, "" to refuse after saying why), resetFocus() and cleanup().
 WorkflowPage {
     id: page
@@ -66,25 +66,23 @@ WorkflowPage {
         return popupInsertFavorite.favoriteName
     }
 
-    // Last step of every insert: the star is lit only when the row was really stored.
-    function finishInsert(stored) {
-        if (stored) {
-            appWindow.showSuccessful(qsTr("Favorite saved") + myApp.translation)
-            buttonAddFavorites.favorite = true
-        } else if (!database.failureAnnounced) {
-            // A damaged or locked database has said why it refused.
-            appWindow.showError(qsTr("DataBase insert error") + myApp.translation)
-        }
+    // Last step of every insert, with the store's outcome: the star is lit only when the call is
+    // stored (also when it was already). A store refused keeps the popup open with the typed name,
+    // to be tried again.
+    function finishInsert(outcome) {
+        if (!appWindow.reportWrite(outcome, qsTr("DataBase insert error") + myApp.translation))
+            return
+        appWindow.showSuccessful(qsTr("Favorite saved") + myApp.translation)
+        buttonAddFavorites.favorite = true
         popupInsertFavorite.close()
     }
 
     function removeFromDatabase() {
-        if (database.removeFavoriteRecord(database.getFavoriteID())) {
-            appWindow.showSuccessful(qsTr("Favorite removed") + myApp.translation)
-            buttonAddFavorites.favorite = false
-        } else if (!database.failureAnnounced) {
-            appWindow.showError(qsTr("DataBase remove error") + myApp.translation)
-        }
+        var outcome = database.removeFavoriteRecord(database.getFavoriteID())
+        if (!appWindow.reportWrite(outcome, qsTr("DataBase remove error") + myApp.translation))
+            return
+        appWindow.showSuccessful(qsTr("Favorite removed") + myApp.translation)
+        buttonAddFavorites.favorite = false
     }
 
     // Share and favorite need a call: with no control chosen the page shows only its warning.
@@ -215,13 +213,17 @@ WorkflowPage {
                                 bottomPadding: 10
                             }
                             background: Rectangle { color: backgroundColor }
+                            // The star follows the control: a favorite of another control is
+                            // another call.
                             onCurrentIndexChanged: {
                                 if (page.controlIndex !== currentIndex) {
                                     page.controlIndex = currentIndex
-                                    if (page.isFavorite)
+                                    if (page.isFavorite) {
                                         page.favoriteInit()
-                                    else
+                                    } else {
                                         page.setValues()
+                                        page.checkDatabase()
+                                    }
                                 }
                             }
                         }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
+import Vandrel.Data 1.0
 import "MachineRules.js" as MachineRules
 
 // Form to add a machine to the machine list or to edit a stored one. The host opens it through
@@ -113,10 +114,12 @@ LoggedPage {
         dbInsertOk = false
         dbUpdateOk = false
         var editing = machineEditMode
+        var outcome
         if (editing) {
-            dbUpdateOk = database.updateMachineRecord(machineID, machineNr, machineName, machineManufacturer,
-                                                      machineType, parseInt(machineUnit), machineControl,
-                                                      machineControlIndex, machineLocation)
+            outcome = database.updateMachineRecord(machineID, machineNr, machineName, machineManufacturer,
+                                                   machineType, parseInt(machineUnit), machineControl,
+                                                   machineControlIndex, machineLocation)
+            dbUpdateOk = outcome === DataBase.Done
             // A failed update keeps the form editing the same machine, so that the next Save
             // does not store it a second time.
             if (dbUpdateOk) {
@@ -125,25 +128,22 @@ LoggedPage {
                                            machineType)
             }
         } else {
-            dbInsertOk = database.insertIntoMachineTable(machineNr, machineName, machineManufacturer, machineType,
-                                                         parseInt(machineUnit), machineControl, machineControlIndex,
-                                                         machineLocation)
+            outcome = database.insertIntoMachineTable(machineNr, machineName, machineManufacturer, machineType,
+                                                      parseInt(machineUnit), machineControl, machineControlIndex,
+                                                      machineLocation)
+            dbInsertOk = outcome === DataBase.Done
         }
         footerButtons.buttonClicked = footerButtons.buttonRESET
 
-        if (dbInsertOk) {
-            appWindow.showSuccessful(qsTr("Machine saved") + myApp.translation)
-            clearInputs()
-            navPane.popOnePage()
-        } else if (dbUpdateOk) {
-            appWindow.showSuccessful(qsTr("Machine updated") + myApp.translation)
-            clearInputs()
-            navPane.popOnePage()
-        } else if (!database.failureAnnounced) {
-            // A damaged or locked database has said why it refused; the form keeps what was typed.
-            appWindow.showError(editing ? qsTr("Error:\nThe machine could not be updated") + myApp.translation
-                                        : qsTr("Error:\nThe machine could not be saved") + myApp.translation)
-        }
+        // A refused save keeps the form open with what was typed.
+        var failure = editing ? qsTr("Error:\nThe machine could not be updated")
+                              : qsTr("Error:\nThe machine could not be saved")
+        if (!appWindow.reportWrite(outcome, failure + myApp.translation))
+            return
+        appWindow.showSuccessful(editing ? qsTr("Machine updated") + myApp.translation
+                                         : qsTr("Machine saved") + myApp.translation)
+        clearInputs()
+        navPane.popOnePage()
     }
 
     function cancel() {

@@ -129,7 +129,7 @@ CyclePageFrame {
     function checkDatabase() {
         var found = database.searchContent(0, toolID, radius, cornerRadius, wearToleranceR, wearToleranceL,
                                            numberCuttingEdges, breakageToleranceR, breakageToleranceL,
-                                           cylinderHeight, 0, 0, hCode, dCode, unitIndex)
+                                           cylinderHeight, 0, 0, hCode, dCode, unitIndex, controlIndex)
         buttonAddFavorites.favorite = found
         return found
     }

@@ -1,4 +1,5 @@
 .pragma library
+.import Vandrel.Data 1.0 as Data
 // Keeps the default machine of the settings right when machines are deleted or edited. The
 // settings hold the default machine as a row position of the machines model (`defaultMachine`)
 // and, while the default machine is switched on, its control (`defaultControl`, full control
@@ -32,7 +33,8 @@
 //       - a machine above the default machine: defaultMachine moves up by one with its machine;
 //       - a machine below it, or a stored row the model does not hold: nothing changes;
 //       - the last machine of the list, whichever: the default machine is switched off as well.
-//       Returns the database's result. `row` and the stored row count in the list as it was
+//       Returns the outcome of the deletion (a DataBase.WriteOutcome): the database's, or Failed
+//       for a `row` the model does not hold. `row` and the stored row count in the list as it was
 //       before the deletion (the model drops the row as the database deletes it).
 //
 //   machineEdited(settings, row, controlIndex, type)
@@ -71,18 +73,19 @@ function followDefaultMachine(settings, model) {
 
 function removeMachine(database, model, settings, row) {
     if (!holdsRow(model, row))
-        return false
+        return Data.DataBase.Failed
     var stored = settings.defaultMachine
     var storedHeld = holdsRow(model, stored)
     // the model still holds the deleted row
     var lastMachine = model.rowCount() === 1
-    if (!database.removeMachineRecord(model.getId(row)))
-        return false
+    var outcome = database.removeMachineRecord(model.getId(row))
+    if (outcome !== Data.DataBase.Done)
+        return outcome
     if (lastMachine || (storedHeld && row === stored))
         switchOffDefaultMachine(settings)
     else if (storedHeld && row < stored)
         settings.defaultMachine = stored - 1
-    return true
+    return outcome
 }
 
 function machineEdited(settings, row, controlIndex, type) {

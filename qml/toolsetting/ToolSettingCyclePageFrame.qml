@@ -124,11 +124,11 @@ CyclePageFrame {
                                                             : cycleText.text
     }
 
-    // An equal favorite of the series, whatever its control: the star lights.
+    // An equal favorite of the series, in the page's unit and control: the star lights.
     function checkDatabase() {
         var found = database.searchContent(productID, toolID, radius, cornerRadius, wearToleranceR, wearToleranceL,
                                            0, breakageToleranceR, breakageToleranceL, 0, tcTolerance,
-                                           axialPosRadius, hCode, dCode, unitIndex)
+                                           axialPosRadius, hCode, dCode, unitIndex, controlIndex)
         buttonAddFavorites.favorite = found
         return found
     }

@@ -132,14 +132,14 @@ CyclePageFrame {
         }
     }
 
-    // True when a favorite with the page's task values is stored, whatever its control.
+    // True when a favorite with the page's task values and control is stored.
     function checkDatabase() {
         var found = database.searchTouchProbeContent(workpieceMeasurementNr, dimensionAbsolute, touchingPositionX,
                                                      touchingPositionY, touchingPositionZ, positionTolerance,
                                                      nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth,
                                                      numberWCS, firstAngle, secondAngle, thirdAngle, measuringPosZ,
                                                      safetyDistance, measuringDirection, valueComponentAvailable,
-                                                     isReferencing)
+                                                     isReferencing, controlIndex)
         buttonAddFavorites.favorite = found
         return found
     }

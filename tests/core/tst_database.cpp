@@ -19,6 +19,8 @@
 #include <dlfcn.h>
 
 namespace {
+using Outcome = DataBase::WriteOutcome;
+
 const QString kMachineSchema = QStringLiteral(
     "CREATE TABLE MachineTable (id INTEGER PRIMARY KEY AUTOINCREMENT, Nr VARCHAR(255) NOT NULL, Name "
     "VARCHAR(255) "
@@ -61,12 +63,18 @@ QVariant cell(const QString &sql)
     return query.value(0);
 }
 
-bool insertLaserFavorite(DataBase &db, double radius = 5.0,
-                         const QString &call = QStringLiteral("G65 P9603 H1."), int productID = 0)
+Outcome storeLaserFavorite(DataBase &db, double radius = 5.0,
+                           const QString &call = QStringLiteral("G65 P9603 H1."), int productID = 0)
 {
     return db.insertIntoFavoriteTable(
         productID, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"), QStringLiteral("Fanuc"), 1,
         radius, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0, 0, 0, 1, 2, call, QStringLiteral("Favorite 1"), true);
+}
+
+bool insertLaserFavorite(DataBase &db, double radius = 5.0,
+                         const QString &call = QStringLiteral("G65 P9603 H1."), int productID = 0)
+{
+    return storeLaserFavorite(db, radius, call, productID) == Outcome::Done;
 }
 
 bool searchLaserFavorite(DataBase &db, double radius = 5.0, int productID = 0)
@@ -77,17 +85,23 @@ bool searchLaserFavorite(DataBase &db, double radius = 5.0, int productID = 0)
 // One laser favorite and one machine.
 bool storeOneOfEach(DataBase &db)
 {
-    return insertLaserFavorite(db) && db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, "");
+    return insertLaserFavorite(db)
+        && db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, "") == Outcome::Done;
 }
 
 // A touch-probe favorite of a corner in 2 axes with X only given.
-bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
+Outcome storeProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
     return db.insertTouchProbeIntoFavoriteTable(
         50200, QStringLiteral("Corner in 2 axes"), QStringLiteral("Fanuc"), 2, true, 10.5, kNotGiven,
         kNotGiven, tolerance, kNotGiven, kNotGiven, kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven,
         kNotGiven, 2.0, QStringLiteral("X"), 0, false, QStringLiteral("G65 P9811 X10.5"),
         QStringLiteral("Probe"), true);
+}
+
+bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
+{
+    return storeProbeFavorite(db, wcs, tolerance) == Outcome::Done;
 }
 
 // Every role of every row, as the pages read them.
@@ -118,14 +132,16 @@ QString olderFavoriteSchema()
     return QString(kFavoriteSchema).replace(QStringLiteral(", Unit INTEGER"), QString());
 }
 
-// A closed database file with that older favorite table, holding one laser favorite.
-void storeOlderFile()
+// A closed database file with that older favorite table (or `favoriteSchema`), holding one laser
+// favorite; like every file of the versions before the schema was counted, at user_version 0.
+void storeOlderFile(const QString &favoriteSchema = olderFavoriteSchema())
 {
     DataBase db;
     QVERIFY(db.openDataBase());
     QVERIFY(db.createMachineTable());
     QSqlQuery create;
-    QVERIFY2(create.exec(olderFavoriteSchema()), qPrintable(create.lastError().text()));
+    QVERIFY2(create.exec(favoriteSchema), qPrintable(create.lastError().text()));
+    QVERIFY(create.exec(QStringLiteral("PRAGMA user_version = 0")));
     QVERIFY(insertLaserFavorite(db));
     db.closeDataBase();
 }
@@ -150,7 +166,7 @@ void storeFileToDamage()
     QSqlDatabase::database().transaction();
     for (int i = 0; i < 303; ++i)
         QVERIFY(insertLaserFavorite(db, i));
-    QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+    QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
     QSqlDatabase::database().commit();
     db.closeDataBase();
 }
@@ -205,7 +221,7 @@ private:
 
 // Every kind of write of the pages, by name: on the machine `machineId` and the favorite
 // `favoriteId` where they change a row.
-QMap<QString, std::function<bool()>> writesOf(DataBase &db, int machineId, int favoriteId)
+QMap<QString, std::function<Outcome()>> writesOf(DataBase &db, int machineId, int favoriteId)
 {
     return {
         {"insert machine",
@@ -215,8 +231,8 @@ QMap<QString, std::function<bool()>> writesOf(DataBase &db, int machineId, int f
              return db.updateMachineRecord(machineId, "M9", "Big", "", 0, 0, "Siemens", 7, "");
          }},
         {"remove machine", [&db, machineId] { return db.removeMachineRecord(machineId); }},
-        {"insert tool favorite", [&db] { return insertLaserFavorite(db, 6); }},
-        {"insert probe favorite", [&db] { return insertProbeFavorite(db); }},
+        {"insert tool favorite", [&db] { return storeLaserFavorite(db, 6); }},
+        {"insert probe favorite", [&db] { return storeProbeFavorite(db); }},
         {"remove favorite", [&db, favoriteId] { return db.removeFavoriteRecord(favoriteId); }},
     };
 }
@@ -252,6 +268,29 @@ void textsToStore()
 void asGiven(const char *tag, const QString &text)
 {
     QTest::newRow(tag) << text << (text.isNull() ? QStringLiteral("") : text);
+}
+
+// A favorite of control `control` (the position in its product's list) typed in `unit`: an end
+// mill of the laser, or a single point of the touch probe.
+Outcome storeOfControl(DataBase &db, bool touchProbe, int control, int unit)
+{
+    if (touchProbe)
+        return db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Control", control, true, 10,
+                                                    kNotGiven, kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven,
+                                                    0, 0, "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0,
+                                                    "", 0, false, "CALL", "Probe", true, unit);
+    return db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Control", control, 5, 1, 0, 0, 4, 0,
+                                      0, 0, 0, 0, 1, 2, "CALL", "Mill", true, unit);
+}
+
+// The star's search of a page of control `control` in `unit` for storeOfControl()'s favorite.
+bool searchOfControl(DataBase &db, bool touchProbe, int control, int unit)
+{
+    if (touchProbe)
+        return db.searchTouchProbeContent(50100, true, 10, kNotGiven, kNotGiven, 0, kNotGiven, kNotGiven,
+                                          kNotGiven, 0, 0, "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven,
+                                          0, "", 0, false, control);
+    return db.searchContent(0, 20113, 5, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, unit, control);
 }
 
 // Counts, while it lives, the reads of one table that the database refused, by the line the list
@@ -357,7 +396,7 @@ private slots:
         {
             DataBase db;
             QVERIFY(db.connectToDataBase());
-            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+            QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
         }
         DataBase db;
         QVERIFY(db.connectToDataBase());
@@ -386,7 +425,8 @@ private slots:
             DataBase db;
             QVERIFY(db.openDataBase());
             QVERIFY(db.createMachineTable());
-            QVERIFY(db.insertIntoMachineTable("M7", "Lathe", "", -1, 0, "Okuma", 6, "Hall 2"));
+            QCOMPARE(db.insertIntoMachineTable("M7", "Lathe", "", -1, 0, "Okuma", 6, "Hall 2"),
+                     Outcome::Done);
         }
         DataBase db;
         QVERIFY(db.connectToDataBase());
@@ -404,7 +444,7 @@ private slots:
         QVERIFY(!db.connectToDataBase());
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\".*\"$"));
-        QVERIFY(!db.insertIntoMachineTable("M1", "Mill", "", 0, 0, "Fanuc", 2, ""));
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 0, "Fanuc", 2, ""), Outcome::Failed);
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 0);
         QCOMPARE(machines.getName(0), QString());
@@ -429,7 +469,7 @@ private slots:
         QFETCH(QString, stored);
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QVERIFY(db.insertIntoMachineTable(text, text, text, 0, 1, text, 2, text));
+        QCOMPARE(db.insertIntoMachineTable(text, text, text, 0, 1, text, 2, text), Outcome::Done);
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(machines.getNr(0), stored);
@@ -438,8 +478,9 @@ private slots:
         QCOMPARE(machines.getControl(0), stored);
         QCOMPARE(machines.getLocation(0), stored);
         QCOMPARE(cell("SELECT typeof(Location) FROM MachineTable").toString(), QStringLiteral("text"));
-        QVERIFY(db.updateMachineRecord(machines.getId(0), text, "Renamed", text, 1, 0, text, 3,
-                                       QStringLiteral("Hall ") + text));
+        QCOMPARE(db.updateMachineRecord(machines.getId(0), text, "Renamed", text, 1, 0, text, 3,
+                                        QStringLiteral("Hall ") + text),
+                 Outcome::Done);
         machines.updateModel();
         QCOMPARE(machines.getName(0), QStringLiteral("Renamed"));
         QCOMPARE(machines.getNr(0), stored);
@@ -453,7 +494,7 @@ private slots:
         QVERIFY(db.connectToDataBase());
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 0);
-        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
         QCOMPARE(machines.rowCount(), 0);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 1);
@@ -465,15 +506,17 @@ private slots:
         const int firstId = machines.getId(0);
 
         // Machines are not unique; the list form converts texts of numbers.
-        QVERIFY(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", "1", "1", "Fanuc", 2, ""}));
-        QVERIFY(db.insertIntoMachineTable(QVariantList {"M3", "C", "", 0, 0, "Okuma", 6, "", "ignored"}));
+        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", "1", "1", "Fanuc", 2, ""}),
+                 Outcome::Done);
+        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M3", "C", "", 0, 0, "Okuma", 6, "", "ignored"}),
+                 Outcome::Done);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 3);
         QCOMPARE(machines.getType(1), 1);
 
         // Rows stay in the order they were added; after removing the middle one the last moves up.
         const int lastId = machines.getId(2);
-        QVERIFY(db.removeMachineRecord(machines.getId(1)));
+        QCOMPARE(db.removeMachineRecord(machines.getId(1)), Outcome::Done);
         QCOMPARE(machines.rowCount(), 3);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
@@ -481,7 +524,8 @@ private slots:
         QCOMPARE(machines.getName(1), QStringLiteral("C"));
 
         // Update keeps the id; unknown ids change nothing and still succeed.
-        QVERIFY(db.updateMachineRecord(firstId, "M9", "Big mill", "Maker", 1, 0, "Siemens", 7, "Hall 1"));
+        QCOMPARE(db.updateMachineRecord(firstId, "M9", "Big mill", "Maker", 1, 0, "Siemens", 7, "Hall 1"),
+                 Outcome::Done);
         QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
         machines.updateModel();
         QCOMPARE(machines.getId(0), firstId);
@@ -489,14 +533,14 @@ private slots:
         QCOMPARE(machines.getManufacturer(0), QStringLiteral("Maker"));
         QCOMPARE(machines.getControlIndex(0), 7);
         QCOMPARE(machines.getLocation(0), QStringLiteral("Hall 1"));
-        QVERIFY(db.removeMachineRecord(4711));
-        QVERIFY(db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"));
+        QCOMPARE(db.removeMachineRecord(4711), Outcome::Done);
+        QCOMPARE(db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"), Outcome::Done);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
 
         // A deleted id is never given again.
-        QVERIFY(db.removeMachineRecord(lastId));
-        QVERIFY(db.insertIntoMachineTable("M4", "D", "", 0, 0, "Fanuc", 2, ""));
+        QCOMPARE(db.removeMachineRecord(lastId), Outcome::Done);
+        QCOMPARE(db.insertIntoMachineTable("M4", "D", "", 0, 0, "Fanuc", 2, ""), Outcome::Done);
         machines.updateModel();
         QVERIFY(machines.getId(1) > lastId);
     }
@@ -505,13 +549,14 @@ private slots:
     {
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QVERIFY(!db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", 0, 1, "Fanuc", 2}));
-        QVERIFY(!db.insertIntoFavoriteTable(QVariantList {0, "Raylance", 20113}));
+        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", 0, 1, "Fanuc", 2}),
+                 Outcome::Failed);
+        QCOMPARE(db.insertIntoFavoriteTable(QVariantList {0, "Raylance", 20113}), Outcome::Failed);
         QVariantList probe;
         for (int i = 0; i < 27; ++i)
             probe.append(0);
-        QVERIFY(!db.insertTouchProbeIntoFavoriteTable(probe));
-        QVERIFY(!db.insertIntoMachineTable(QVariantList()));
+        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(probe), Outcome::Failed);
+        QCOMPARE(db.insertIntoMachineTable(QVariantList()), Outcome::Failed);
         QCOMPARE(cell("SELECT COUNT(*) FROM MachineTable").toInt(), 0);
         QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 0);
     }
@@ -539,8 +584,9 @@ private slots:
 
         // The short form compares the last four numbers with 0.
         QVERIFY(!db.searchContent(0, 20113, 5.0, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0));
-        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 20100, "End mill", "Fanuc", 2, 4, 0, 0, 0, 0,
-                                           0, 0, 0, 0, 0, 0, 0, "call", "", true));
+        QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 20100, "End mill", "Fanuc", 2, 4, 0, 0, 0, 0,
+                                            0, 0, 0, 0, 0, 0, 0, "call", "", true),
+                 Outcome::Done);
         QVERIFY(db.searchContent(2, 20100, 4, 0, 0, 0, 0, 0, 0, 0));
         QVERIFY(db.getFavoriteID() > id);
 
@@ -595,10 +641,12 @@ private slots:
         QFETCH(QString, stored);
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QVERIFY(db.insertIntoFavoriteTable(1, text, 10110, text, text, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                           text, text, true));
-        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51400, text, text, 0, false, 1, 2, 3, 0, 4, 5, 6, 0, 0,
-                                                     text, 7, 8, 9, 10, 0, text, 1, true, text, text, true));
+        QCOMPARE(db.insertIntoFavoriteTable(1, text, 10110, text, text, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                            text, text, true),
+                 Outcome::Done);
+        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(51400, text, text, 0, false, 1, 2, 3, 0, 4, 5, 6, 0, 0,
+                                                      text, 7, 8, 9, 10, 0, text, 1, true, text, text, true),
+                 Outcome::Done);
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 2);
         for (int row = 0; row < 2; ++row) {
@@ -619,16 +667,19 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QTest::ignoreMessage(QtDebugMsg, "Entry with id: -1 successfully removed!");
-        QVERIFY(db.removeFavoriteRecord(-1));
+        QCOMPARE(db.removeFavoriteRecord(-1), Outcome::Done);
 
-        // Two equal favorites: the search finds the first; after removing it, the other.
+        // Two equal favorites (an older version stored them twice): the search finds the first;
+        // after removing it, the other.
         QVERIFY(insertLaserFavorite(db));
-        QVERIFY(insertLaserFavorite(db));
+        QVERIFY(insertLaserFavorite(db, 6));
+        QSqlQuery equal;
+        QVERIFY(equal.exec(QStringLiteral("UPDATE FavoriteTable SET Radius = 5")));
         QVERIFY(searchLaserFavorite(db));
         const int first = db.getFavoriteID();
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 2);
-        QVERIFY(db.removeFavoriteRecord(first));
+        QCOMPARE(db.removeFavoriteRecord(first), Outcome::Done);
         QCOMPARE(favorites.rowCount(), 2);
         favorites.updateModel();
         QCOMPARE(favorites.rowCount(), 1);
@@ -640,7 +691,7 @@ private slots:
         QVERIFY(drop.exec(QStringLiteral("DROP TABLE FavoriteTable")));
         QTest::ignoreMessage(QtDebugMsg, "Error delete row  FavoriteTable");
         QTest::ignoreMessage(QtDebugMsg, "\"no such table: FavoriteTable Unable to execute statement\"");
-        QVERIFY(!db.removeFavoriteRecord(1));
+        QCOMPARE(db.removeFavoriteRecord(1), Outcome::Failed);
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  FavoriteTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no such table"));
         QVERIFY(!insertLaserFavorite(db));
@@ -663,8 +714,10 @@ private slots:
         const QString longCall = QStringLiteral("G65 P9603 H1.\nG65 P9604 D2.\n")
             + QString(400, QLatin1Char('7'));
         QVERIFY(insertLaserFavorite(db, 5.0, longCall));
-        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement", "Heidenhain",
-                                           3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 0, "call", "3D", true));
+        QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
+                                            "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 0, "call",
+                                            "3D", true),
+                 Outcome::Done);
 
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 3);
@@ -746,14 +799,17 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QVERIFY(insertLaserFavorite(db));
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "inch", true, 1));
-        QVERIFY(db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Fanuc", 2, true, 10, kNotGiven,
-                                                     kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven, 0, 0,
-                                                     "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0, "",
-                                                     0, false, "G65 P9700", "mm", true, 0));
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "no unit", true, 7));
+        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                            0, 0, 0, 1, 2, "G65 P9603", "inch", true, 1),
+                 Outcome::Done);
+        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Fanuc", 2, true, 10, kNotGiven,
+                                                      kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven, 0, 0,
+                                                      "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0, "",
+                                                      0, false, "G65 P9700", "mm", true, 0),
+                 Outcome::Done);
+        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                            0, 0, 0, 1, 3, "G65 P9603", "no unit", true, 7),
+                 Outcome::Done);
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 4);
         QCOMPARE(favorites.getUnit(0), -1);
@@ -773,10 +829,12 @@ private slots:
         const auto search = [&db](double radius, int unit) {
             return db.searchContent(0, 20113, radius, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, unit);
         };
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "mm", true, 0));
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 6, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "older", true, -1));
+        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                            0, 0, 0, 1, 2, "G65 P9603", "mm", true, 0),
+                 Outcome::Done);
+        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 6, 1, 0, 0, 4, 0, 0,
+                                            0, 0, 0, 1, 2, "G65 P9603", "older", true, -1),
+                 Outcome::Done);
         QVERIFY(search(5, 0));
         QVERIFY(!search(5, 1));
         QVERIFY(search(5, -1));
@@ -799,8 +857,9 @@ private slots:
         QCOMPARE(favorites.rowCount(), 1);
         QCOMPARE(favorites.getUnit(0), -1);
 
-        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                           0, 0, 0, 1, 2, "G65 P9603", "first write", true, 1));
+        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                            0, 0, 0, 1, 2, "G65 P9603", "first write", true, 1),
+                 Outcome::Done);
         QCOMPARE(favoriteTableColumns(), olderColumns + QStringList {QStringLiteral("Unit INTEGER")});
         favorites.updateModel();
         QCOMPARE(favorites.rowCount(), 2);
@@ -841,9 +900,10 @@ private slots:
     {
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51500, "Check", "Okuma", 5, false, 1, 2, 3, 0, 0, 0, 0,
-                                                     0, 0, "", 0, 0, 0, 0, 0, "", -1, true, "CALL", "",
-                                                     true));
+        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(51500, "Check", "Okuma", 5, false, 1, 2, 3, 0, 0, 0, 0,
+                                                      0, 0, "", 0, 0, 0, 0, 0, "", -1, true, "CALL", "",
+                                                      true),
+                 Outcome::Done);
         FavoritesModel favorites;
         QCOMPARE(favorites.getValueComponentAvailable(0), -1);
         QVERIFY(favorites.isReferencing(0));
@@ -862,7 +922,8 @@ private slots:
         QSqlDatabase::database().transaction();
         for (int i = 0; i < 300; ++i) {
             QVERIFY(insertLaserFavorite(db, i));
-            QVERIFY(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""));
+            QCOMPARE(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""),
+                     Outcome::Done);
         }
         QSqlDatabase::database().commit();
         FavoritesModel favorites;
@@ -887,7 +948,8 @@ private slots:
         constexpr int kRows = 5000;
         QSqlDatabase::database().transaction();
         for (int i = 0; i < kRows; ++i)
-            QVERIFY(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""));
+            QCOMPARE(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""),
+                     Outcome::Done);
         QSqlDatabase::database().commit();
         MachineModel machines;
         QCOMPARE(machines.rowCount(), kRows);
@@ -909,7 +971,7 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QVERIFY(insertProbeFavorite(db));
-        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
         FavoritesModel favorites;
         MachineModel machines;
         favorites.followWrites(&db);
@@ -924,8 +986,9 @@ private slots:
         // second one of the same product after the first.
         QVERIFY(insertLaserFavorite(db, 5.0, QStringLiteral("first")));
         QVERIFY(insertLaserFavorite(db, 6.0, QStringLiteral("second")));
-        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC", "Heidenhain", 3, 0, 0, 0, 0, 0,
-                                           0, 0, 0, 0.02, 0, 0, 0, "3D", "3D", true));
+        QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC", "Heidenhain", 3, 0, 0, 0, 0, 0,
+                                            0, 0, 0, 0.02, 0, 0, 0, "3D", "3D", true),
+                 Outcome::Done);
         QCOMPARE(inserted.count(), 3);
         QCOMPARE(inserted.at(0).at(1).toInt(), 0);
         QCOMPARE(inserted.at(1).at(1).toInt(), 1);
@@ -935,28 +998,29 @@ private slots:
             calls << favorites.getCycleCall(row);
         QCOMPARE(calls, (QStringList {"first", "second", "3D", "G65 P9811 X10.5"}));
 
-        QVERIFY(db.removeFavoriteRecord(favorites.getId(1)));
+        QCOMPARE(db.removeFavoriteRecord(favorites.getId(1)), Outcome::Done);
         QCOMPARE(favorites.rowCount(), 3);
         QCOMPARE(favorites.getCycleCall(1), QStringLiteral("3D"));
         QTest::ignoreMessage(QtDebugMsg, "Entry with id: 4711 successfully removed!");
-        QVERIFY(db.removeFavoriteRecord(4711));
+        QCOMPARE(db.removeFavoriteRecord(4711), Outcome::Done);
         QCOMPARE(favorites.rowCount(), 3);
 
         QSignalSpy changed(&machines, &QAbstractItemModel::dataChanged);
-        QVERIFY(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""));
+        QCOMPARE(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), Outcome::Done);
         QCOMPARE(machines.getName(1), QStringLiteral("Lathe"));
-        QVERIFY(db.updateMachineRecord(machines.getId(0), "M9", "Big mill", "", 0, 0, "Siemens", 7, ""));
+        QCOMPARE(db.updateMachineRecord(machines.getId(0), "M9", "Big mill", "", 0, 0, "Siemens", 7, ""),
+                 Outcome::Done);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(machines.getName(0), QStringLiteral("Big mill"));
         QCOMPARE(machines.getControlIndex(0), 7);
-        QVERIFY(db.removeMachineRecord(machines.getId(0)));
+        QCOMPARE(db.removeMachineRecord(machines.getId(0)), Outcome::Done);
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(machines.getName(0), QStringLiteral("Lathe"));
 
         // A write the database refuses leaves the lists as they are.
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, "Expected 8 values, got 1");
-        QVERIFY(!db.insertIntoMachineTable(QVariantList {"M3"}));
+        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M3"}), Outcome::Failed);
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(favoritesReset.count(), 0);
         QCOMPARE(machinesReset.count(), 0);
@@ -1069,7 +1133,7 @@ private slots:
         QCOMPARE(cell(QStringLiteral("PRAGMA busy_timeout")).toInt(), DataBase::LockWaitMs);
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("database is locked"));
-        QVERIFY(!db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""));
+        QCOMPARE(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), Outcome::Locked);
 
         // Once the other program lets go, the lists fill.
         QVERIFY(other.release());
@@ -1175,17 +1239,19 @@ private slots:
         machines.followWrites(&db);
         QCOMPARE(machines.rowCount(), 1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: "));
+        QSignalSpy found(&db, &DataBase::damageFound);
         db.checkIntegrity();
         QVERIFY(db.isDamaged());
-        QSignalSpy refused(&db, &DataBase::writeRefused);
+        QCOMPARE(found.count(), 1);
 
+        // Each write answers the damage to the page that asked, which says so: the window does not
+        // say it again.
         const auto writes = writesOf(db, machines.getId(0), 1);
         for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
             QTest::ignoreMessage(QtDebugMsg, "Refused: the database is damaged");
-            QVERIFY2(!write.value()(), qPrintable(write.key()));
-            QVERIFY(db.failureAnnounced());
+            QVERIFY2(write.value()() == Outcome::Damaged, qPrintable(write.key()));
         }
-        QCOMPARE(refused.count(), writes.size());
+        QCOMPARE(found.count(), 1);
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
         QVERIFY(searchLaserFavorite(db, 7));
@@ -1235,22 +1301,21 @@ private slots:
             model.updateModel();
             return model.readFailure() == SqlRowModel::NoFailure && model.rowCount() == 1;
         };
-        operations.insert(QStringLiteral("read favorites"), [&] { return read(favorites); });
-        operations.insert(QStringLiteral("read machines"), [&] { return read(machines); });
+        const auto outcome = [](bool done) { return done ? Outcome::Done : Outcome::Failed; };
+        operations.insert(QStringLiteral("read favorites"), [&] { return outcome(read(favorites)); });
+        operations.insert(QStringLiteral("read machines"), [&] { return outcome(read(machines)); });
         const bool write = !operation.startsWith(QLatin1String("read"));
 
         OtherProgram other(lock);
         QVERIFY(other.holdsTheLock());
         const QByteArray before = readFile(DataBase::dataBasePath());
-        QSignalSpy locked(&db, &DataBase::writeLocked);
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(operations.value(operation)(), succeeds);
+        const Outcome answer = operations.value(operation)();
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(answer == Outcome::Done, succeeds);
         if (write) {
-            QCOMPARE(locked.count(), 1);
-            QVERIFY(db.failureAnnounced());
-            QCOMPARE(db.property("failureAnnounced").toBool(), true);
+            QCOMPARE(answer, Outcome::Locked);
         } else {
             const bool saysLocked = favorites.readFailure() == SqlRowModel::Locked
                 || machines.readFailure() == SqlRowModel::Locked;
@@ -1260,9 +1325,7 @@ private slots:
 
         // Once the other program lets go, the same operation succeeds.
         QVERIFY(other.release());
-        QVERIFY(operations.value(operation)());
-        QVERIFY(!db.failureAnnounced());
-        QCOMPARE(locked.count(), write ? 1 : 0);
+        QCOMPARE(operations.value(operation)(), Outcome::Done);
     }
 
     // When another program holds the file locked at the one check after the start, the check is
@@ -1291,8 +1354,7 @@ private slots:
         QVERIFY(db.connectToDataBase());
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 1);
-        QSignalSpy refused(&db, &DataBase::writeRefused);
-        QSignalSpy locked(&db, &DataBase::writeLocked);
+        QSignalSpy found(&db, &DataBase::damageFound);
         const auto writes = writesOf(db, machines.getId(0), 1);
 
         OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
@@ -1304,22 +1366,19 @@ private slots:
         if (lockedAtTheWrite) {
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^The database is locked by another program: "));
-            QVERIFY(!writes.value(operation)());
-            QCOMPARE(locked.count(), 1);
-            QVERIFY(db.failureAnnounced());
+            QCOMPARE(writes.value(operation)(), Outcome::Locked);
             QVERIFY(!db.isDamaged());
         }
         QVERIFY(other.release());
 
+        // The write that finds the damage answers it; the window is not told a second time.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is damaged: "));
-        QVERIFY(!writes.value(operation)());
+        QCOMPARE(writes.value(operation)(), Outcome::Damaged);
         QVERIFY(db.isDamaged());
-        QVERIFY(db.failureAnnounced());
-        QCOMPARE(refused.count(), 1);
+        QCOMPARE(found.count(), 0);
         // Every other kind of write is refused too, and reading goes on.
         for (auto write = writes.cbegin(); write != writes.cend(); ++write)
-            QVERIFY2(!write.value()(), qPrintable(write.key()));
-        QCOMPARE(refused.count(), writes.size() + 1);
+            QVERIFY2(write.value()() == Outcome::Damaged, qPrintable(write.key()));
         QVERIFY(searchLaserFavorite(db, 7));
         db.closeDataBase();
         QCOMPARE(readFile(DataBase::dataBasePath()), damaged);
@@ -1346,8 +1405,7 @@ private slots:
         QCOMPARE(favorites.rowCount(), 1);
         if (!refuseIntegrityCheck(true))
             QSKIP("The SQLite library of the SQL driver cannot be reached to make it refuse the check");
-        QSignalSpy refused(&db, &DataBase::writeRefused);
-        QSignalSpy locked(&db, &DataBase::writeLocked);
+        QSignalSpy found(&db, &DataBase::damageFound);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^Couldn't read the database: .*not authorized"));
         db.checkIntegrity();
@@ -1358,16 +1416,14 @@ private slots:
         for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't read the database: "));
             QTest::ignoreMessage(QtDebugMsg, "Refused: the database could not be checked");
-            QVERIFY2(!write.value()(), qPrintable(write.key()));
-            QVERIFY(!db.failureAnnounced());
+            QVERIFY2(write.value()() == Outcome::Failed, qPrintable(write.key()));
         }
-        QCOMPARE(refused.count(), 0);
-        QCOMPARE(locked.count(), 0);
+        QCOMPARE(found.count(), 0);
         QVERIFY(!db.isDamaged());
         QCOMPARE(readFile(DataBase::dataBasePath()), before);
 
         QVERIFY(refuseIntegrityCheck(false));
-        QVERIFY(writes.value(QStringLiteral("insert machine"))());
+        QCOMPARE(writes.value(QStringLiteral("insert machine"))(), Outcome::Done);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
     }
@@ -1390,9 +1446,10 @@ private slots:
         const auto storeFavorites = [](DataBase &db) {
             QVERIFY(insertLaserFavorite(db, 5.0, QStringLiteral("G65 P9603 H1. D2.")));
             QVERIFY(insertProbeFavorite(db));
-            QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
-                                               "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 7, "call",
-                                               "3D", true));
+            QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
+                                                "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 7,
+                                                "call", "3D", true),
+                     Outcome::Done);
         };
         QVariantList expected;
         {
@@ -1491,7 +1548,8 @@ private slots:
         QSqlDatabase::database().transaction();
         for (int i = 0; i < kRows; ++i)
             QVERIFY(insertLaserFavorite(db, i)
-                    && db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 1, "Fanuc", 2, ""));
+                    && db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 1, "Fanuc", 2, "")
+                        == Outcome::Done);
         QSqlDatabase::database().commit();
         FavoritesModel favorites;
         MachineModel machines;
@@ -1553,11 +1611,186 @@ private slots:
             QCOMPARE(roles.value(Qt::UserRole + 1 + c), names.at(c));
         QCOMPARE(machines.getId(0), 0);
         QCOMPARE(machines.getControl(0), QString());
-        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "Maker", 0, 1, "Fanuc", 2, "Hall"));
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "Maker", 0, 1, "Fanuc", 2, "Hall"), Outcome::Done);
         machines.updateModel();
         QCOMPARE(machines.data(machines.index(0, 0), Qt::UserRole + 3).toString(), QStringLiteral("Mill"));
         QCOMPARE(machines.data(machines.index(0, 4), Qt::UserRole + 9).toString(), QStringLiteral("Hall"));
         QVERIFY(!machines.data(machines.index(0, 0), Qt::UserRole + 10).isValid());
+    }
+
+    // A favorite stored for one control gives that control's call: a page of another control does
+    // not find it, so its star stays dark and cannot remove it, and that control's call is stored
+    // beside it. A search that leaves the control out finds either.
+    void favoriteSearchHoldsToTheControl_data()
+    {
+        QTest::addColumn<bool>("touchProbe");
+        QTest::newRow("tool") << false;
+        QTest::newRow("touch probe") << true;
+    }
+
+    void favoriteSearchHoldsToTheControl()
+    {
+        QFETCH(bool, touchProbe);
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        const int fanuc = touchProbe ? 2 : 1;
+        const int siemens = 6;
+        const auto store = [&](int control) { return storeOfControl(db, touchProbe, control, 0); };
+        const auto search = [&](int control) { return searchOfControl(db, touchProbe, control, 0); };
+
+        QCOMPARE(store(fanuc), Outcome::Done);
+        QVERIFY(!search(siemens));
+        QVERIFY(search(fanuc));
+        const int fanucId = db.getFavoriteID();
+        QVERIFY(search(-1));
+
+        QCOMPARE(store(siemens), Outcome::Done);
+        QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 2);
+        QVERIFY(search(siemens));
+        const int siemensId = db.getFavoriteID();
+        QVERIFY(siemensId != fanucId);
+
+        // Removed from the Fanuc page: the Fanuc favorite alone.
+        QVERIFY(search(fanuc));
+        QCOMPARE(db.removeFavoriteRecord(db.getFavoriteID()), Outcome::Done);
+        QVERIFY(!search(fanuc));
+        QVERIFY(search(siemens));
+        QCOMPARE(db.getFavoriteID(), siemensId);
+    }
+
+    // A store never adds a favorite equal to one stored, as the star compares them (its control,
+    // and for a tool its unit, a favorite stored without a unit being either): it answers Done,
+    // and the page lights its star. What the star tells apart is stored beside it.
+    void equalFavoriteIsStoredOnce_data()
+    {
+        QTest::addColumn<bool>("touchProbe");
+        QTest::addColumn<int>("firstControl");
+        QTest::addColumn<int>("firstUnit");
+        QTest::addColumn<int>("secondControl");
+        QTest::addColumn<int>("secondUnit");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("tool, the same call") << false << 1 << 0 << 1 << 0 << 1;
+        QTest::newRow("tool, stored without a unit") << false << 1 << -1 << 1 << 1 << 1;
+        QTest::newRow("tool, another unit") << false << 1 << 0 << 1 << 1 << 2;
+        QTest::newRow("tool, another control") << false << 1 << 0 << 6 << 0 << 2;
+        QTest::newRow("touch probe, the same call") << true << 2 << 0 << 2 << 0 << 1;
+        QTest::newRow("touch probe, another unit") << true << 2 << 0 << 2 << 1 << 1;
+        QTest::newRow("touch probe, another control") << true << 2 << 0 << 6 << 0 << 2;
+    }
+
+    void equalFavoriteIsStoredOnce()
+    {
+        QFETCH(bool, touchProbe);
+        QFETCH(int, firstControl);
+        QFETCH(int, firstUnit);
+        QFETCH(int, secondControl);
+        QFETCH(int, secondUnit);
+        QFETCH(int, rows);
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QSignalSpy inserted(&db, &DataBase::rowInserted);
+        QCOMPARE(storeOfControl(db, touchProbe, firstControl, firstUnit), Outcome::Done);
+        QCOMPARE(storeOfControl(db, touchProbe, secondControl, secondUnit), Outcome::Done);
+        QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), rows);
+        QCOMPARE(inserted.count(), rows);
+        QVERIFY(searchOfControl(db, touchProbe, secondControl, secondUnit));
+    }
+
+    // The star's search meets another program's lock and answers "not found": the page offers to
+    // store the call. Once the lock is gone, the store finds the stored favorite and adds nothing.
+    void lockReleasedBeforeTheStoreStoresOneRow()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        db.checkIntegrity();
+        db.endStartUp();
+        QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Done);
+
+        OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other.holdsTheLock());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!searchOfControl(db, false, 1, 0));
+        QVERIFY2(clock.elapsed() < 2 * DataBase::LockWaitMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Locked);
+        QVERIFY(other.release());
+
+        QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Done);
+        QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 1);
+    }
+
+    // A file of a version before the schema was counted (user_version 0), with or without the
+    // unit column, that cannot take the step when it is checked: another program writes to it, or
+    // the connection may only read (a full disk alike). The check passes all the same. The step is
+    // taken before the first favorite is written, which keeps its unit; the file has the one unit
+    // column at its end and counts the step.
+    void unitStepIsTakenBeforeTheFirstFavorite_data()
+    {
+        QTest::addColumn<bool>("withColumn");
+        QTest::addColumn<bool>("locked");
+        for (const bool withColumn : {false, true}) {
+            const char *file = withColumn ? "with the unit column" : "without the unit column";
+            QTest::newRow(qPrintable(QStringLiteral("%1, write lock").arg(QLatin1String(file))))
+                << withColumn << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, read only").arg(QLatin1String(file))))
+                << withColumn << false;
+        }
+    }
+
+    void unitStepIsTakenBeforeTheFirstFavorite()
+    {
+        QFETCH(bool, withColumn);
+        QFETCH(bool, locked);
+        storeOlderFile(withColumn ? kFavoriteSchema : olderFavoriteSchema());
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        const QStringList before = favoriteTableColumns();
+        {
+            OtherProgram other(locked ? QStringLiteral("BEGIN IMMEDIATE") : QString());
+            QSqlQuery readOnly;
+            if (locked)
+                QVERIFY(other.holdsTheLock());
+            else
+                QVERIFY(readOnly.exec(QStringLiteral("PRAGMA query_only = 1")));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(locked
+                                                        ? "^The database is locked by another program: "
+                                                        : "^Couldn't add the unit column to the favorites"));
+            db.checkIntegrity();
+            QVERIFY(!db.isDamaged());
+            QCOMPARE(cell("PRAGMA user_version").toInt(), 0);
+            QVERIFY(readOnly.exec(QStringLiteral("PRAGMA query_only = 0")));
+        }
+
+        QCOMPARE(storeOfControl(db, false, 6, 1), Outcome::Done);
+        const QStringList unit {QStringLiteral("Unit INTEGER")};
+        QCOMPARE(favoriteTableColumns(), withColumn ? before : before + unit);
+        QCOMPARE(cell("SELECT Unit FROM FavoriteTable WHERE ControlIndex = 6").toInt(), 1);
+        QCOMPARE(cell("PRAGMA user_version").toInt(), 1);
+        QVERIFY(searchOfControl(db, false, 6, 1));
+        QVERIFY(!searchOfControl(db, false, 6, 0));
+    }
+
+    // A file that another program held locked at the start, read by the star before anything has
+    // checked it: a favorite stored in the other unit is not found.
+    void searchOnAFileNotYetCheckedHoldsToTheUnit()
+    {
+        {
+            DataBase db;
+            QVERIFY(db.connectToDataBase());
+            QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Done);
+            db.closeDataBase();
+        }
+        OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other.holdsTheLock());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^The database is locked by another program: "));
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(other.release());
+
+        QVERIFY(!searchOfControl(db, false, 1, 1));
+        QVERIFY(searchOfControl(db, false, 1, 0));
     }
 };
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Vandrel.Data 1.0
 
 // Starts the real main window ("qrc:/qml/main.qml") for a test and drives its navigation.
 // Declare it inside the TestCase and hand it the test case (used for waiting and clicking):
@@ -123,14 +124,15 @@ Item {
     }
 
     function addMachine(name, control, controlIndex) {
-        testCase.verify(database.insertIntoMachineTable("1", name, "Maker", 0, 0, control, controlIndex, "Hall"))
+        testCase.compare(database.insertIntoMachineTable("1", name, "Maker", 0, 0, control, controlIndex, "Hall"),
+                         DataBase.Done)
         machineModel.updateModel()
     }
 
     function clearMachines() {
         machineModel.updateModel()
         for (var row = machineModel.rowCount() - 1; row >= 0; --row)
-            testCase.verify(database.removeMachineRecord(machineModel.getId(row)))
+            testCase.compare(database.removeMachineRecord(machineModel.getId(row)), DataBase.Done)
         machineModel.updateModel()
     }
 

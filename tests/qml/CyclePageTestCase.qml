@@ -235,6 +235,36 @@ TestCase {
         return { name: name, row: row, rowsBefore: rowsBefore }
     }
 
+    // The page shows the call of another control than the stored favorite `stored` (of
+    // storeUnderOfferedName()), whose control is `storedControl`: that favorite is another call,
+    // so the star stays dark, also after the control box has been on `storedControl` (where it
+    // lights), and a tap stores this call beside it. Back on `storedControl`, Delete removes that
+    // favorite alone.
+    function checkStarHoldsToTheControl(stored, storedControl) {
+        var star = child("buttonAddFavorites")
+        var box = child("controlComboBox")
+        var control = page.controlIndex
+        verify(!star.favorite, "a favorite of another control does not light the star")
+        box.currentIndex = storedControl
+        verify(star.favorite, "the star follows the control box")
+        box.currentIndex = control
+        verify(!star.favorite, "the star follows the control box back")
+        var other = storeUnderOfferedName(star)
+        compare(favoritesModel.getControlIndex(other.row), control)
+        verify(favoriteRow(stored.name) >= 0, "the first favorite stays")
+
+        box.currentIndex = storedControl
+        var remove = child("popupRemoveFavorite")
+        clickAndWaitOpened(star, remove)
+        compare(remove.title, "Entry found in database.")
+        confirmAndWaitClosed(remove)
+        compare(windowChild("popupSuccessful").messageLabel.text, "Favorite removed")
+        verify(!star.favorite)
+        compare(favoriteRow(stored.name), -1, "the favorite of this control is gone")
+        verify(favoriteRow(other.name) >= 0, "the favorite of the other control stays")
+        compare(favoritesModel.rowCount(), stored.rowsBefore + 1)
+    }
+
     function clickAndWaitOpened(button, popup) {
         mouseClick(button)
         tryVerify(function () { return popup.opened }, 2000, popup.objectName + " opens")

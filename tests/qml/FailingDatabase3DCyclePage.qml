@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Vandrel.Data 1.0
 import "qrc:/qml"
 
 // The three-dimensional cycle page in front of a database whose favorite statements all fail.
@@ -14,7 +15,7 @@ ZProbe3DCyclePage {
 
         function insertIntoFavoriteTable() {
             ++insertCalls
-            return false
+            return DataBase.Failed
         }
     }
 }

@@ -1,9 +1,10 @@
 import QtQuick 2.15
+import Vandrel.Data 1.0
 import "qrc:/qml"
 
 // The favorites list in front of a database whose deletions all fail; it counts them and keeps
-// the error messages shown. The root holds the window globals that the list reads by name, with
-// the main window's values.
+// the outcomes the list reports (`reports`: outcome and the list's own failure text). The root
+// holds the window globals that the list reads by name, with the main window's values.
 Item {
     id: appWindow
 
@@ -15,10 +16,11 @@ Item {
     readonly property FontLoader primaryFont: FontLoader { source: "qrc:/fonts/Roboto-Light.ttf" }
 
     property int removeCalls: 0
-    property var errors: []
+    property var reports: []
 
-    function showError(text) {
-        errors = errors.concat([text])
+    function reportWrite(outcome, failureText) {
+        reports = reports.concat([{ outcome: outcome, failureText: failureText }])
+        return outcome === DataBase.Done
     }
 
     width: 410
@@ -29,7 +31,7 @@ Item {
 
         function removeFavoriteRecord() {
             ++removeCalls
-            return false
+            return DataBase.Failed
         }
     }
 

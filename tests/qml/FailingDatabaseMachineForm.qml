@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Vandrel.Data 1.0
 import "qrc:/qml"
 
 // The machine input form in front of a database whose machine statements all fail; it counts
@@ -12,12 +13,12 @@ MachineInputPage {
 
         function updateMachineRecord() {
             ++updateCalls
-            return false
+            return DataBase.Failed
         }
 
         function insertIntoMachineTable() {
             ++insertCalls
-            return false
+            return DataBase.Failed
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Vandrel.Data 1.0
 import "qrc:/qml"
 
 // The touch-probe cycle page in front of a database that finds every task stored and whose
@@ -16,7 +17,7 @@ TouchProbeCyclePage {
 
         function insertTouchProbeIntoFavoriteTable() {
             ++insertCalls
-            return false
+            return DataBase.Failed
         }
 
         function getFavoriteID() {
@@ -25,7 +26,7 @@ TouchProbeCyclePage {
 
         function removeFavoriteRecord() {
             ++removeCalls
-            return false
+            return DataBase.Failed
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Vandrel.Data 1.0
 
 // Stores favorites straight into the database for the favorites tests, one per product, and
 // clears the table again.
@@ -8,7 +9,7 @@ QtObject {
     function clear() {
         favoritesModel.updateModel()
         for (var row = favoritesModel.rowCount() - 1; row >= 0; --row)
-            test.verify(database.removeFavoriteRecord(favoritesModel.getId(row)))
+            test.compare(database.removeFavoriteRecord(favoritesModel.getId(row)), DataBase.Done)
         favoritesModel.updateModel()
     }
 
@@ -22,22 +23,33 @@ QtObject {
                                 tcTolerance: 0, axialPosRadius: 0, hCode: 0, dCode: 0, call: "X1",
                                 name: "Favorite" }, f)
         var texts = ["Raylance", "Ostrel/Ferrin", "Halvik/Dunmore"]
-        test.verify(database.insertIntoFavoriteTable(product, texts[product], v.contentID, "stored name",
-                                                     v.control, v.controlIndex, v.radius, v.cornerRadius,
-                                                     v.wearToleranceR, v.wearToleranceL, v.numberCuttingEdges,
-                                                     v.breakageToleranceR, v.breakageToleranceL, v.cylinderHeight,
-                                                     v.tcTolerance, v.axialPosRadius, v.hCode, v.dCode, v.call,
-                                                     v.name, true))
-        favoritesModel.updateModel()
+        addRow(function () {
+            return database.insertIntoFavoriteTable(product, texts[product], v.contentID, "stored name", v.control,
+                                                    v.controlIndex, v.radius, v.cornerRadius, v.wearToleranceR,
+                                                    v.wearToleranceL, v.numberCuttingEdges, v.breakageToleranceR,
+                                                    v.breakageToleranceL, v.cylinderHeight, v.tcTolerance,
+                                                    v.axialPosRadius, v.hCode, v.dCode, v.call, v.name, true)
+        })
     }
 
     function addTouchProbe(f) {
         var v = Object.assign({ contentID: 50100, control: "Siemens", controlIndex: 6, dimension: true,
                                 numberWCS: "", call: "X1", name: "Favorite" }, f)
-        test.verify(database.insertTouchProbeIntoFavoriteTable(v.contentID, "stored name", v.control, v.controlIndex,
-                                                               v.dimension, 1, 2, 3, 0.1, 4, 5, 6, 7, 8,
-                                                               v.numberWCS, 9, 10, 11, 12, 13, "X+", 1, false,
-                                                               v.call, v.name, true))
+        addRow(function () {
+            return database.insertTouchProbeIntoFavoriteTable(v.contentID, "stored name", v.control, v.controlIndex,
+                                                              v.dimension, 1, 2, 3, 0.1, 4, 5, 6, 7, 8, v.numberWCS,
+                                                              9, 10, 11, 12, 13, "X+", 1, false, v.call, v.name,
+                                                              true)
+        })
+    }
+
+    // Runs `store`, an insert of the database, which must add its row: a favorite equal to one
+    // stored (as the star compares them) is not stored twice.
+    function addRow(store) {
+        var count = function () { return Number(testSupport.runSql("SELECT COUNT(*) FROM FavoriteTable")[0]) }
+        var before = count()
+        test.compare(store(), DataBase.Done)
+        test.compare(count(), before + 1, "the favorite is stored (it equals none stored before)")
         favoritesModel.updateModel()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Vandrel.Data 1.0
 
 // Base of the frame tests: a fresh main window per test function, the product hosts in it, and
 // stand-ins for the workflow pages that other parts of the program provide.
@@ -43,7 +44,7 @@ TestCase {
     function removeAllMachines() {
         machineModel.updateModel()
         for (var row = machineModel.rowCount() - 1; row >= 0; --row)
-            verify(database.removeMachineRecord(machineModel.getId(row)))
+            compare(database.removeMachineRecord(machineModel.getId(row)), DataBase.Done)
         machineModel.updateModel()
     }
 
@@ -51,8 +52,8 @@ TestCase {
     function addMachine(machine) {
         var m = Object.assign({ nr: "", name: "Mill", manufacturer: "", type: 0, unit: 0, control: "Fanuc",
                                   controlIndex: 2, location: "" }, machine)
-        verify(database.insertIntoMachineTable(m.nr, m.name, m.manufacturer, m.type, m.unit, m.control,
-                                               m.controlIndex, m.location))
+        compare(database.insertIntoMachineTable(m.nr, m.name, m.manufacturer, m.type, m.unit, m.control,
+                                                m.controlIndex, m.location), DataBase.Done)
         machineModel.updateModel()
     }
 
@@ -116,6 +117,13 @@ TestCase {
     function goBack(host) {
         host.goBack()
         waitIdle(host)
+    }
+
+    // The text of the window's error band, once it shows.
+    function errorText() {
+        var popup = app.popup("popupError")
+        tryVerify(function () { return popup.visible })
+        return app.find("errorLabel").text
     }
 
     // The delegate of `view` at `row`, scrolled into reach of the pointer.

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtTest 1.2
+import Vandrel.Data 1.0
 import "qrc:/qml/FavoriteRules.js" as FavoriteRules
 
 // The favorites list on the real main window and database: row texts, product sections, stored
@@ -222,7 +223,7 @@ TestCase {
         tryVerify(function () { return row.swipe.complete })
         row.clicked()
         compare(item.removeCalls, 1)
-        compare(item.errors, ["DataBase remove error"])
+        compare(item.reports, [{ outcome: DataBase.Failed, failureText: "DataBase remove error" }])
         tryVerify(function () { return row.height === row.implicitHeight && !row.swipe.complete }, 3000,
                   "the row opens again")
         compare(view.count, 2)

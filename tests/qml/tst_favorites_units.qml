@@ -117,6 +117,28 @@ FavoritesTestCase {
         compare(page.callTextToStore(), storedCall)
     }
 
+    // The star of a tool product's page lights for a favorite of its values stored in the page's
+    // unit: the same numbers typed in the other unit are another call, and the star stays dark.
+    function test_starHoldsToTheUnit_data() {
+        return [
+            { tag: "laser", product: laser(1) },
+            { tag: "1D", product: toolSetting("ZProbeCyclePage", 10) },
+            { tag: "3D", product: toolSetting("ZProbe3DCyclePage", 13) }
+        ]
+    }
+
+    function test_starHoldsToTheUnit(data) {
+        var product = data.product
+        store(product, mm, data.tag)
+        ;[{ unit: inch, lit: false }, { unit: mm, lit: true }].forEach(function (c) {
+            setUnit(c.unit)
+            fill(product.object, product.values)
+            var page = road.openCyclePage(product.hostRow, product.hostLoader)
+            compare(road.findIn(page, "buttonAddFavorites").favorite, c.lit, c.unit === mm ? "in mm" : "in inch")
+            road.leaveCyclePage(product.hostRow, product.hostLoader)
+        })
+    }
+
     // A row without a unit whose call neither unit builds again (changed outside the program)
     // takes the unit setting, as before units were kept.
     function test_callOfNeitherUnitTakesTheSetting() {

@@ -92,18 +92,10 @@ CyclePageTestCase {
         compare(toolLaser.getNr(), 20100)
         compare(toolLaser.getMeasurementNr(), 13)
 
-        // The same values under another control light the star when the page comes again.
+        // The same values under another control are another call.
         walkToEndMillCall(okuma, true)
         compare(callText(), "CALL O9603 PH=12. PD=32. PB=3. PZ=1. PX=4. PC=4. PQ=0.1")
-        star = child("buttonAddFavorites")
-        verify(star.favorite, "an equal favorite lights the star")
-        var remove = child("popupRemoveFavorite")
-        clickAndWaitOpened(star, remove)
-        confirmAndWaitClosed(remove)
-        compare(favoriteRow(stored.name), -1, "the row is gone")
-        compare(favoritesModel.rowCount(), stored.rowsBefore)
-        verify(!star.favorite)
-        compare(windowChild("popupSuccessful").messageLabel.text, "Favorite removed")
+        checkStarHoldsToTheControl(stored, fanuc)
     }
 
     function test_cancelChangesNothing() {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Vandrel.Data 1.0
 
 // The favorites list, the machines list and the machine list of a selection page when they have
 // no row to show: without rows they say so and how to add one, and a row stored then shows at
@@ -88,9 +89,9 @@ FrameTestCase {
         compare(list.count, 0)
 
         // A row stored now shows at once, in place of the notice: the list follows the database.
-        verify(database.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 0, 0, 0, 0, 0, 0,
-                                                0, 0, 0, 0, 0, "X1", "Mill favorite", true))
-        verify(database.insertIntoMachineTable("", "Mill", "", 0, 0, "Fanuc", 2, ""))
+        compare(database.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 0, 0, 0, 0, 0, 0,
+                                                 0, 0, 0, 0, 0, "X1", "Mill favorite", true), DataBase.Done)
+        compare(database.insertIntoMachineTable("", "Mill", "", 0, 0, "Fanuc", 2, ""), DataBase.Done)
         tryCompare(list, "count", 1)
         verify(list.visible)
         tryVerify(function () { return !notice.visible })
@@ -184,7 +185,7 @@ FrameTestCase {
     function test_lockMetByTheFirstRowsShown(data) {
         var rowCount = 13
         for (var i = 0; i < rowCount; ++i) {
-            stored.addTool(0, { name: "Favorite " + i })
+            stored.addTool(0, { name: "Favorite " + i, radius: i })
             addMachine({ name: "Mill " + i })
         }
         lockHeld = testSupport.holdDatabaseLock(true)
@@ -257,12 +258,6 @@ FrameTestCase {
         var row = null
         tryVerify(function () { row = list.itemAtIndex(0); return row !== null && row.visible })
         return row
-    }
-
-    function errorText() {
-        var popup = app.popup("popupError")
-        tryVerify(function () { return popup.visible })
-        return app.find("errorLabel").text
     }
 
     // A deletion the database refuses: the row comes back, and the error band says why, on every

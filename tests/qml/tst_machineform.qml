@@ -56,12 +56,6 @@ FrameTestCase {
         return findChild(popup.contentItem, "label").text
     }
 
-    function errorText() {
-        var popup = app.popup("popupError")
-        tryVerify(function () { return popup.visible })
-        return app.find("errorLabel").text
-    }
-
     function machineRow(row) {
         return { nr: machineModel.getNr(row), name: machineModel.getName(row),
                  manufacturer: machineModel.getManufacturer(row), type: machineModel.getType(row),

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls.Material 2.15
 import QtTest 1.2
+import Vandrel.Data 1.0
 import "qrc:/qml/MachineRules.js" as MachineRules
 
 // The machines destination on the real main window and database: the list rows, adding, editing
@@ -11,7 +12,13 @@ FrameTestCase {
 
     RowSwipe { id: rows; test: testCase }
 
+    // True while the test holds a lock on the database as another program would.
+    property bool lockHeld: false
+
     function cleanup() {
+        if (lockHeld)
+            verify(testSupport.holdDatabaseLock(false), "the lock is let go")
+        lockHeld = false
         app.stop()
         win = null
         settings.defaultMachine = -1
@@ -222,9 +229,10 @@ FrameTestCase {
         settings.defaultMachine = data.stored
         settings.defaultControl = 4
         settings.enableDefaultMachine = data.enabled
-        var failing = { removeMachineRecord: function () { return false } }
-        var ok = MachineRules.removeMachine(data.failing ? failing : database, machineModel, settings, data.deleted)
-        compare(ok, !data.failing)
+        var failing = { removeMachineRecord: function () { return DataBase.Failed } }
+        var outcome = MachineRules.removeMachine(data.failing ? failing : database, machineModel, settings,
+                                                 data.deleted)
+        compare(outcome, data.failing ? DataBase.Failed : DataBase.Done)
         compare(machineModel.rowCount(), data.failing ? 3 : 2, "the model follows the deletion")
         for (var key in data.expect)
             compare(settings[key], data.expect[key], key)
@@ -237,7 +245,7 @@ FrameTestCase {
         settings.defaultMachine = -1
         settings.defaultControl = 4
         settings.enableDefaultMachine = true
-        verify(MachineRules.removeMachine(database, machineModel, settings, 0))
+        compare(MachineRules.removeMachine(database, machineModel, settings, 0), DataBase.Done)
         compare(settings.enableDefaultMachine, false)
         compare(settings.defaultMachine, -1)
         compare(settings.defaultControl, 4, "the control is left as it was")
@@ -259,6 +267,28 @@ FrameTestCase {
         compare(settings.defaultMachine, 1)
         compare(machineModel.getName(settings.defaultMachine), "C")
         compare(settings.enableDefaultMachine, true)
+    }
+
+    // Each deletion says its own reason: a row that the list no longer holds, refused by the page
+    // before the database is asked, says that the machine was not deleted, also right after a
+    // deletion that met another program's lock.
+    function test_refusalAfterALockedDeletionSaysItsOwnReason() {
+        addMachine({ name: "A" })
+        startApp({})
+        openMachines()
+        var row = rowAt(0)
+        lockHeld = testSupport.holdDatabaseLock(true, "BEGIN IMMEDIATE")
+        verify(lockHeld, "another program writes to the file")
+        rows.open(row)
+        mouseClick(row)
+        compare(errorText(), "The database is locked by another program")
+        lockHeld = !testSupport.holdDatabaseLock(false)
+        tryVerify(function () { return row.height === row.implicitHeight && !row.swipe.complete }, 3000,
+                  "the row comes back")
+
+        row.deletionDone(MachineRules.removeMachine(database, machineModel, settings, 1))
+        compare(errorText(), "DataBase remove error")
+        compare(machineModel.rowCount(), 1)
     }
 
     // The selection pages delete through the same rule.

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Vandrel.Data 1.0
 
 // The three-dimensional tool-setting cycle page in the real main window: opened by the
 // tool-setting host as the workflow does, or on the favorites stack as a stored favorite is
@@ -61,11 +62,11 @@ ToolSettingCyclePageCase {
         compare(favoritesModel.getCycleCall(row),
                 "G563 Q350=1 Q351=0 Q361=3 Q362=0.01\nTOOL T. ROFFS=4.5 LOFFS=0.5 RTOL=0.02 LTOL=0.02")
         verify(database.searchContent(2, 20123, 5, 0.5, 0.02, 0.02, 0, 0, 0, 0, 0, 0, 0, 0))
-        verify(database.removeFavoriteRecord(database.getFavoriteID()))
+        compare(database.removeFavoriteRecord(database.getFavoriteID()), DataBase.Done)
         favoritesModel.updateModel()
     }
 
-    // Star, stored row, lit star under another control, removal.
+    // Star, stored row, dark star under another control, removal.
     function test_favoriteStoredAndRemoved() {
         var tool = { nr: 40600, name: "TC-Compare measurement", tcTolerance: 0.1, axialPosRadius: 12.5,
                      hCode: 4, dCode: 4 }
@@ -97,21 +98,15 @@ ToolSettingCyclePageCase {
         compare(toolZProbe.getHCode(), 0)
         compare(toolZProbe.getNr(), 40600)
 
-        // The same values under another control light the star; Delete removes the row.
+        // The same values under another control are another call.
         app.stop()
         openFromWorkflow(siemens, tool)
         compare(callText(), "VZ9911(2, 0.1, 12.5)")
-        star = child("buttonAddFavorites")
-        verify(star.favorite, "an equal favorite lights the star whatever its control")
-        var remove = child("popupRemoveFavorite")
-        clickAndWaitOpened(star, remove)
-        confirmAndWaitClosed(remove)
-        compare(favoriteRow(stored.name), -1, "the row is gone")
-        verify(!star.favorite)
-        compare(app.popup("popupSuccessful").messageLabel.text, "Favorite removed")
+        checkStarHoldsToTheControl(stored, fanuc)
     }
 
-    // A failed insert says so and leaves the star off: the next tap offers the insert again.
+    // A failed insert says so, keeps the popup open with the typed name and leaves the star off:
+    // once the popup is closed, the next tap offers the insert again.
     function test_failedInsertLeavesTheStarOff() {
         openFromWorkflow(fanuc, endMill)
         var stack = findChild(app.page(app.window.indexToolSettingProbe), "navPane")
@@ -120,10 +115,15 @@ ToolSettingCyclePageCase {
         page.init()
         var insert = child("popupInsertFavorite")
         clickAndWaitOpened(child("buttonAddFavorites"), insert)
-        confirmAndWaitClosed(insert)
+        insert.nameField.text = "Wear end mill"
+        mouseClick(insert.confirmButton)
         compare(page.insertCalls, 1)
         compare(app.find("errorLabel").text, "DataBase insert error")
+        verify(insert.opened, "the popup stays open")
+        compare(insert.nameField.text, "Wear end mill")
         verify(!child("buttonAddFavorites").favorite)
+        mouseClick(insert.cancelButton)
+        tryVerify(function () { return !insert.visible })
         clickAndWaitOpened(child("buttonAddFavorites"), insert)
     }
 

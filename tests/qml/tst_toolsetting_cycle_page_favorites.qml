@@ -74,18 +74,10 @@ ToolSettingCyclePageCase {
         compare(toolZProbe.getNr(), 20400)
         compare(toolZProbe.getMeasurementNr(), 20)
 
-        // The same values under another control light the star when the page comes again.
+        // The same values under another control are another call.
         walkToTorusWearCall(okuma, true)
         compare(callText(), "CALL O9915 PH=3. PD=4. PB=1. PQ=0.02 PR=18. ")
-        star = child("buttonAddFavorites")
-        verify(star.favorite, "an equal favorite lights the star")
-        var remove = child("popupRemoveFavorite")
-        clickAndWaitOpened(star, remove)
-        confirmAndWaitClosed(remove)
-        compare(favoriteRow(stored.name), -1, "the row is gone")
-        compare(favoritesModel.rowCount(), stored.rowsBefore)
-        verify(!star.favorite)
-        compare(flow.popup("popupSuccessful").messageLabel.text, "Favorite removed")
+        checkStarHoldsToTheControl(stored, fanuc)
     }
 
     function test_heidenhainListsAndStoredText() {

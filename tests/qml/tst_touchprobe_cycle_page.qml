@@ -196,21 +196,12 @@ CyclePageTestCase {
         compare(workpieceMeasurement.getName(), "Check of availability of components")
         compare(workpieceMeasurement.getControlIndex(), fanuc)
 
-        // The same task under another control finds the favorite; Delete removes it.
+        // The same task under another control is another call.
         walkToComponentCheck(siemens)
         compare(callText(), "VP9703(1, , 100, 50, , , , -1)")
         compare(resultLines()[0], "VP_RES_JX3[08]=1 | Component available")
-        star = child("buttonAddFavorites")
-        verify(star.favorite, "an equal favorite lights the star whatever its control")
-        var remove = child("popupRemoveFavorite")
-        clickAndWaitOpened(star, remove)
-        compare(remove.title, "Entry found in database.")
-        confirmAndWaitClosed(remove)
-        compare(windowChild("popupSuccessful").messageLabel.text, "Favorite removed")
-        verify(!star.favorite, "the star goes out")
-        compare(favoriteRow("Check X100 Y50"), -1)
-        compare(favoritesModel.rowCount(), rowsBefore)
-        clickAndWaitOpened(star, child("popupInsertFavorite"))
+        checkStarHoldsToTheControl({ name: "Check X100 Y50", rowsBefore: rowsBefore }, fanuc)
+        clickAndWaitOpened(child("buttonAddFavorites"), child("popupInsertFavorite"))
     }
 
     // A measurement: its header, table and share.
@@ -270,9 +261,12 @@ CyclePageTestCase {
         var insert = child("popupInsertFavorite")
         insert.open()
         tryVerify(function () { return insert.opened })
-        confirmAndWaitClosed(insert)
+        insert.nameField.text = "Bore"
+        mouseClick(insert.confirmButton)
         compare(page.insertCalls, 1)
         compare(windowChild("popupError").messageLabel.text, "DataBase insert error")
+        verify(insert.opened, "a failed insert keeps the popup open")
+        compare(insert.nameField.text, "Bore")
         verify(!child("buttonAddFavorites").favorite, "a failed insert leaves the star out")
         compare(favoritesModel.rowCount(), rowsBefore)
     }
