@@ -1,6 +1,7 @@
 #include "database.h"
 
 #include "datamanager.h"
+#include "favoritesmodel.h"
 
 #include <QDebug>
 #include <QFile>
@@ -248,12 +249,11 @@ bool execute(QSqlQuery &query, bool prepared, const char *prefix, const char *ta
 }
 
 // The unit of a favorite, the value after the table's columns in a list form: bound as 0 or 1, and
-// as an empty value when the form has none or it is no unit.
+// as an empty value when the form has none or it is no unit (read as a stored Unit cell is read).
 QVariant unitValue(const QVariantList &data, int columns)
 {
-    bool ok = false;
-    const int unit = data.size() > columns ? data.at(columns).toInt(&ok) : -1;
-    return ok && (unit == 0 || unit == 1) ? QVariant(unit) : QVariant(QVariant::Int);
+    const int unit = FavoritesModel::unitOf(data.value(columns));
+    return unit >= 0 ? QVariant(unit) : QVariant(QVariant::Int);
 }
 
 // The names of the columns of the favorite table; empty when it has none. False when the file
@@ -810,7 +810,7 @@ int DataBase::findFavorite(const FavoriteKind &kind, const QVariantList &data, b
                            const char *prefix, QSqlError *error)
 {
     bool byUnit = false;
-    if (unit == 0 || unit == 1) {
+    if (FavoritesModel::unitOf(unit) >= 0) {
         const UnitColumn column = unitColumn(error);
         if (column == UnitColumn::Unknown) {
             logFailed(*error, prefix, kFavoriteTable);
@@ -823,9 +823,9 @@ int DataBase::findFavorite(const FavoriteKind &kind, const QVariantList &data, b
         if (column.compared && (byControl || !isControlIndex(column)))
             conditions << QStringLiteral("%1 = %2").arg(columnName(column),
                                                         QLatin1String(column.placeholder));
-    // A favorite stored without a unit (by an older version) may be either.
+    // A favorite stored without a unit (by an older version: NULL, or an empty text) may be either.
     if (byUnit)
-        conditions << QStringLiteral("(Unit IS NULL OR Unit = :Unit)");
+        conditions << QStringLiteral("(Unit IS NULL OR Unit = '' OR Unit = :Unit)");
     QSqlQuery query;
     query.setForwardOnly(true);
     const bool prepared = query.prepare(QStringLiteral("SELECT id FROM FavoriteTable WHERE %1 ;")

@@ -840,6 +840,11 @@ private slots:
         QVERIFY(search(5, -1));
         QVERIFY(search(6, 0));
         QVERIFY(search(6, 1));
+        // An empty Unit cell is no unit, as the list reads it: either unit finds it.
+        QSqlQuery update;
+        QVERIFY(update.exec(QStringLiteral("UPDATE FavoriteTable SET Unit = '' WHERE Radius = 6")));
+        QVERIFY(search(6, 0));
+        QVERIFY(search(6, 1));
     }
 
     // A file of a version that kept no unit: its favorites are read as they are; once the file has
