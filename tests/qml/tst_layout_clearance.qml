@@ -91,6 +91,20 @@ TestCase {
         return found
     }
 
+    // Opens the control and machine choice of `driver`'s product with its machines shown.
+    function machineChoice(driver) {
+        return function () {
+            driver.reset()
+            var page = driver.page(driver.selectionLoader)
+            var list = findChild(page, "machineListView")
+            if (!page.machinesOpen)
+                page.toggleGroup(false)
+            tryVerify(function () { return page.machinesShown && list.count === 8 }, 5000)
+            tryVerify(function () { return driver.groupsAtRest(page) }, 5000)
+            return [page, list]
+        }
+    }
+
     // The pages with what floats over them; `open` opens the page in the window of the row's driver
     // and returns [the page, its scrolling view].
     function pages() {
@@ -162,16 +176,12 @@ TestCase {
                 var form = laser.openByLoader("loaderLaserMachineInputPage")
                 return [form, findChild(form, "machineFormFlickable")]
             } },
-            { tag: "machine choice", driver: laser, machines: 8, floating: ["buttonAddMachine"], open: function () {
-                laser.reset()
-                var page = laser.page("loaderRaylanceSelectionPage")
-                var list = findChild(page, "machineListView")
-                if (!page.machinesOpen)
-                    page.toggleGroup(false)
-                tryVerify(function () { return page.machinesShown && list.count === 8 }, 5000)
-                tryVerify(function () { return laser.groupsAtRest(page) }, 5000)
-                return [page, list]
-            } },
+            { tag: "laser machine choice", driver: laser, machines: 8, floating: ["buttonAddMachine"],
+              open: machineChoice(laser) },
+            { tag: "touch-probe machine choice", driver: probe, machines: 8, floating: ["buttonAddMachine"],
+              open: machineChoice(probe) },
+            { tag: "tool-setting machine choice", driver: tool, machines: 8, floating: ["buttonAddMachine"],
+              open: machineChoice(tool) },
             { tag: "machines list", driver: laser, machines: 8, floating: ["addMachineButton"], open: function () {
                 var machines = laser.app.open(laser.window.indexMachines)
                 var list = laser.find("machinesListView")
