@@ -215,6 +215,9 @@ TestCase {
         var page = opened[0]
         var view = opened[1]
         verify(view, "scrolling view")
+        // the end as the page is laid out: a group that has just slid open is polished into its
+        // column's height only by the next frame
+        verify(testSupport.nextFrame(flow.window.contentItem), "a frame")
         var overflow = view.contentHeight + view.topMargin + view.bottomMargin - view.height
         if (data.size.everyPageScrolls)
             verify(overflow > 0, "the page scrolls")
