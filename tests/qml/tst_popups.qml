@@ -29,38 +29,40 @@ ControlsStandIn {
         name: "TimedPopups"
         when: windowShown
 
-        // The moment (Date.now()) each timed popup last began to close, by its objectName, taken as
-        // it happens: on a loaded machine the test may look only much later.
+        // When and where each timed popup last began to close, by its objectName ({ at: Date.now(),
+        // band: its band }), taken as it happens: on a loaded machine the test may look only much
+        // later, when the popup is gone.
         property var closing: ({})
+
+        function noteClosing(popup) {
+            closing[popup.objectName] = { at: Date.now(), band: bandOf(popup) }
+        }
 
         Connections {
             target: popupToast
-            function onAboutToHide() { timed.closing[popupToast.objectName] = Date.now() }
+            function onAboutToHide() { timed.noteClosing(popupToast) }
         }
         Connections {
             target: popupError
-            function onAboutToHide() { timed.closing[popupError.objectName] = Date.now() }
+            function onAboutToHide() { timed.noteClosing(popupError) }
         }
         Connections {
             target: popupSuccessful
-            function onAboutToHide() { timed.closing[popupSuccessful.objectName] = Date.now() }
+            function onAboutToHide() { timed.noteClosing(popupSuccessful) }
         }
-
-        readonly property var timerNames: ({ popupToast: "toastTimer", popupError: "errorTimer",
-                                             popupSuccessful: "timer" })
 
         // Waits until `popup` closes by itself; answers how many ms after `since` it began to.
         function closedAfter(popup, since) {
             tryVerify(function() { return closing[popup.objectName] !== undefined }, 10000,
                       popup.objectName + " closes by itself")
-            return closing[popup.objectName] - since
+            return closing[popup.objectName].at - since
         }
 
         // Keeps open popups open while the test measures them or taps them (cleanup() closes
         // them): what is checked then does not depend on how soon a loaded machine gets there.
         function holdOpen(popups) {
             for (var i = 0; i < popups.length; ++i)
-                child(popups[i], timerNames[popups[i].objectName]).stop()
+                child(popups[i], popups[i].timerName).stop()
         }
 
         // The band of `popup` in the window's coordinates.
@@ -131,13 +133,22 @@ ControlsStandIn {
         // A second message while the toast is up replaces the text at once and starts the full
         // time anew.
         function test_secondToastRestartsTime() {
-            var first = Date.now()
-            popupToast.start("Copied to clipboard")
-            // the second message comes a second into the first one's time
-            tryVerify(function() { return Date.now() - first >= 1000 })
-            var second = Date.now()
-            popupToast.start("Favorite saved")
-            verify(closing.popupToast === undefined, "the first message was still up")
+            var second
+            for (var attempt = 1; ; ++attempt) {
+                closing = {}
+                var first = Date.now()
+                popupToast.start("Copied to clipboard")
+                // the second message comes a second into the first one's time
+                tryVerify(function() { return Date.now() - first >= 1000 })
+                second = Date.now()
+                popupToast.start("Favorite saved")
+                if (closing.popupToast === undefined)
+                    break
+                // the machine stood still past the first message's time: once more
+                verify(attempt < 5, "the first message was still up")
+                popupToast.close()
+                tryVerify(function() { return !popupToast.visible })
+            }
             compare(child(popupToast, "toastLabel").text, "Favorite saved")
             verify(popupToast.visible)
             var elapsed = closedAfter(popupToast, second)
@@ -178,22 +189,19 @@ ControlsStandIn {
         // distance from the bottom edge, for its full time.
         function test_reopenWhileClosing() {
             popupError.start("Entry missing:\nPlease choose a control\nfrom the box")
+            holdOpen([popupError])
             tryVerify(function() { return popupError.opened })
             popupError.close()
             closing = {}
             var reopened = Date.now()
             popupError.start("Error")
             verify(popupError.visible)
-            // where the band stands once it is fully open (taken at that moment)
-            var band = null
-            tryVerify(function() {
-                band = popupError.opened ? bandOf(popupError) : null
-                return band !== null
-            })
-            verify(near(band.y + band.h, appWindow.height - 80))
-            verify(near(band.x + band.w / 2, appWindow.width / 2))
             var elapsed = closedAfter(popupError, reopened)
             verify(elapsed >= 2000 - 50, "closed " + elapsed + " ms after it was reopened")
+            // where the band stood when its time was up
+            var band = closing.popupError.band
+            verify(near(band.y + band.h, appWindow.height - 80), "band " + JSON.stringify(band))
+            verify(near(band.x + band.w / 2, appWindow.width / 2), "band " + JSON.stringify(band))
         }
 
         function test_emptyMessageStillShows() {
