@@ -249,15 +249,12 @@ TestCase {
         laser.app.clearMachines()
     }
 
-    // Waits until the error band is fully open and answers where it stands at that moment (it
-    // closes by itself after two seconds, maybe before a loaded machine looks again).
+    // Holds the error band open (it closes by itself after two seconds, maybe before a loaded
+    // machine looks again), waits until it is fully open and answers where it stands.
     function bandWhenOpen(popup) {
-        var band = null
-        tryVerify(function () {
-            band = popup.opened ? rectOf(popup.background) : null
-            return band !== null
-        })
-        return band
+        findChild(popup, popup.timerName).stop()
+        tryVerify(function () { return popup.opened })
+        return rectOf(popup.background)
     }
 
     // Errors that name a field of the page: `open` opens the page and returns its scrolling view,
@@ -313,8 +310,8 @@ TestCase {
         var popup = flow.popup("popupError")
         view.contentY = 0
         opened.show()
-        tryVerify(function () { return popup.opened })
         var message = findChild(popup, "errorLabel").text
+        verify(message !== "", "the page says what is missing")
         popup.close()
         tryVerify(function () { return !popup.visible })
         // the usual place of that message

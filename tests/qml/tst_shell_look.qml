@@ -114,13 +114,11 @@ TestCase {
         for (var m = 0; m < messages.length; ++m) {
             var popup = flow.find(messages[m][0])
             messages[m][1]()
-            // where the band stands once it is fully open, taken at that moment (a loaded machine
-            // may look only after the error's two seconds)
-            var band = null
-            tryVerify(function () {
-                band = popup.opened ? rectOf(popup.background) : null
-                return band !== null
-            })
+            // held open while it is measured (a loaded machine may look only after the error's
+            // two seconds)
+            findChild(popup, popup.timerName).stop()
+            tryVerify(function () { return popup.opened })
+            var band = rectOf(popup.background)
             verify(band.y + band.h <= flow.window.height, messages[m][0] + " inside the window")
             for (var b = 0; b < buttons.length; ++b) {
                 // the form's Done lies under the cycle page, at the same place as the star
