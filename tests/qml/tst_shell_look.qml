@@ -262,13 +262,20 @@ TestCase {
         var shareRested = function () {
             return Date.now() - cycle.lastActionTaps["share"] > Qt.styleHints.mouseDoubleClickInterval
         }
-        tryVerify(shareRested)
         var said = toast.messageLabel
-        said.text = ""
-        mouseClick(share)
-        verify(said.text !== "", "the first tap shares")
-        said.text = ""
-        mouseClick(share)
+        for (var attempt = 1; ; ++attempt) {
+            tryVerify(shareRested)
+            said.text = ""
+            var tapped = Date.now()
+            mouseClick(share)
+            verify(said.text !== "", "the first tap shares")
+            said.text = ""
+            mouseClick(share)
+            if (Date.now() - tapped < Qt.styleHints.mouseDoubleClickInterval)
+                break
+            // the machine stood still between the taps, which made them no double tap: once more
+            verify(attempt < 5, "two taps within a double tap's time")
+        }
         compare(said.text, "", "the second tap of a double tap shares nothing")
         tryVerify(shareRested)
         mouseClick(share)
