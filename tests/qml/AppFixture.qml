@@ -55,6 +55,8 @@ Item {
     property var rootPane: null
 
     property var touchedKeys: []
+    // The window stop() has asked to go; null once it is destroyed.
+    property QtObject leavingWindow: null
 
     // The pageName of each navigation row's destination page.
     readonly property var pageNames: ["HomePage", "Raylance", "TouchProbe", "ToolSettingProbe", "Favorites",
@@ -107,11 +109,12 @@ Item {
 
     function stop() {
         if (window) {
-            var w = window
+            leavingWindow = window
             window = null
             rootPane = null
-            w.destroy()
-            testCase.wait(0)
+            leavingWindow.destroy()
+            // the next window starts only once this one and its scene are gone
+            testCase.tryVerify(function () { return leavingWindow === null }, 5000, "the window is destroyed")
         }
         for (var i = 0; i < touchedKeys.length; ++i) {
             var key = touchedKeys[i]

@@ -25,17 +25,63 @@ ControlsStandIn {
     PopupInfo { id: popupInfo }
 
     TestCase {
+        id: timed
         name: "TimedPopups"
         when: windowShown
 
+        // When and where each timed popup last began to close, by its objectName ({ at: Date.now(),
+        // band: its band }), taken as it happens: on a loaded machine the test may look only much
+        // later, when the popup is gone.
+        property var closing: ({})
+
+        function noteClosing(popup) {
+            closing[popup.objectName] = { at: Date.now(), band: bandOf(popup) }
+        }
+
+        Connections {
+            target: popupToast
+            function onAboutToHide() { timed.noteClosing(popupToast) }
+        }
+        Connections {
+            target: popupError
+            function onAboutToHide() { timed.noteClosing(popupError) }
+        }
+        Connections {
+            target: popupSuccessful
+            function onAboutToHide() { timed.noteClosing(popupSuccessful) }
+        }
+
+        // Waits until `popup` closes by itself; answers how many ms after `since` it began to.
+        function closedAfter(popup, since) {
+            tryVerify(function() { return closing[popup.objectName] !== undefined }, 10000,
+                      popup.objectName + " closes by itself")
+            return closing[popup.objectName].at - since
+        }
+
+        // Keeps open popups open while the test measures them or taps them (cleanup() closes
+        // them): what is checked then does not depend on how soon a loaded machine gets there.
+        function holdOpen(popups) {
+            for (var i = 0; i < popups.length; ++i)
+                child(popups[i], popups[i].timerName).stop()
+        }
+
+        // The band of `popup` in the window's coordinates.
+        function bandOf(popup) {
+            var p = popup.background.mapToItem(null, 0, 0)
+            return { x: p.x, y: p.y, w: popup.background.width, h: popup.background.height }
+        }
+
         function init() {
             appWindow.width = 410
+            closing = {}
         }
 
         function cleanup() {
-            // let every popup run out before the next test
+            popupToast.close()
+            popupError.close()
+            popupSuccessful.close()
             tryVerify(function() { return !popupToast.visible && !popupError.visible
-                                          && !popupSuccessful.visible }, 5000)
+                                          && !popupSuccessful.visible })
         }
 
         function test_objectNames() {
@@ -61,10 +107,11 @@ ControlsStandIn {
             ]
         }
 
+        // Open for its whole time, then closed by its timer (a timer may fire a few ms early).
         function test_closesAfterItsTime(data) {
             var message = "Entry missing:\nPlease choose a control\nfrom the box"
-            data.popup.start(message)
             var started = Date.now()
+            data.popup.start(message)
             verify(data.popup.visible)
             var label = child(data.popup, data.label)
             compare(label.text, message)
@@ -78,31 +125,34 @@ ControlsStandIn {
                 compare(icon.width, 36)
                 compare(icon.height, 36)
             }
-
-            wait(data.time - 400)
-            // (a loaded machine may wake up late; only a check before the time says anything)
-            if (Date.now() - started < data.time - 100)
-                verify(data.popup.visible, "closed too early")
-            tryVerify(function() { return !data.popup.visible }, 3000)
-            var elapsed = Date.now() - started
-            verify(elapsed >= data.time - 50 && elapsed < data.time + 1500, "closed after " + elapsed)
+            var elapsed = closedAfter(data.popup, started)
+            verify(elapsed >= data.time - 50, "closed after " + elapsed)
+            tryVerify(function() { return !data.popup.visible })
         }
 
         // A second message while the toast is up replaces the text at once and starts the full
         // time anew.
         function test_secondToastRestartsTime() {
-            popupToast.start("Copied to clipboard")
-            wait(1500)
-            popupToast.start("Favorite saved")
-            var second = Date.now()
+            var second
+            for (var attempt = 1; ; ++attempt) {
+                closing = {}
+                var first = Date.now()
+                popupToast.start("Copied to clipboard")
+                // the second message comes a second into the first one's time
+                tryVerify(function() { return Date.now() - first >= 1000 })
+                second = Date.now()
+                popupToast.start("Favorite saved")
+                if (closing.popupToast === undefined)
+                    break
+                // the machine stood still past the first message's time: once more
+                verify(attempt < 5, "the first message was still up")
+                popupToast.close()
+                tryVerify(function() { return !popupToast.visible })
+            }
             compare(child(popupToast, "toastLabel").text, "Favorite saved")
             verify(popupToast.visible)
-            wait(2000)    // 3.5 s after the first call
-            if (Date.now() - second < 2900)
-                verify(popupToast.visible, "closed by the first call's time")
-            tryVerify(function() { return !popupToast.visible }, 3000)
-            var elapsed = Date.now() - second
-            verify(elapsed >= 2950 && elapsed < 4500, "closed " + elapsed + " ms after the second call")
+            var elapsed = closedAfter(popupToast, second)
+            verify(elapsed >= 3000 - 50, "closed " + elapsed + " ms after the second call")
         }
 
         // An error and a toast are up together: the toast above, each with its own distance from
@@ -111,25 +161,27 @@ ControlsStandIn {
             popupError.start("Error")
             popupToast.start("Toast")
             verify(popupError.visible && popupToast.visible)
+            holdOpen([popupError, popupToast])
             tryVerify(function() { return popupToast.opened && popupError.opened })
             verify(popupToast.z > popupError.z)
             compare(popupToast.z, 1)
 
-            var toastBand = popupToast.background.mapToItem(null, 0, 0)
-            var errorBand = popupError.background.mapToItem(null, 0, 0)
-            verify(near(toastBand.y + popupToast.background.height, appWindow.height - 100))
-            verify(near(errorBand.y + popupError.background.height, appWindow.height - 80))
+            var toastBand = bandOf(popupToast)
+            var errorBand = bandOf(popupError)
+            verify(near(toastBand.y + toastBand.h, appWindow.height - 100))
+            verify(near(errorBand.y + errorBand.h, appWindow.height - 80))
             verify(near(toastBand.x + popupToast.width / 2, appWindow.width / 2))
             verify(near(errorBand.x + popupError.width / 2, appWindow.width / 2),
                    "error band at " + errorBand.x + ", " + popupError.width + " wide")
 
             // stays centred when the window gets narrower
             appWindow.width = 380
-            toastBand = popupToast.background.mapToItem(null, 0, 0)
+            toastBand = bandOf(popupToast)
             verify(near(toastBand.x + popupToast.width / 2, 190))
             popupSuccessful.start("Saved")
+            holdOpen([popupSuccessful])
             tryVerify(function() { return popupSuccessful.opened })
-            var successBand = popupSuccessful.background.mapToItem(null, 0, 0)
+            var successBand = bandOf(popupSuccessful)
             verify(near(successBand.x + popupSuccessful.width / 2, 190))
         }
 
@@ -137,28 +189,28 @@ ControlsStandIn {
         // distance from the bottom edge, for its full time.
         function test_reopenWhileClosing() {
             popupError.start("Entry missing:\nPlease choose a control\nfrom the box")
+            holdOpen([popupError])
             tryVerify(function() { return popupError.opened })
             popupError.close()
+            closing = {}
+            var reopened = Date.now()
             popupError.start("Error")
             verify(popupError.visible)
-            tryVerify(function() { return popupError.opened })
-            var band = popupError.background.mapToItem(null, 0, 0)
-            verify(near(band.y + popupError.background.height, appWindow.height - 80))
-            verify(near(band.x + popupError.width / 2, appWindow.width / 2))
-            var reopened = Date.now()
-            wait(1600)
-            if (Date.now() - reopened < 1900)
-                verify(popupError.visible)
+            var elapsed = closedAfter(popupError, reopened)
+            verify(elapsed >= 2000 - 50, "closed " + elapsed + " ms after it was reopened")
+            // where the band stood when its time was up
+            var band = closing.popupError.band
+            verify(near(band.y + band.h, appWindow.height - 80), "band " + JSON.stringify(band))
+            verify(near(band.x + band.w / 2, appWindow.width / 2), "band " + JSON.stringify(band))
         }
 
         function test_emptyMessageStillShows() {
-            popupError.start("")
             var started = Date.now()
+            popupError.start("")
             verify(popupError.visible)
             verify(child(popupError, "errorImage").visible)
-            wait(1600)
-            if (Date.now() - started < 1900)
-                verify(popupError.visible)
+            var elapsed = closedAfter(popupError, started)
+            verify(elapsed >= 2000 - 50, "closed after " + elapsed)
         }
 
         // Neither a tap on the popup nor Escape closes it, and the page under it stays usable.
@@ -166,6 +218,7 @@ ControlsStandIn {
             appWindow.Window.window.requestActivate()
             tryVerify(function() { return appWindow.Window.active })
             popupToast.start("Copied to clipboard")
+            holdOpen([popupToast])
             tryVerify(function() { return popupToast.opened })
             mouseClick(popupToast.background)
             keyClick(Qt.Key_Escape)
@@ -182,15 +235,16 @@ ControlsStandIn {
             popupToast.start(appWindow.longText)
             popupError.start(appWindow.longText)
             popupSuccessful.start(appWindow.longText)
+            var popups = [popupToast, popupError, popupSuccessful]
+            holdOpen(popups)
             var toastLabel = child(popupToast, "toastLabel")
             tryVerify(function() { return popupToast.opened && popupError.opened && popupSuccessful.opened })
             verify(toastLabel.lineCount > 1)
             verify(toastLabel.width <= appWindow.width - 40)
             verify(child(popupError, "errorLabel").lineCount > 1)
             verify(child(popupSuccessful, "label").lineCount > 1)
-            var popups = [popupToast, popupError, popupSuccessful]
             for (var i = 0; i < popups.length; ++i) {
-                var band = popups[i].background.mapToItem(null, 0, 0)
+                var band = bandOf(popups[i])
                 verify(band.x >= 0 && band.x + popups[i].width <= appWindow.width,
                        popups[i].objectName + " is " + popups[i].width + " wide at " + band.x)
             }

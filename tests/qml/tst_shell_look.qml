@@ -36,7 +36,7 @@ TestCase {
     function resize(w, h) {
         flow.window.width = w
         flow.window.height = h
-        tryVerify(function () { return flow.window.contentItem.width === w }, 2000)
+        tryVerify(function () { return flow.window.contentItem.width === w })
         verify(testSupport.nextFrame(flow.window.contentItem), "a frame")
     }
 
@@ -114,7 +114,10 @@ TestCase {
         for (var m = 0; m < messages.length; ++m) {
             var popup = flow.find(messages[m][0])
             messages[m][1]()
-            tryVerify(function () { return popup.opened }, 2000)
+            // held open while it is measured (a loaded machine may look only after the error's
+            // two seconds)
+            findChild(popup, popup.timerName).stop()
+            tryVerify(function () { return popup.opened })
             var band = rectOf(popup.background)
             verify(band.y + band.h <= flow.window.height, messages[m][0] + " inside the window")
             for (var b = 0; b < buttons.length; ++b) {
@@ -131,7 +134,7 @@ TestCase {
     function test_errorBandOpaque() {
         flow.window.showError("Error")
         var popup = flow.popup("popupError")
-        tryVerify(function () { return popup.opened }, 2000)
+        tryVerify(function () { return popup.opened })
         compare(popup.background.opacity, 1)
         compare(popup.background.color.a, 1)
     }
@@ -143,7 +146,7 @@ TestCase {
         resize(731, 411)
         flow.window.navigationIndex = 0
         tryVerify(function () { return flow.find("HomePage") && flow.window.contentItem.children.length > 0
-                                       && !flow.find("rootPane").busy }, 3000)
+                                       && !flow.find("rootPane").busy })
         var home = flow.find("HomePage")
         var column = findChild(home, "columnButtons")
         tryVerify(function () { return !isPolishScheduled(column) })
@@ -172,7 +175,7 @@ TestCase {
         compare(second.x, first.x)
         verify(second.y >= first.y + first.h, "in portrait the tiles stand one under the other")
         flow.window.navigationIndex = flow.window.indexRaylance
-        tryVerify(function () { return !flow.find("rootPane").busy }, 3000)
+        tryVerify(function () { return !flow.find("rootPane").busy })
     }
 
     // Under the caption band of every home tile the picture is plain: no shape of it shows through
@@ -180,12 +183,12 @@ TestCase {
     function test_homeTileCaptionsOnPlainStrip() {
         resize(360, 640)
         flow.window.navigationIndex = 0
-        tryVerify(function () { return flow.find("HomePage") && !flow.find("rootPane").busy }, 3000)
+        tryVerify(function () { return flow.find("HomePage") && !flow.find("rootPane").busy })
         var home = flow.find("HomePage")
         var names = ["delegateRaylance", "delegateTouchProbe", "delegateToolSettingProbe"]
         for (var i = 0; i < names.length; ++i) {
             var tile = findChild(home, names[i])
-            tryVerify(function () { return findChild(tile, "backgroundImage").status === Image.Ready }, 3000)
+            tryVerify(function () { return findChild(tile, "backgroundImage").status === Image.Ready })
         }
         verify(testSupport.nextFrame(flow.window.contentItem), "a frame")
         // the whole window, whose top left corner is that of the scene
@@ -202,7 +205,7 @@ TestCase {
             }
         }
         flow.window.navigationIndex = flow.window.indexRaylance
-        tryVerify(function () { return !flow.find("rootPane").busy }, 3000)
+        tryVerify(function () { return !flow.find("rootPane").busy })
     }
 
     // The machine form's footer is an opaque bar of its own colour, and the form's content ends
@@ -236,40 +239,47 @@ TestCase {
         var popup = findChild(cycle, "popupInsertFavorite")
         mouseClick(star)
         mouseClick(star)
-        tryVerify(function () { return popup.opened }, 2000, "the popup opens")
-        tryVerify(function () { return !popup.opening }, 2000)
+        tryVerify(function () { return popup.opened }, 5000, "the popup opens")
+        tryVerify(function () { return !popup.opening })
         verify(popup.visible, "the second tap did not close it")
         // once open, a press outside closes it as before
         mouseClick(flow.window.contentItem, 5, 5)
-        tryVerify(function () { return !popup.visible }, 2000)
+        tryVerify(function () { return !popup.visible })
 
         // a tap on the star right after share is no double tap: the popup opens
         var share = findChild(cycle, "buttonShare")
         var toast = flow.popup("popupToast")
         mouseClick(share)
-        tryVerify(function () { return toast.visible }, 2000)
+        tryVerify(function () { return toast.visible })
         mouseClick(star)
-        tryVerify(function () { return popup.opened }, 2000, "the star right after share opens its popup")
-        tryVerify(function () { return !popup.opening }, 2000)
+        tryVerify(function () { return popup.opened }, 5000, "the star right after share opens its popup")
+        tryVerify(function () { return !popup.opening })
         mouseClick(flow.window.contentItem, 5, 5)
-        tryVerify(function () { return !popup.visible }, 2000)
+        tryVerify(function () { return !popup.visible })
 
-        // a double tap on share shares once; a later tap shares again
+        // a double tap on share shares once: the toast's text, emptied between the two taps,
+        // stays empty; a later tap shares again
         var shareRested = function () {
             return Date.now() - cycle.lastActionTaps["share"] > Qt.styleHints.mouseDoubleClickInterval
         }
-        tryVerify(shareRested, 2000)
-        toast.close()
-        tryVerify(function () { return !toast.visible }, 2000)
+        var said = toast.messageLabel
+        for (var attempt = 1; ; ++attempt) {
+            tryVerify(shareRested)
+            said.text = ""
+            var tapped = Date.now()
+            mouseClick(share)
+            verify(said.text !== "", "the first tap shares")
+            said.text = ""
+            mouseClick(share)
+            if (Date.now() - tapped < Qt.styleHints.mouseDoubleClickInterval)
+                break
+            // the machine stood still between the taps, which made them no double tap: once more
+            verify(attempt < 5, "two taps within a double tap's time")
+        }
+        compare(said.text, "", "the second tap of a double tap shares nothing")
+        tryVerify(shareRested)
         mouseClick(share)
-        tryVerify(function () { return toast.visible }, 2000)
-        toast.close()
-        tryVerify(function () { return !toast.visible }, 2000)
-        mouseClick(share)
-        verify(!toast.visible, "the second tap of a double tap shares nothing")
-        tryVerify(shareRested, 2000)
-        mouseClick(share)
-        tryVerify(function () { return toast.visible }, 2000, "a later tap shares again")
+        verify(said.text !== "", "a later tap shares again")
         flow.reset()
     }
 }

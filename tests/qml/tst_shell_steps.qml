@@ -22,6 +22,15 @@ TestCase {
         return app.find("loaderBottomBar")
     }
 
+    // Waits until the step bar's fill has ended its slide (a loaded machine may take longer than
+    // the slide's own time) and answers the bar.
+    function restingFill() {
+        var progress = app.find("stepProgress")
+        var slides = [findChild(progress, "progressAnimationCurrent"), findChild(progress, "progressAnimationMax")]
+        tryVerify(function () { return !slides[0].running && !slides[1].running }, 5000, "the fill comes to rest")
+        return progress
+    }
+
     function test_barOnlyOnProducts() {
         for (var row = 0; row < 10; ++row) {
             app.open(row)
@@ -63,39 +72,34 @@ TestCase {
 
     function test_progress(data) {
         app.open(app.window.indexRaylance)
-        var progress = app.find("stepProgress")
         myApp.setCurrentStepNr(data.current)
         myApp.setMaxStepNr(data.max)
-        tryCompare(progress, "value", data.share, 2000)
-        wait(600)
-        compare(progress.value, data.share, "the fill rests at the share")
+        compare(restingFill().value, data.share, "the fill rests at the share")
         compare(app.find("stepLabel").text, "Step " + data.current + ": Control selection")
     }
 
     function test_maxChangeAloneMovesTheFillAndLogs() {
         app.open(app.window.indexRaylance)
-        var progress = app.find("stepProgress")
         myApp.setCurrentStepNr(2)
         myApp.setMaxStepNr(4)
-        tryCompare(progress, "value", 0.5, 2000)
+        var progress = restingFill()
+        compare(progress.value, 0.5)
         testSupport.clearLog()
         myApp.setMaxStepNr(5)
         verify(testSupport.logContains("maxStepNrChanged to 5"))
-        wait(100)
-        verify(progress.value < 0.5 && progress.value > 0.4, "moving, not jumping: " + progress.value)
-        tryCompare(progress, "value", 0.4, 2000)
+        // moving, not jumping: the fill starts from where it stood and slides to the new share
+        compare(progress.value, 0.5, "the fill jumped")
+        verify(findChild(progress, "progressAnimationMax").running, "the fill slides")
+        compare(restingFill().value, 0.4)
     }
 
     // A host sets the step and then the maximum in one go: the fill ends at the new share.
     function test_stepAndMaximumTogether() {
         app.open(app.window.indexRaylance)
-        var progress = app.find("stepProgress")
-        tryCompare(progress, "value", 0.2, 2000)
+        compare(restingFill().value, 0.2)
         myApp.setCurrentStepNr(2)
         myApp.setMaxStepNr(4)
-        tryCompare(progress, "value", 0.5, 2000)
-        wait(600)
-        compare(progress.value, 0.5)
+        compare(restingFill().value, 0.5)
     }
 
     function test_productsKeepTheirMaximum() {
