@@ -177,7 +177,6 @@ WorkflowPage {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     bottomPadding: 10
-                    color: warningColor
                     text: (page.unitIndex > 0 ? qsTr("Saved in inch") : qsTr("Saved in mm")) + myApp.translation
                 }
 

@@ -115,7 +115,27 @@ InfoPageFrame {
         rightPadding: 20
 
         Column {
+            id: compatibilityTable
             width: parent.width
+
+            // The control names stand in a column as wide as the longest of them, and the products
+            // and versions right beside it: on a wide screen too, a row reads as one line.
+            readonly property real controlColumnWidth: {
+                var widest = 0
+                for (var i = 0; i < compatibilityModel.count; ++i)
+                    widest = Math.max(widest, controlNameMetrics.advanceWidth(compatibilityModel.get(i).controlName))
+                return Math.ceil(widest)
+            }
+
+            // Only lends its font to the metrics: it is never shown.
+            LabelBody {
+                id: controlNameFont
+                visible: false
+            }
+            FontMetrics {
+                id: controlNameMetrics
+                font: controlNameFont.font
+            }
 
             Repeater {
                 id: compatibilityRows
@@ -127,16 +147,19 @@ InfoPageFrame {
 
                     RowLayout {
                         width: parent.width
-                        spacing: 5
+                        spacing: 12
 
                         LabelBody {
                             objectName: "controlName"
                             Layout.alignment: Qt.AlignTop
+                            Layout.fillWidth: false
+                            Layout.preferredWidth: compatibilityTable.controlColumnWidth
                             text: model.controlName
                         }
                         ColumnLayout {
                             objectName: "productColumn"
                             Layout.alignment: Qt.AlignTop
+                            Layout.fillWidth: false
                             spacing: 1
                             TableText { text: model.productNameRY; visible: text !== "" }
                             TableText { text: model.productNameTP; visible: text !== "" }
@@ -146,11 +169,17 @@ InfoPageFrame {
                         ColumnLayout {
                             objectName: "versionColumn"
                             Layout.alignment: Qt.AlignTop
+                            Layout.fillWidth: false
                             spacing: 1
                             TableText { text: model.versionRY; visible: text !== "" }
                             TableText { text: model.versionTP; visible: text !== "" }
                             TableText { text: model.versionVelt1D }
                             TableText { text: model.versionVelt3D }
+                        }
+                        // Takes the room left at the right, which the layout would else spread
+                        // between the columns.
+                        Item {
+                            Layout.fillWidth: true
                         }
                     }
 

@@ -6,6 +6,7 @@ import QtQuick.Controls 2.15
 // at once; while the popup is already up it only restarts the full interval. A message that
 // speaks of a field of the page (show(message, field)) never hides that field: where the band
 // would lie over it, it stands just above the field, or below it when there is no room above.
+// `shown` is emitted for every message; dismiss() takes the band away at once, without its fade.
 Popup {
     id: popup
 
@@ -35,6 +36,12 @@ Popup {
     // Gap between the band and the field it stands beside.
     readonly property real fieldGap: 8
 
+    // A message has been put up (opened or not).
+    signal shown()
+
+    // True only while dismiss() closes the popup: the band goes without fading out.
+    property bool dismissing: false
+
     property Text lineMeasure: Text {
         visible: false
         text: popup.messageLabel ? popup.messageLabel.text : ""
@@ -50,6 +57,14 @@ Popup {
             timer.restart()
         else
             open()
+        shown()
+    }
+
+    // Takes the band away at once: a band that fades out under a new one would blur both.
+    function dismiss() {
+        dismissing = true
+        close()
+        dismissing = false
     }
 
     // Keeps the band's usual place unless it would lie over the field it speaks of; then the
@@ -86,7 +101,8 @@ Popup {
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; easing.type: Easing.OutCubic; duration: 150 }
     }
-    exit: Transition {
+    exit: dismissing ? null : fadeOut
+    property Transition fadeOut: Transition {
         NumberAnimation { property: "opacity"; from: 1.0; to: 0.0; easing.type: Easing.OutCubic; duration: 150 }
     }
 

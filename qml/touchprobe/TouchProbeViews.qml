@@ -9,7 +9,8 @@ LoggedPage {
     id: page
 
     pageName: "TouchProbeViews"
-    property string titleName: ""
+    // The title of the tab shown, in the language of the moment.
+    property string titleName: swipeView.currentIndex !== -1 ? viewModel[swipeView.currentIndex].title : ""
 
     property var viewModel: [
         { name: qsTr("Task") + myApp.translation, title: qsTr("Task selection") + myApp.translation },
@@ -81,18 +82,10 @@ LoggedPage {
         anchors.bottom: parent.bottom
         currentIndex: tabBar.currentIndex
 
-        // The title is set here and when the first list exists, not bound: after a language
-        // change it follows at the next change of tab.
-        onCurrentItemChanged: {
-            if (currentIndex !== -1)
-                page.titleName = page.viewModel[currentIndex].title
-        }
-
         Loader {
             id: loaderWorkpieceMeasurementSelectionPage
             objectName: "loaderWorkpieceMeasurementSelectionPage"
             source: "TouchProbeWorkpieceMeasurementSelectionPage.qml"
-            onLoaded: page.titleName = item.titleName
         }
 
         Loader {

@@ -123,6 +123,46 @@ TestCase {
             compare(v[i].y, p[i].y)
     }
 
+    // A row reads as one line on a phone and at tablet width alike: the products stand right
+    // beside the longest control name, aligned from row to row, and each version right beside
+    // its product.
+    function test_compatibilityRowsReadAsOneLine_data() {
+        return [
+            { tag: "phone", width: 360, height: 640 },
+            { tag: "tablet", width: 800, height: 1280 }
+        ]
+    }
+
+    function test_compatibilityRowsReadAsOneLine(data) {
+        app.start(true)
+        app.window.maximumWidth = 2000
+        app.window.maximumHeight = 2000
+        app.window.width = data.width
+        app.window.height = data.height
+        about = app.open(9)
+        var rows = item("compatibilityRows")
+        var table = rows.parent
+        tryCompare(table, "width", data.width - 40)
+        var productsX = -1
+        var widestName = 0
+        for (var r = 0; r < rows.count; ++r) {
+            var row = rows.itemAt(r)
+            var name = findAll(row, "controlName", [])[0]
+            var products = findAll(row, "productColumn", [])[0]
+            var versions = findAll(row, "versionColumn", [])[0]
+            tryVerify(function () { return !isPolishScheduled(products.parent) })
+            widestName = Math.max(widestName, name.contentWidth)
+            var x = products.mapToItem(null, 0, 0).x
+            if (productsX < 0)
+                productsX = x
+            compare(x, productsX, name.text + ": the products stand under those of the first row")
+            var versionsGap = versions.mapToItem(null, 0, 0).x - (x + products.width)
+            verify(versionsGap <= 20, name.text + ": versions " + versionsGap + " px right of the products")
+        }
+        var nameGap = productsX - (table.mapToItem(null, 0, 0).x + widestName)
+        verify(nameGap > 0 && nameGap <= 20, "products " + nameGap + " px right of the longest name")
+    }
+
     function test_sevenDividers() {
         openAbout()
         var rows = item("compatibilityRows")

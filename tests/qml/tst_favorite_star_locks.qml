@@ -4,8 +4,8 @@ import QtTest 1.2
 // The favorite star of a cycle page while another program holds the database locked, as
 // `sqlite3 FILE` does with "BEGIN EXCLUSIVE;" (nothing can be read) or "BEGIN IMMEDIATE;" (it
 // writes), or while the database takes no writes: a store or a removal that is refused says why,
-// once, and the page keeps what was typed; a lock let go between the star's search and Ok stores
-// the call once.
+// once, and the page keeps what was typed; the band saying so gives way to "Favorite saved" when a
+// later Ok stores the call; a lock let go between the star's search and Ok stores the call once.
 FavoritesTestCase {
     id: testCase
     name: "FavoriteStarLocks"
@@ -109,6 +109,10 @@ FavoritesTestCase {
         verify(popup.opened, "the popup stays open")
         compare(popup.nameField.text, "Typed")
         verify(!star.favorite)
+        // The reason still shows when Ok is tapped again (however long this machine takes).
+        var errorBand = app.popup("popupError")
+        errorTimerRuns.target.stop()
+        verify(errorBand.visible)
 
         if (data.lock) {
             letGo()
@@ -119,6 +123,9 @@ FavoritesTestCase {
         mouseClick(popup.confirmButton)
         tryVerify(function () { return !popup.visible })
         compare(app.popup("popupSuccessful").messageLabel.text, "Favorite saved")
+        // The new band replaces the reason: only "Favorite saved" is drawn.
+        verify(app.popup("popupSuccessful").visible)
+        verify(!errorBand.visible, "the reason is drawn under \"Favorite saved\"")
         verify(star.favorite)
         compare(storedNames(), ["Typed"])
     }

@@ -67,8 +67,11 @@ FavoritesTestCase {
         compare(page.unitIndex, unit, "the page builds in the unit")
         var note = road.findIn(page, "unitNote")
         compare(note.visible, unit !== app.window.indexOfMeasurement, "the page says the unit when it differs")
-        if (note.visible)
+        if (note.visible) {
             compare(note.text, unit === inch ? "Saved in inch" : "Saved in mm")
+            // a note, in the colour of the page's text, not the red of a warning
+            verify(Qt.colorEqual(note.color, app.window.primaryColor), "note drawn in " + note.color)
+        }
         return page
     }
 

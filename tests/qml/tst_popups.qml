@@ -24,6 +24,10 @@ ControlsStandIn {
     PopupSuccessful { id: popupSuccessful }
     PopupInfo { id: popupInfo }
 
+    // The window's own set of popups, which shows one band at a time.
+    WindowPopups { id: windowPopups }
+    function resetFocus() { }
+
     TestCase {
         id: timed
         name: "TimedPopups"
@@ -155,8 +159,8 @@ ControlsStandIn {
             verify(elapsed >= 3000 - 50, "closed " + elapsed + " ms after the second call")
         }
 
-        // An error and a toast are up together: the toast above, each with its own distance from
-        // the window's bottom edge, both horizontally centred.
+        // Each band at its own distance from the window's bottom edge, horizontally centred; put
+        // up side by side (the window's set never shows two), the toast lies above the error.
         function test_independentPopups() {
             popupError.start("Error")
             popupToast.start("Toast")
@@ -251,6 +255,67 @@ ControlsStandIn {
             // a short message keeps a narrow band
             popupToast.start("Saved")
             verify(popupToast.width < appWindow.width / 2)
+        }
+    }
+
+    TestCase {
+        id: bands
+        name: "OneBandAtATime"
+        when: windowShown
+
+        readonly property var names: ["popupToast", "popupError", "popupSuccessful"]
+
+        function band(name) {
+            return windowPopups[name]
+        }
+
+        function cleanup() {
+            for (var i = 0; i < names.length; ++i)
+                band(names[i]).close()
+            tryVerify(function () {
+                return names.every(function (name) { return !band(name).visible })
+            })
+        }
+
+        // Every band put up while another still shows: the one that still showed is gone at once,
+        // with no fade under the new one, and its timer is stopped.
+        function test_newBandReplacesTheOneShowing_data() {
+            var rows = []
+            for (var a = 0; a < names.length; ++a) {
+                for (var b = 0; b < names.length; ++b) {
+                    if (a !== b)
+                        rows.push({ tag: names[a] + " then " + names[b], first: names[a], second: names[b] })
+                }
+            }
+            return rows
+        }
+
+        function test_newBandReplacesTheOneShowing(data) {
+            var first = band(data.first)
+            var second = band(data.second)
+            first.start("The database is locked by another program")
+            tryVerify(function () { return first.opened })
+            second.start("Favorite saved")
+            verify(!first.visible, data.first + " still drawn under " + data.second)
+            verify(!child(first, first.timerName).running)
+            verify(second.visible)
+            tryVerify(function () { return second.opened })
+            var shown = names.filter(function (name) { return band(name).visible })
+            compare(shown, [data.second])
+            compare(second.messageLabel.text, "Favorite saved")
+        }
+
+        // A band that was just replaced comes back, in turn replacing the one that replaced it;
+        // a second message to the band showing leaves it up.
+        function test_replacedBandComesBack() {
+            windowPopups.popupError.start("Locked")
+            windowPopups.popupSuccessful.start("Favorite saved")
+            windowPopups.popupError.start("Locked again")
+            verify(!windowPopups.popupSuccessful.visible)
+            verify(windowPopups.popupError.visible)
+            windowPopups.popupError.start("Locked once more")
+            tryVerify(function () { return windowPopups.popupError.opened })
+            compare(windowPopups.popupError.messageLabel.text, "Locked once more")
         }
     }
 

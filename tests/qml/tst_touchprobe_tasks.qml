@@ -181,8 +181,8 @@ TestCase {
         tryVerify(function () { return pane.height > 0 && pane.height === pane.implicitHeight }, 2000)
     }
 
-    // A language switch translates tabs, prompts and lists at once and keeps the tab shown; the
-    // title follows at the next change of tab; a task name stored before keeps its language.
+    // A language switch translates tabs, prompts, lists and the title in the step bar at once and
+    // keeps the tab shown; a task name stored before keeps its language.
     function test_language_switch() {
         flow.chooseControl(fanuc)
         flow.tapTask(50400)
@@ -194,11 +194,13 @@ TestCase {
         try {
             compare(findChild(chooser, "tabButton0").text, "Aufgabe")
             compare(findChild(chooser, "swipeView").currentIndex, 2, "the tab shown stays")
-            compare(chooser.titleName, "Auxiliary functions selection")
+            compare(chooser.titleName, "Auswahl Hilfsfunktionen")
+            compare(flow.find("stepLabel").text, "Schritt 2: Auswahl Hilfsfunktionen")
             compare(flow.listPage(0).workpieceMeasurementModel[3].name, "Innendurchmesser")
             compare(flow.listPage(1).promptText, "Bitte wählen Sie Ihre Kalibrierung")
             flow.showTab(0)
             compare(chooser.titleName, "Aufgabenauswahl")
+            compare(flow.find("stepLabel").text, "Schritt 2: Aufgabenauswahl")
             compare(workpieceMeasurement.getName(), "Inside diameter")
             flow.loader("loaderTouchProbeMeasurementSelectionPage").active = true
             flow.waitStack()
