@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtQml>
 
@@ -22,19 +24,27 @@ const char kSettingsFileName[] = "tarnwickSettingsData.json";
 // Beside the settings file: the last file that held no settings object, kept before a save
 // replaced it.
 const char kUnreadableSuffix[] = ".bad";
-// Beside the settings file: what a save writes before it renames the file into place. No user
-// names a file so, and nothing else beside the settings file is ever removed.
+// Beside the settings file: what a save writes before it renames the file into place, named as
+// the settings file with this suffix, "-" and kRandomLength letters and digits, new at each save.
+// A file of such a name, or of the suffix alone, found at start is the leftover of a save that did
+// not finish. No user names a file so, and nothing else beside the settings file is ever removed.
 const char kSavingSuffix[] = ".tarnwick-saving";
+const char kNameLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kRandomLength = 6;
+// Names tried for a save's file before it gives up: a name is taken only by a file laid there on
+// purpose, or by chance, one in 62^6.
+constexpr int kSavingNameTries = 100;
 const char kOldDataBaseFileName[] = "DataBaseApp.db";
 const char kOldSettingsFileName[] = "appSettingsData.json";
 const char kAppAddress[] = "tarnwick-support@example.com";
 // Links followed at most from the settings file to the file they lead to (a loop ends there).
 constexpr int kMaxLinks = 40;
 
-// True when this process (its effective user) may reach `path` as `mode` asks (W_OK, X_OK).
+// True when this process may reach `path` as `mode` asks (W_OK, X_OK). The program is not set-uid,
+// so its real user is its effective one.
 bool mayAccess(const QByteArray &path, int mode)
 {
-    return ::faccessat(AT_FDCWD, path.constData(), mode, AT_EACCESS) == 0;
+    return ::access(path.constData(), mode) == 0;
 }
 
 // True for a file that is there and read-only: no write permission for its owner (which also
@@ -67,6 +77,26 @@ int folderRefusesReplace(const QString &path)
         return EPERM;
     return 0;
 }
+
+// Makes a new file for a save beside `target`, with `mode` as the umask lets it, under a name of
+// its own (kSavingSuffix): made new (O_EXCL), so that whatever lies at a name already, a link
+// above all, is never written through; another name is tried while one is taken. Answers the
+// open handle and sets `path` to its name; -1 with errno set when no file could be made.
+int createSavingFile(const QString &target, mode_t mode, QString *path)
+{
+    const QByteArray stem = QFile::encodeName(target) + kSavingSuffix + '-';
+    for (int tries = 0; tries < kSavingNameTries; ++tries) {
+        QByteArray name = stem;
+        for (int i = 0; i < kRandomLength; ++i)
+            name += kNameLetters[QRandomGenerator::global()->bounded(int(sizeof(kNameLetters) - 1))];
+        const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (handle >= 0 || errno != EEXIST) {
+            *path = QFile::decodeName(name);
+            return handle;
+        }
+    }
+    return -1;
+}
 } // namespace
 
 DataManager::DataManager(QObject *parent)
@@ -87,7 +117,7 @@ DataManager::DataManager(QObject *parent)
     if (QFile::exists(oldSettings))
         removeFile(oldSettings);
 
-    removeUnfinishedSave();
+    removeUnfinishedSaves();
     readSettings();
 
     qmlRegisterType<SettingsData>("Vandrel.Settings", 1, 0, "SettingsData");
@@ -159,22 +189,35 @@ QString DataManager::settingsTargetPath() const
     return path;
 }
 
-QString DataManager::savingFilePath() const
-{
-    return settingsTargetPath() + QLatin1String(kSavingSuffix);
-}
-
-void DataManager::removeUnfinishedSave()
+void DataManager::removeUnfinishedSaves()
 {
     // A save ended before its rename (killed, power lost) leaves its file behind; the settings
-    // file itself is still the one of the last finished save.
-    const QString saving = savingFilePath();
-    if (!QFileInfo::exists(saving))
-        return;
-    if (QFile::remove(saving))
-        qDebug() << "Removed the leftover of an unfinished save:" << saving;
-    else
-        qWarning() << "Couldn't remove the leftover of an unfinished save:" << saving;
+    // file itself is still the one of the last finished save. Only files and links are removed,
+    // a link itself and never what it leads to; a folder of such a name is none of ours.
+    const QFileInfo target(settingsTargetPath());
+    const QDir folder = target.absoluteDir();
+    const QRegularExpression saving(
+        QStringLiteral("^%1(-[A-Za-z0-9]{%2})?$")
+            .arg(QRegularExpression::escape(target.fileName() + QLatin1String(kSavingSuffix)))
+            .arg(kRandomLength));
+    const QStringList names = folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                               | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (!saving.match(name).hasMatch())
+            continue;
+        const QString path = folder.filePath(name);
+        const QByteArray encoded = QFile::encodeName(path);
+        struct stat status = {};
+        if (::lstat(encoded.constData(), &status) != 0 || S_ISDIR(status.st_mode))
+            continue;
+        if (::unlink(encoded.constData()) == 0) {
+            qDebug() << "Removed the leftover of an unfinished save:" << path;
+        } else {
+            const int error = errno;
+            qWarning() << "Couldn't remove the leftover of an unfinished save:" << path
+                       << QString::fromLocal8Bit(std::strerror(error));
+        }
+    }
 }
 
 void DataManager::readSettings()
@@ -184,6 +227,7 @@ void DataManager::readSettings()
     mKeepUnreadableFile = false;
     mSettingsFileUnreadable = false;
     mSettingsFileReadOnly = false;
+    mSettingsFolderReadOnly = false;
 
     QFile file(mSettingsFilePath);
     if (!file.exists()) {
@@ -222,15 +266,32 @@ void DataManager::checkReplaceable()
     // The user made the file read-only, or its folder lets no save replace it (nor make it on a
     // first start): what the file holds is kept as it is, so nothing set in this run can be
     // saved. Found here once, so that the window can say so before anything is set; a save at
-    // the quit would fail without a word.
+    // the quit would fail without a word. Where the permissions let a save, a file of the save's
+    // own is made and removed again: what they do not show (a file system out of files, a rule
+    // of the system's own) keeps the saves out as a folder without write permission does.
     const QString target = settingsTargetPath();
+    int error = 0;
     if (isReadOnly(target)) {
         qWarning() << "The settings file is read-only, nothing set now is saved:" << target;
         mSettingsFileReadOnly = true;
-    } else if (const int error = folderRefusesReplace(target)) {
+    } else if ((error = folderRefusesReplace(target)) != 0) {
         qWarning() << "The settings file cannot be replaced in its folder, nothing set now is saved:"
                    << target << QString::fromLocal8Bit(std::strerror(error));
         mSettingsFileReadOnly = true;
+        mSettingsFolderReadOnly = true;
+    } else {
+        QString probe;
+        const int handle = createSavingFile(target, 0600, &probe);
+        if (handle < 0) {
+            error = errno;
+            qWarning() << "The settings file cannot be made in its folder, nothing set now is saved:"
+                       << target << QString::fromLocal8Bit(std::strerror(error));
+            mSettingsFileReadOnly = true;
+            mSettingsFolderReadOnly = true;
+        } else {
+            ::close(handle);
+            ::unlink(QFile::encodeName(probe).constData());
+        }
     }
 }
 
@@ -274,16 +335,14 @@ void DataManager::saveSettings()
     const QByteArray json =
         QJsonDocument(QJsonObject::fromVariantMap(mSettingsData->toMap())).toJson(QJsonDocument::Indented);
 
-    // Written whole under our own name and renamed over the old file only when every byte is on
-    // the disk, so a failed write (a full disk, a file size limit) keeps the old file whole. The
-    // name is made new (O_EXCL): whatever lies there already, a link above all, is never written
-    // through.
-    const QString saving = savingFilePath();
+    // Written whole under a name of our own, new at each save, and renamed over the old file only
+    // when every byte is on the disk, so a failed write (a full disk, a file size limit) keeps the
+    // old file whole.
     struct stat old = {};
     const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
     const mode_t mode = replacing ? old.st_mode & 07777 : 0666;
-    const int handle = ::open(QFile::encodeName(saving).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              mode);
+    QString saving;
+    const int handle = createSavingFile(target, mode, &saving);
     if (handle < 0) {
         const int error = errno;
         qWarning() << "Couldn't open file to write" << target << QString::fromLocal8Bit(std::strerror(error));

@@ -16,8 +16,12 @@ class DataManager : public QObject
     // (its owner has no write permission, or this user may not write it), or its folder lets this
     // user neither add a file beside it nor rename one over it (no write or search permission, a
     // sticky folder of another user's, a read-only file system), which also holds for a file not
-    // made yet. It is kept as the user made it: no save of this run writes it.
+    // made yet, or a save could make no file of its own there. It is kept as the user made it: no
+    // save of this run writes it.
     Q_PROPERTY(bool settingsFileReadOnly READ settingsFileReadOnly CONSTANT)
+    // True, with settingsFileReadOnly, when the folder of the settings file is what keeps the saves
+    // out (the file itself may be writable, or not there yet); false when the file is read-only.
+    Q_PROPERTY(bool settingsFolderReadOnly READ settingsFolderReadOnly CONSTANT)
 public:
     explicit DataManager(QObject *parent = nullptr);
 
@@ -45,15 +49,13 @@ public:
     // Where a settings file whose content is no settings object is kept when the first save
     // replaces it (beside the file the settings are written to).
     QString unreadableFilePath() const;
-    // The one name a save writes to before it renames the file into place, beside the file the
-    // settings are written to; a file of this name found at start is the leftover of a save that
-    // did not finish.
-    QString savingFilePath() const;
     bool settingsFileUnreadable() const { return mSettingsFileUnreadable; }
     bool settingsFileReadOnly() const { return mSettingsFileReadOnly; }
+    bool settingsFolderReadOnly() const { return mSettingsFolderReadOnly; }
 
 private:
-    void removeUnfinishedSave();
+    // Removes what saves that did not finish left beside the file the settings are written to.
+    void removeUnfinishedSaves();
     // Sets settingsFileReadOnly, with its log line, when no save could replace the settings file.
     void checkReplaceable();
     // Moves the unreadable settings file aside, replacing an older one; false when it stays.
@@ -66,4 +68,5 @@ private:
     bool mKeepUnreadableFile = false;
     bool mSettingsFileUnreadable = false;
     bool mSettingsFileReadOnly = false;
+    bool mSettingsFolderReadOnly = false;
 };

@@ -447,13 +447,16 @@ ApplicationWindow {
             settings.absoluteDimension = false
         MachineRules.followDefaultMachine(settings, machineModel)
         initDone = true
-        // The file may hold what the user set, or the user made it read-only: it stays as it is, so
-        // nothing set now is kept.
+        // The file may hold what the user set, or the user made it or its folder read-only: it
+        // stays as it is, so nothing set now is kept. The band wraps the text to its width.
         if (dataManager.settingsFileUnreadable)
-            showError(qsTr("Error:\nThe settings file cannot be read.\nIt is left as it is; changes\nto the settings are not saved")
+            showError(qsTr("Error:\nThe settings file cannot be read. It is left as it is; changes to the settings are not saved")
+                      + myApp.translation)
+        else if (dataManager.settingsFolderReadOnly)
+            showError(qsTr("Error:\nThe folder of the settings file is read-only; changes to the settings are not saved")
                       + myApp.translation)
         else if (dataManager.settingsFileReadOnly)
-            showError(qsTr("Error:\nThe settings file is read-only.\nIt is left as it is; changes\nto the settings are not saved")
+            showError(qsTr("Error:\nThe settings file is read-only. It is left as it is; changes to the settings are not saved")
                       + myApp.translation)
         if (settings.disclaimerAccept) {
             destinations.model = navigationModel

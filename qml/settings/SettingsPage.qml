@@ -208,6 +208,21 @@ InfoPageFrame {
                 titleObjectName: "settingsTitle"
             }
 
+            // While the settings file is kept as it is (it cannot be read, or it or its folder is
+            // read-only), nothing set here reaches it: said for as long as the page is there.
+            LabelBody {
+                objectName: "settingsNotSaved"
+                Layout.fillWidth: true
+                visible: dataManager.settingsFileUnreadable || dataManager.settingsFileReadOnly
+                leftPadding: 20
+                rightPadding: 20
+                topPadding: 6
+                bottomPadding: 6
+                color: warningColor
+                wrapMode: Text.WordWrap
+                text: qsTr("Changes on this page are not saved: the settings file is left as it is") + myApp.translation
+            }
+
             Pane {
                 id: paneGeneralSettings
                 Layout.fillWidth: true

@@ -182,13 +182,12 @@ private slots:
     {
         QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("message");
-        QTest::newRow("folder in its place")
-            << true
-            << "Error:\\nThe settings file cannot be read.\\nIt is left as it "
-               "is; changes\\nto the settings are not saved";
+        QTest::newRow("folder in its place") << true
+                                             << "Error:\\nThe settings file cannot be read. It is left as it "
+                                                "is; changes to the settings are not saved";
         QTest::newRow("read-only file") << false
-                                        << "Error:\\nThe settings file is read-only.\\nIt is left as it is; "
-                                           "changes\\nto the settings are not saved";
+                                        << "Error:\\nThe settings file is read-only. It is left as it is; "
+                                           "changes to the settings are not saved";
     }
 
     void settingsFileKeptAsItIsShowsAnError()

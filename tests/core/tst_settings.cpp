@@ -32,6 +32,10 @@ const char kUnreadableChildVariable[] = "TARNWICK_READ_AS_ORDINARY_USER";
 // Set with the child of kUnreadableChildVariable: instead of becoming an ordinary user, it sees
 // this folder on a read-only file system.
 const char kReadOnlyFolderVariable[] = "TARNWICK_READ_ONLY_FOLDER";
+// Set with the child of kUnreadableChildVariable: instead of becoming an ordinary user, it sees
+// this folder as the data home on a file system that holds no file more than the data folders
+// and the settings file.
+const char kFolderOutOfFilesVariable[] = "TARNWICK_FOLDER_OUT_OF_FILES";
 // The user (and group) a child runs as when the tests run as root: "nobody".
 const unsigned kOrdinaryUser = 65534;
 
@@ -75,19 +79,19 @@ QStringList settingsFileNames()
         .entryList({QStringLiteral("tarnwickSettingsData.json*")}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Runs this program again with `variable` set, with `dataHome` as its XDG_DATA_HOME and
-// `readOnlyFolder` as kReadOnlyFolderVariable when given; answers what it wrote to stdout and
-// stderr. `exitCode` is set to the child's exit code, or -1 when it did not end by itself.
+// Runs this program again with `variable` set, with `dataHome` as its XDG_DATA_HOME and `folder`
+// as `folderVariable` when given; answers what it wrote to stdout and stderr. `exitCode` is set to
+// the child's exit code, or -1 when it did not end by itself.
 QString runChild(const char *variable, int *exitCode, const QString &dataHome = QString(),
-                 const QString &readOnlyFolder = QString())
+                 const QString &folder = QString(), const char *folderVariable = kReadOnlyFolderVariable)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(variable), QStringLiteral("1"));
     if (!dataHome.isEmpty())
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    if (!readOnlyFolder.isEmpty())
-        env.insert(QString::fromLatin1(kReadOnlyFolderVariable), readOnlyFolder);
+    if (!folder.isEmpty())
+        env.insert(QString::fromLatin1(folderVariable), folder);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     const bool finished = child.waitForFinished(30000);
@@ -119,12 +123,11 @@ QByteArray mountPointOf(const QString &path)
     return QFile::encodeName(point);
 }
 
-// Makes `folder` read-only for this process alone: a read-only mount of it over itself, in a
-// mount namespace of the process's own that ends with it, once the mount that holds the folder
-// shares nothing with the other namespaces. An ordinary user makes it in a user namespace of its
-// own, in which it keeps its user and group. In a chroot that mount must be one the chroot sees
-// (/dev/shm is).
-bool mountReadOnly(const QByteArray &folder)
+// Gives this process a mount namespace of its own that ends with it, in which the mount that holds
+// `folder` shares nothing with the other namespaces. An ordinary user makes it in a user namespace
+// of its own, in which it keeps its user and group. In a chroot that mount must be one the chroot
+// sees (/dev/shm is).
+bool ownMountsAt(const QByteArray &folder)
 {
     const uid_t user = ::geteuid();
     const gid_t group = ::getegid();
@@ -140,9 +143,28 @@ bool mountReadOnly(const QByteArray &folder)
     }
     return ::mount(nullptr, mountPointOf(QFile::decodeName(folder)).constData(), nullptr, MS_REC | MS_PRIVATE,
                    nullptr)
-        == 0
+        == 0;
+}
+
+// Makes `folder` read-only for this process alone: a read-only mount of it over itself.
+bool mountReadOnly(const QByteArray &folder)
+{
+    return ownMountsAt(folder)
         && ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0
         && ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// Mounts over `folder`, for this process alone, a file system in memory that holds four files
+// (folders among them), and lays the data folders and a settings file on it: it has room for no
+// other file.
+bool mountFullOfFiles(const QByteArray &folder)
+{
+    if (!ownMountsAt(folder) || ::mount("tarnwick-test", folder.constData(), "tmpfs", 0, "nr_inodes=4") != 0)
+        return false;
+    const QString root = QFile::decodeName(folder) + QStringLiteral("/tarnwick");
+    QFile settings(root + QStringLiteral("/tarnwickSettingsData.json"));
+    return QDir().mkpath(root + QStringLiteral("/data")) && settings.open(QIODevice::WriteOnly)
+        && settings.write("{\"language\": 3}") > 0;
 }
 } // namespace
 
@@ -493,6 +515,9 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QString, flag);
         QFETCH(QString, report);
+        const QString readOnlyFlag = QStringLiteral("settingsFileReadOnly");
+        const QString folderRefusesStart = QStringLiteral(
+            "The settings file cannot be replaced in its folder");
         const bool asRoot = ::geteuid() == 0;
         const bool readOnlyMount = setting == QLatin1String("read-only mount");
         const bool othersFile = setting.startsWith(QLatin1String("root's file"));
@@ -551,6 +576,11 @@ private slots:
             QVERIFY2(output.contains(QStringLiteral("%1 %2").arg(
                          QLatin1String(name), flag == QLatin1String(name) ? "true" : "false")),
                      qPrintable(output));
+        // The window names the folder where the folder keeps the saves out, else the file.
+        const bool folderReadOnly = flag == readOnlyFlag && report.startsWith(folderRefusesStart);
+        QVERIFY2(output.contains(
+                     QStringLiteral("settingsFolderReadOnly %1").arg(folderReadOnly ? "true" : "false")),
+                 qPrintable(output));
         // A file that cannot be read is named as the settings file; one that cannot be replaced as
         // the file the save would write.
         QCOMPARE(output.count(report.arg(flag == QLatin1String("settingsFileUnreadable") ? settings : file)),
@@ -754,41 +784,22 @@ private slots:
         QCOMPARE(disk.lastSynced.st_mode & 07777, wanted);
     }
 
-    // A save that cannot finish keeps the old file: one whose text the disk does not confirm (the
-    // sync fails), and one that finds something at its own name, which it never writes through: a
-    // link there (laid by anyone who may write the folder) leaves the file it leads to as it was.
-    void saveThatCannotFinishKeepsTheOldFile_data()
+    // A save whose text the disk does not confirm (the sync fails) keeps the old file, and
+    // removes the file it made itself.
+    void saveTheDiskDoesNotConfirmKeepsTheOldFile()
     {
-        QTest::addColumn<bool>("syncFails");
-        QTest::addColumn<QString>("warning");
-        QTest::newRow("the disk does not confirm the text")
-            << true << "Couldn't write file \"%1\" \"Input/output error\"";
-        QTest::newRow("a link at the save's own name")
-            << false << "Couldn't open file to write \"%1\" \"File exists\"";
-    }
-
-    void saveThatCannotFinishKeepsTheOldFile()
-    {
-        QFETCH(bool, syncFails);
-        QFETCH(QString, warning);
         writeFile(settingsFile(), "{\"language\": 3}");
-        const QString other = dataRoot() + QStringLiteral("/data/another file");
-        writeFile(other, "another file");
         DataManager manager;
-        if (!syncFails)
-            QVERIFY(QFile::link(other, manager.savingFilePath()));
         manager.settingsData()->setLanguage(5);
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning.arg(settingsFile())));
-        disk.syncFails = syncFails;
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(
+                QStringLiteral("Couldn't write file \"%1\" \"Input/output error\"").arg(settingsFile())));
+        disk.syncFails = true;
         manager.saveData();
         disk.syncFails = false;
         QCOMPARE(readFile(settingsFile()), QByteArray("{\"language\": 3}"));
-        QCOMPARE(readFile(other), QByteArray("another file"));
-        // A save removes only what it made itself.
-        QCOMPARE(settingsFileNames(),
-                 syncFails ? QStringList {"tarnwickSettingsData.json"}
-                           : QStringList(
-                               {"tarnwickSettingsData.json", "tarnwickSettingsData.json.tarnwick-saving"}));
+        QCOMPARE(settingsFileNames(), QStringList {"tarnwickSettingsData.json"});
     }
 
     void fullDiskKeepsTheOldFile()
@@ -815,45 +826,128 @@ private slots:
         QCOMPARE(settingsFileNames(), QStringList {"tarnwickSettingsData.json"});
     }
 
-    // A save writes through one name of our own; at start a file of that name is the leftover of
-    // a save that did not finish and is removed. Every other file beside the settings file is the
-    // user's, whatever its name.
-    void onlyTheSavesOwnLeftoverIsRemoved()
+    // A save writes through a name of its own, new each time; at start a file or link of such a
+    // name is the leftover of a save that did not finish and is removed (a link itself, not what
+    // it leads to). Every other file beside the settings file is the user's, whatever its name.
+    void onlyTheSavesOwnLeftoversAreRemoved()
     {
         writeFile(settingsFile(), "{\"language\": 3}");
-        const QStringList users {"tarnwickSettingsData.json.Backup", "tarnwickSettingsData.json.OLD123",
-                                 "tarnwickSettingsData.json.a1B2c3", "tarnwickSettingsData.json.bad",
-                                 "tarnwickSettingsData.json.backup", "tarnwickSettingsData.json.tarnwick"};
+        const QStringList users {"tarnwickSettingsData.json.Backup",
+                                 "tarnwickSettingsData.json.OLD123",
+                                 "tarnwickSettingsData.json.a1B2c3",
+                                 "tarnwickSettingsData.json.bad",
+                                 "tarnwickSettingsData.json.backup",
+                                 "tarnwickSettingsData.json.tarnwick",
+                                 "tarnwickSettingsData.json.tarnwick-saving-a1B2c",
+                                 "tarnwickSettingsData.json.tarnwick-saving-a1B2c3d",
+                                 "tarnwickSettingsData.json.tarnwick-saving.old"};
         for (const QString &name : users)
             writeFile(dataRoot() + QLatin1Char('/') + name, "the user's");
+        const QString other = dataRoot() + QStringLiteral("/data/another file");
+        writeFile(other, "another file");
         const QString leftover = settingsFile() + QStringLiteral(".tarnwick-saving");
         writeFile(leftover, "{\"language\"");
+        writeFile(leftover + QStringLiteral("-a1B2c3"), "{\"lang");
+        QVERIFY(QFile::link(other, leftover + QStringLiteral("-Zz9Yy8")));
 
-        {
-            DataManager manager;
-            QCOMPARE(manager.savingFilePath(), leftover);
-            QCOMPARE(manager.settingsData()->language(), 3);
-            QVERIFY(!QFile::exists(leftover));
-            QStringList expected = users;
-            expected << "tarnwickSettingsData.json";
-            expected.sort();
-            QCOMPARE(settingsFileNames(), expected);
-            for (const QString &name : users)
-                QCOMPARE(readFile(dataRoot() + QLatin1Char('/') + name), QByteArray("the user's"));
-        }
-
-        // The save goes through that name: while a folder that start cannot remove holds it, no
-        // save can finish and the settings file stays as it was.
-        QVERIFY(QDir().mkpath(leftover + QStringLiteral("/inside")));
-        QTest::ignoreMessage(
-            QtWarningMsg,
-            qPrintable(
-                QStringLiteral("Couldn't remove the leftover of an unfinished save: \"%1\"").arg(leftover)));
         DataManager manager;
-        manager.settingsData()->setLanguage(7);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't open file to write"));
-        manager.saveData();
-        QCOMPARE(readFile(settingsFile()), QByteArray("{\"language\": 3}"));
+        QCOMPARE(manager.settingsData()->language(), 3);
+        QStringList expected = users;
+        expected << "tarnwickSettingsData.json";
+        expected.sort();
+        QCOMPARE(settingsFileNames(), expected);
+        for (const QString &name : users)
+            QCOMPARE(readFile(dataRoot() + QLatin1Char('/') + name), QByteArray("the user's"));
+        QCOMPARE(readFile(other), QByteArray("another file"));
+    }
+
+    // Nothing that lies at a save's name keeps the saves out, whoever laid it and whatever it is
+    // (found by a child that runs as an ordinary user where the tests run as root): a link that
+    // leads nowhere, a folder, another user's file in a sticky folder. Each save of the run lands.
+    void nothingAtTheSavingNameBlocksTheSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link that leads nowhere") << "link";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("another user's file in a sticky folder") << "others";
+    }
+
+    void nothingAtTheSavingNameBlocksTheSave()
+    {
+        QFETCH(QString, kind);
+        const bool asRoot = ::geteuid() == 0;
+        if (kind == QLatin1String("others") && !asRoot)
+            QSKIP("Only root can lay another user's file into a folder of this user's");
+        QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tarnwick-test-XXXXXX"));
+        QVERIFY(home.isValid());
+        const QString root = home.path() + QStringLiteral("/tarnwick");
+        const QString settings = root + QStringLiteral("/tarnwickSettingsData.json");
+        const QString saving = settings + QStringLiteral(".tarnwick-saving");
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/data")));
+        writeFile(settings, "{\"language\": 3, \"disclaimerAccept\": true}");
+        // Laid by root where the tests run as root: the child's user cannot remove it either.
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(home.path() + QStringLiteral("/nowhere/settings.json"), saving));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(saving + QStringLiteral("/inside")));
+        else
+            writeFile(saving, "another user's");
+        if (asRoot) {
+            QStringList paths {home.path(), root + QStringLiteral("/data"), settings};
+            if (kind != QLatin1String("others"))
+                paths << root;
+            for (const QString &path : paths)
+                QVERIFY2(::lchown(QFile::encodeName(path).constData(), kOrdinaryUser, kOrdinaryUser) == 0,
+                         qPrintable(path));
+        }
+        if (kind == QLatin1String("others"))
+            QVERIFY(::chmod(QFile::encodeName(root).constData(), 01777) == 0);
+
+        int exitCode = -1;
+        const QString output = runChild(kUnreadableChildVariable, &exitCode, home.path());
+        QVERIFY2(exitCode == 0, qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("settingsFileReadOnly false")), qPrintable(output));
+        QCOMPARE(output.count(QLatin1String("Bytes of SettingsData written")), 2);
+        QVERIFY(readFile(settings).contains("\"language\": 5,"));
+        const struct stat planted = statusOf(saving);
+        if (kind == QLatin1String("link"))
+            QCOMPARE(planted.st_mode, mode_t(0));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QFileInfo(saving + QStringLiteral("/inside")).isDir());
+        else
+            QCOMPARE(readFile(saving), QByteArray("another user's"));
+        // No file of the saves left beside it.
+        const QStringList left = QDir(root).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                                      | QDir::NoDotAndDotDot);
+        QCOMPARE(left,
+                 kind == QLatin1String("link") ? QStringList({"data", "tarnwickSettingsData.json"})
+                                               : QStringList({"data", "tarnwickSettingsData.json",
+                                                              "tarnwickSettingsData.json.tarnwick-saving"}));
+    }
+
+    // A folder whose permissions let a save in, on a file system that has room for no other
+    // file, is found at start as a folder that keeps the saves out: the file is kept as it is.
+    void folderThatTakesNoFileIsFoundAtStart()
+    {
+        // On /dev/shm, a mount a test run in a chroot can make its own.
+        QTemporaryDir home(QStringLiteral("/dev/shm/tarnwick-test-XXXXXX"));
+        QVERIFY(home.isValid());
+        int exitCode = -1;
+        const QString output = runChild(kUnreadableChildVariable, &exitCode, home.path(), home.path(),
+                                        kFolderOutOfFilesVariable);
+        if (exitCode == 4)
+            QSKIP(qPrintable(QStringLiteral("No file system may be mounted here: %1").arg(output)));
+        QVERIFY2(exitCode == 0, qPrintable(output));
+        for (const char *line :
+             {"settingsFileUnreadable false", "settingsFileReadOnly true", "settingsFolderReadOnly true"})
+            QVERIFY2(output.contains(QLatin1String(line)), qPrintable(output));
+        QCOMPARE(
+            output.count(QStringLiteral("The settings file cannot be made in its folder, nothing set now "
+                                        "is saved: \"%1/tarnwick/tarnwickSettingsData.json\" \"No space "
+                                        "left on device\"")
+                             .arg(home.path())),
+            1);
+        QVERIFY2(!output.contains(QLatin1String("Couldn't")), qPrintable(output));
     }
 
     void dataFolderThatCannotBeMadeStopsTheProgram_data()
@@ -917,10 +1011,13 @@ int main(int argc, char *argv[])
     }
     if (qEnvironmentVariableIsSet(kUnreadableChildVariable)) {
         // Child run of the test of files this user may not write: as an ordinary user, or with a
-        // folder on a read-only file system, start and save twice.
+        // folder on a read-only file system or on one with room for no other file, start and save
+        // twice.
         const QByteArray readOnlyFolder = qgetenv(kReadOnlyFolderVariable);
-        if (!readOnlyFolder.isEmpty()) {
-            if (!mountReadOnly(readOnlyFolder)) {
+        const QByteArray folderOutOfFiles = qgetenv(kFolderOutOfFilesVariable);
+        if (!readOnlyFolder.isEmpty() || !folderOutOfFiles.isEmpty()) {
+            if (readOnlyFolder.isEmpty() ? !mountFullOfFiles(folderOutOfFiles)
+                                         : !mountReadOnly(readOnlyFolder)) {
                 std::printf("%s\n", std::strerror(errno));
                 return 4;
             }
@@ -932,6 +1029,7 @@ int main(int argc, char *argv[])
         DataManager manager;
         std::printf("settingsFileUnreadable %s\n", manager.settingsFileUnreadable() ? "true" : "false");
         std::printf("settingsFileReadOnly %s\n", manager.settingsFileReadOnly() ? "true" : "false");
+        std::printf("settingsFolderReadOnly %s\n", manager.settingsFolderReadOnly() ? "true" : "false");
         std::fflush(stdout);
         manager.settingsData()->setLanguage(5);
         manager.saveData();

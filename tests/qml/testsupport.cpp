@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSqlError>
@@ -183,6 +185,16 @@ void TestSupport::refuseLinks(bool refuse)
 QString TestSupport::dataHome() const
 {
     return qEnvironmentVariable("XDG_DATA_HOME");
+}
+
+void TestSupport::publishDataManager(QObject *manager)
+{
+    if (manager && !m_rootContext) {
+        m_rootContext = qmlEngine(manager)->rootContext();
+        m_dataManager = m_rootContext->contextProperty(QStringLiteral("dataManager")).value<QObject *>();
+    }
+    if (m_rootContext)
+        m_rootContext->setContextProperty(QStringLiteral("dataManager"), manager ? manager : m_dataManager);
 }
 
 QStringList TestSupport::runSql(const QString &statement) const

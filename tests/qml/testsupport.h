@@ -8,6 +8,7 @@
 #include <atomic>
 
 class DataBase;
+class QQmlContext;
 class QQuickItem;
 
 // Test-only observer published to the QML tests as `testSupport`: records log lines, opened links
@@ -38,6 +39,10 @@ public:
 
     // The data folder of this test run (the isolated XDG_DATA_HOME).
     Q_INVOKABLE QString dataHome() const;
+    // Publishes `manager`, an object made by a test, to the pages as `dataManager` in place of the
+    // application's, for a run whose settings file is found as the test wants it (one that cannot
+    // be kept, say); null publishes the application's again.
+    Q_INVOKABLE void publishDataManager(QObject *manager);
 
     // Runs one SQL statement on the application's database connection, for fixtures that lay rows
     // no page writes. Answers each result row as the texts of its columns joined by "|"; a
@@ -72,6 +77,8 @@ public slots:
 private:
     QStringList m_openedUrls;
     DataBase *m_dataBase = nullptr;
+    QQmlContext *m_rootContext = nullptr;
+    QObject *m_dataManager = nullptr;
     QSqlDatabase m_lockHolder;
     QMetaObject::Connection m_frameWatch;
     // Written by whichever thread swaps the frames.

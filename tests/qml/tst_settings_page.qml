@@ -13,6 +13,19 @@ TestCase {
 
     readonly property var settings: dataManager.settingsData()
     property var page: null
+    // A data manager that found the settings file as a test wants it; null: the application's.
+    property QtObject dataManagerStandIn: null
+
+    Component {
+        id: dataManagerStandInComponent
+        QtObject {
+            property QtObject manager
+            property bool settingsFileUnreadable: false
+            property bool settingsFileReadOnly: false
+            property bool settingsFolderReadOnly: false
+            function settingsData() { return manager.settingsData() }
+        }
+    }
 
     function init() {
         machineModel.updateModel()
@@ -24,6 +37,11 @@ TestCase {
     function cleanup() {
         app.stop()
         myApp.changeLanguage(0)
+        if (dataManagerStandIn) {
+            testSupport.publishDataManager(null)
+            dataManagerStandIn.destroy()
+            dataManagerStandIn = null
+        }
     }
 
     function openSettings(values) {
@@ -344,5 +362,43 @@ TestCase {
         openSettings({ enableDefaultMachine: true, defaultMachine: 1, defaultControl: 0 })
         compare(settings.defaultControl, 3)
         compare(faceLines(find("comboBoxDefaultMachine")), ["Beta", "Heidenhain"])
+    }
+
+    // A settings file that cannot be kept is said at start, naming the file or its folder; and the
+    // settings page says, for as long as it is there, that nothing set on it is saved. A file that
+    // can be kept is not spoken of.
+    function test_settingsThatCannotBeKeptAreSaid_data() {
+        var notSaved = "Changes on this page are not saved: the settings file is left as it is"
+        return [
+            { tag: "file that can be kept", flags: {}, message: "", line: "" },
+            { tag: "unreadable file", flags: { settingsFileUnreadable: true },
+              message: "Error:\nThe settings file cannot be read. It is left as it is; changes to the settings are not saved",
+              line: notSaved },
+            { tag: "read-only file", flags: { settingsFileReadOnly: true },
+              message: "Error:\nThe settings file is read-only. It is left as it is; changes to the settings are not saved",
+              line: notSaved },
+            { tag: "read-only folder", flags: { settingsFileReadOnly: true, settingsFolderReadOnly: true },
+              message: "Error:\nThe folder of the settings file is read-only; changes to the settings are not saved",
+              line: notSaved }
+        ]
+    }
+
+    function test_settingsThatCannotBeKeptAreSaid(data) {
+        var flags = data.flags
+        flags.manager = dataManager
+        dataManagerStandIn = dataManagerStandInComponent.createObject(testCase, flags)
+        testSupport.publishDataManager(dataManagerStandIn)
+        openSettings({})
+        // The error band is made with the first message it shows.
+        var errorLabel = app.find("errorLabel")
+        compare(errorLabel ? errorLabel.text : "", data.message)
+        var line = find("settingsNotSaved")
+        compare(line.visible ? line.text : "", data.line)
+        // The line stays when the message at start has gone.
+        if (errorLabel)
+            tryCompare(app.find("popupError"), "opened", false, 5000)
+        compare(line.visible, data.line !== "")
+        if (line.visible)
+            verify(line.lineCount > 1, "the line wraps within the page")
     }
 }

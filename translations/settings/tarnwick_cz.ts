@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>Seznam strojů je prázdný!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>Změny na této stránce se neukládají: soubor nastavení zůstává beze změny</translation>
+    </message>
 </context>
 </TS>

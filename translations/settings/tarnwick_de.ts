@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>Maschinenliste ist leer!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>Änderungen auf dieser Seite werden nicht gespeichert: Die Einstellungsdatei bleibt unverändert</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>Machine list is empty!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>Changes on this page are not saved: the settings file is left as it is</translation>
+    </message>
 </context>
 </TS>

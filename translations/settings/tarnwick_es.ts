@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>¡La lista de máquinas está vacía!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>Los cambios de esta página no se guardan: el archivo de ajustes se deja tal como está</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>A géplista üres!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>Az ezen az oldalon végzett módosítások nem mentődnek: a beállításfájl változatlan marad</translation>
+    </message>
 </context>
 </TS>

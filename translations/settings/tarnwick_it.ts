@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>L'elenco delle macchine è vuoto!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>Le modifiche in questa pagina non vengono salvate: il file delle impostazioni resta invariato</translation>
+    </message>
 </context>
 </TS>

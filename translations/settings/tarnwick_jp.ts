@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>機械リストは空です!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>このページでの変更は保存されません。設定ファイルはそのまま残ります</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>기계 목록이 비어 있습니다!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>이 페이지의 변경 사항은 저장되지 않습니다. 설정 파일은 그대로 유지됩니다</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>Lista maszyn jest pusta!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>Zmiany na tej stronie nie są zapisywane: plik ustawień pozostaje bez zmian</translation>
+    </message>
 </context>
 </TS>

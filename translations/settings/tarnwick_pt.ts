@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>A lista de máquinas está vazia!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>As alterações nesta página não são guardadas: o ficheiro de definições fica como está</translation>
+    </message>
 </context>
 </TS>

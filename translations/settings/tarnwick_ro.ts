@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>Lista de mașini este goală!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>Modificările de pe această pagină nu se salvează: fișierul de setări rămâne neschimbat</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>Список станков пуст!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>Изменения на этой странице не сохраняются: файл настроек остаётся без изменений</translation>
+    </message>
 </context>
 </TS>

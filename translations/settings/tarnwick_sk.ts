@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>Zoznam strojov je prázdny!</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>Zmeny na tejto stránke sa neukladajú: súbor nastavení zostáva bez zmeny</translation>
+    </message>
 </context>
 </TS>

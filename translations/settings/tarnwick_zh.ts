@@ -75,5 +75,9 @@
         <source>Machine list is empty!</source>
         <translation>机床列表为空！</translation>
     </message>
+    <message>
+        <source>Changes on this page are not saved: the settings file is left as it is</source>
+        <translation>此页面上的更改不会被保存：设置文件保持不变</translation>
+    </message>
 </context>
 </TS>

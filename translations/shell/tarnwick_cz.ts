@@ -132,13 +132,9 @@ Databáze je poškozená</translation>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>Chyba:
-Soubor nastavení nelze přečíst.
-Zůstává beze změny; změny
-nastavení se neukládají</translation>
+Soubor nastavení nelze přečíst. Zůstává beze změny; změny nastavení se neukládají</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ nastavení se neukládají</translation>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Chyba:
-Soubor nastavení je jen pro čtení.
-Zůstává beze změny; změny
-nastavení se neukládají</translation>
+Soubor nastavení je jen pro čtení. Zůstává beze změny; změny nastavení se neukládají</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>Chyba:
+Složka souboru nastavení je jen pro čtení; změny nastavení se neukládají</translation>
     </message>
 </context>
 </TS>

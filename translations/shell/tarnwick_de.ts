@@ -132,13 +132,9 @@ Die Datenbank ist beschädigt</translation>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>Fehler:
-Die Einstellungsdatei ist nicht lesbar.
-Sie bleibt unverändert; Änderungen
-werden nicht gespeichert</translation>
+Die Einstellungsdatei ist nicht lesbar. Sie bleibt unverändert; Änderungen werden nicht gespeichert</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ werden nicht gespeichert</translation>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Fehler:
-Die Einstellungsdatei ist schreibgeschützt.
-Sie bleibt unverändert; Änderungen
-werden nicht gespeichert</translation>
+Die Einstellungsdatei ist schreibgeschützt. Sie bleibt unverändert; Änderungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>Fehler:
+Der Ordner der Einstellungsdatei ist schreibgeschützt; Änderungen an den Einstellungen werden nicht gespeichert</translation>
     </message>
 </context>
 </TS>

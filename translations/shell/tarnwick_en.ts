@@ -132,13 +132,9 @@ The database is damaged</translation>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</translation>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ to the settings are not saved</translation>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</translation>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</translation>
     </message>
 </context>
 </TS>

@@ -132,13 +132,9 @@ La base de datos está dañada</translation>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>Error:
-No se puede leer el archivo de ajustes.
-Se deja tal como está; los cambios
-de los ajustes no se guardan</translation>
+No se puede leer el archivo de ajustes. Se deja tal como está; los cambios de los ajustes no se guardan</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ de los ajustes no se guardan</translation>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Error:
-El archivo de ajustes es de solo lectura.
-Se deja tal como está; los cambios
-de los ajustes no se guardan</translation>
+El archivo de ajustes es de solo lectura. Se deja tal como está; los cambios de los ajustes no se guardan</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>Error:
+La carpeta del archivo de ajustes es de solo lectura; los cambios de los ajustes no se guardan</translation>
     </message>
 </context>
 </TS>

@@ -132,13 +132,9 @@ Az adatbázis sérült</translation>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>Hiba:
-A beállításfájl nem olvasható.
-Változatlan marad; a beállítások
-módosításai nem mentődnek</translation>
+A beállításfájl nem olvasható. Változatlan marad; a beállítások módosításai nem mentődnek</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ módosításai nem mentődnek</translation>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Hiba:
-A beállításfájl csak olvasható.
-Változatlan marad; a beállítások
-módosításai nem mentődnek</translation>
+A beállításfájl csak olvasható. Változatlan marad; a beállítások módosításai nem mentődnek</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>Hiba:
+A beállításfájl mappája csak olvasható; a beállítások módosításai nem mentődnek</translation>
     </message>
 </context>
 </TS>

@@ -132,13 +132,9 @@ Il database è danneggiato</translation>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>Errore:
-Impossibile leggere il file delle impostazioni.
-Resta invariato; le modifiche
-alle impostazioni non vengono salvate</translation>
+Impossibile leggere il file delle impostazioni. Resta invariato; le modifiche alle impostazioni non vengono salvate</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ alle impostazioni non vengono salvate</translation>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Errore:
-Il file delle impostazioni è di sola lettura.
-Resta invariato; le modifiche
-alle impostazioni non vengono salvate</translation>
+Il file delle impostazioni è di sola lettura. Resta invariato; le modifiche alle impostazioni non vengono salvate</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>Errore:
+La cartella del file delle impostazioni è di sola lettura; le modifiche alle impostazioni non vengono salvate</translation>
     </message>
 </context>
 </TS>

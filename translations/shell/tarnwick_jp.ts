@@ -132,13 +132,9 @@ The database is damaged</source>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>エラー:
-設定ファイルを読み込めません。
-ファイルはそのまま残ります。
-設定の変更は保存されません</translation>
+設定ファイルを読み込めません。ファイルはそのまま残ります。設定の変更は保存されません</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ to the settings are not saved</source>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>エラー:
-設定ファイルは読み取り専用です。
-ファイルはそのまま残ります。
-設定の変更は保存されません</translation>
+設定ファイルは読み取り専用です。ファイルはそのまま残ります。設定の変更は保存されません</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>エラー:
+設定ファイルのフォルダーは読み取り専用です。設定の変更は保存されません</translation>
     </message>
 </context>
 </TS>

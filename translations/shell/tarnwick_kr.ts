@@ -132,13 +132,9 @@ The database is damaged</source>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>오류:
-설정 파일을 읽을 수 없습니다.
-파일은 그대로 유지되며
-설정 변경 사항은 저장되지 않습니다</translation>
+설정 파일을 읽을 수 없습니다. 파일은 그대로 유지되며 설정 변경 사항은 저장되지 않습니다</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ to the settings are not saved</source>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>오류:
-설정 파일이 읽기 전용입니다.
-파일은 그대로 유지되며
-설정 변경 사항은 저장되지 않습니다</translation>
+설정 파일이 읽기 전용입니다. 파일은 그대로 유지되며 설정 변경 사항은 저장되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>오류:
+설정 파일의 폴더가 읽기 전용입니다. 설정 변경 사항은 저장되지 않습니다</translation>
     </message>
 </context>
 </TS>

@@ -132,13 +132,9 @@ Baza danych jest uszkodzona</translation>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>Błąd:
-Nie można odczytać pliku ustawień.
-Plik pozostaje bez zmian; zmiany
-ustawień nie są zapisywane</translation>
+Nie można odczytać pliku ustawień. Plik pozostaje bez zmian; zmiany ustawień nie są zapisywane</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ ustawień nie są zapisywane</translation>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Błąd:
-Plik ustawień jest tylko do odczytu.
-Plik pozostaje bez zmian; zmiany
-ustawień nie są zapisywane</translation>
+Plik ustawień jest tylko do odczytu. Plik pozostaje bez zmian; zmiany ustawień nie są zapisywane</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>Błąd:
+Folder pliku ustawień jest tylko do odczytu; zmiany ustawień nie są zapisywane</translation>
     </message>
 </context>
 </TS>

@@ -132,13 +132,9 @@ A base de dados está danificada</translation>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>Erro:
-Não é possível ler o ficheiro de definições.
-Fica como está; as alterações
-às definições não são guardadas</translation>
+Não é possível ler o ficheiro de definições. Fica como está; as alterações às definições não são guardadas</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ Fica como está; as alterações
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Erro:
-O ficheiro de definições é só de leitura.
-Fica como está; as alterações
-às definições não são guardadas</translation>
+O ficheiro de definições é só de leitura. Fica como está; as alterações às definições não são guardadas</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>Erro:
+A pasta do ficheiro de definições é só de leitura; as alterações às definições não são guardadas</translation>
     </message>
 </context>
 </TS>

@@ -132,13 +132,9 @@ Baza de date este deteriorată</translation>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>Eroare:
-Fișierul de setări nu poate fi citit.
-Rămâne neschimbat; modificările
-setărilor nu se salvează</translation>
+Fișierul de setări nu poate fi citit. Rămâne neschimbat; modificările setărilor nu se salvează</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ setărilor nu se salvează</translation>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Eroare:
-Fișierul de setări este doar pentru citire.
-Rămâne neschimbat; modificările
-setărilor nu se salvează</translation>
+Fișierul de setări este doar pentru citire. Rămâne neschimbat; modificările setărilor nu se salvează</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>Eroare:
+Dosarul fișierului de setări este doar pentru citire; modificările setărilor nu se salvează</translation>
     </message>
 </context>
 </TS>

@@ -132,13 +132,9 @@ The database is damaged</source>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>Ошибка:
-Не удаётся прочитать файл настроек.
-Он остаётся без изменений; изменения
-настроек не сохраняются</translation>
+Не удаётся прочитать файл настроек. Он остаётся без изменений; изменения настроек не сохраняются</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ to the settings are not saved</source>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Ошибка:
-Файл настроек доступен только для чтения.
-Он остаётся без изменений; изменения
-настроек не сохраняются</translation>
+Файл настроек доступен только для чтения. Он остаётся без изменений; изменения настроек не сохраняются</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>Ошибка:
+Папка файла настроек доступна только для чтения; изменения настроек не сохраняются</translation>
     </message>
 </context>
 </TS>

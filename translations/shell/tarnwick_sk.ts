@@ -132,13 +132,9 @@ Databáza je poškodená</translation>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>Chyba:
-Súbor nastavení nie je možné prečítať.
-Zostáva bez zmeny; zmeny
-nastavení sa neukladajú</translation>
+Súbor nastavení nie je možné prečítať. Zostáva bez zmeny; zmeny nastavení sa neukladajú</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ nastavení sa neukladajú</translation>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Chyba:
-Súbor nastavení je len na čítanie.
-Zostáva bez zmeny; zmeny
-nastavení sa neukladajú</translation>
+Súbor nastavení je len na čítanie. Zostáva bez zmeny; zmeny nastavení sa neukladajú</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>Chyba:
+Priečinok súboru nastavení je len na čítanie; zmeny nastavení sa neukladajú</translation>
     </message>
 </context>
 </TS>

@@ -132,13 +132,9 @@ The database is damaged</source>
     </message>
     <message>
         <source>Error:
-The settings file cannot be read.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file cannot be read. It is left as it is; changes to the settings are not saved</source>
         <translation>错误：
-无法读取设置文件。
-文件保持不变；
-设置的更改不会被保存</translation>
+无法读取设置文件。文件保持不变；设置的更改不会被保存</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
@@ -146,13 +142,15 @@ to the settings are not saved</source>
     </message>
     <message>
         <source>Error:
-The settings file is read-only.
-It is left as it is; changes
-to the settings are not saved</source>
+The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>错误：
-设置文件为只读。
-文件保持不变；
-设置的更改不会被保存</translation>
+设置文件为只读。文件保持不变；设置的更改不会被保存</translation>
+    </message>
+    <message>
+        <source>Error:
+The folder of the settings file is read-only; changes to the settings are not saved</source>
+        <translation>错误：
+设置文件所在的文件夹为只读；设置的更改不会被保存</translation>
     </message>
 </context>
 </TS>
