@@ -31,16 +31,21 @@ QElapsedTimer &lastLockMet()
     return clock;
 }
 
+int lockWaits = 0;
+
 int readWaitMs()
 {
     const QElapsedTimer &met = lastLockMet();
     return met.isValid() && met.elapsed() < kLockRememberedMs ? 0 : kReadWaitMs;
 }
 
-SqlRowModel::ReadFailure failureOf(const QSqlError &error)
+// What a read that failed with `error`, after waiting up to `waitMs` for a lock, says of the list.
+SqlRowModel::ReadFailure failureOf(const QSqlError &error, int waitMs)
 {
     if (DataBase::failureOf(error) != DataBase::Failure::Locked)
         return SqlRowModel::CannotOpen;
+    if (waitMs > 0)
+        ++lockWaits;
     lastLockMet().start();
     return SqlRowModel::Locked;
 }
@@ -105,6 +110,16 @@ QVariant SqlRowModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> SqlRowModel::roleNames() const
 {
     return mRoleNames;
+}
+
+int SqlRowModel::lockWaitCount()
+{
+    return lockWaits;
+}
+
+void SqlRowModel::forgetLockMet()
+{
+    lastLockMet().invalidate();
 }
 
 SqlRowModel::ReadFailure SqlRowModel::readFailure() const
@@ -196,7 +211,7 @@ bool SqlRowModel::readKeys(int waitMs) const
     if (!ok || error.isValid()) {
         qWarning() << "Couldn't read" << qUtf8Printable(mTable) << error.text();
         mKeys.clear();
-        mFailure = failureOf(error);
+        mFailure = failureOf(error, waitMs);
         return false;
     }
     if (!mGroupColumn.isEmpty())
@@ -220,7 +235,8 @@ bool SqlRowModel::fetchRows(const QVector<qint64> &ids) const
 {
     if (ids.isEmpty())
         return true;
-    DataBase::BusyWait wait(readWaitMs());
+    const int waitMs = readWaitMs();
+    const DataBase::BusyWait wait(waitMs);
     QStringList marks;
     marks.reserve(ids.size());
     for (int i = 0; i < ids.size(); ++i)
@@ -252,7 +268,7 @@ bool SqlRowModel::fetchRows(const QVector<qint64> &ids) const
     const QSqlError error = query.lastError();
     if (!ok || error.isValid()) {
         qWarning() << "Couldn't read" << qUtf8Printable(mTable) << error.text();
-        mFailure = failureOf(error);
+        mFailure = failureOf(error, waitMs);
         dropRowsLater();
         return false;
     }

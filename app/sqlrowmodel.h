@@ -75,6 +75,11 @@ public:
 
     ReadFailure readFailure() const;
 
+    // For tests: the reads of any list that waited for a lock of another program (and met it all
+    // the same), and the end of the second of reads that do not wait, as if it had passed.
+    static int lockWaitCount();
+    static void forgetLockMet();
+
 signals:
     void readFailureChanged();
 

@@ -63,7 +63,8 @@ ComboBox {
             padding: 12
             listModel: control.databaseList
             visible: failure !== 0
-            height: visible ? implicitHeight : 0
+            // Not from `visible`, which follows the popup, whose height follows this header.
+            height: failure !== 0 ? implicitHeight : 0
         }
     }
 }

@@ -120,6 +120,7 @@ LoggedPage {
         anchors.centerIn: parent
         width: parent.width - 40
         listModel: favoritesModel
+        view: favoritesListView
         count: favoritesListView.count
         emptyText: qsTr("No favorites yet.\nTo add one, generate a macro call and tap its star button.")
                    + myApp.translation

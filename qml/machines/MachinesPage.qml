@@ -59,6 +59,7 @@ LoggedPage {
         anchors.centerIn: parent
         width: parent.width - 40
         listModel: machineModel
+        view: machinesListView
         count: machinesListView.count
         emptyText: qsTr("No machines yet.\nTap the + button to add one.") + myApp.translation
     }

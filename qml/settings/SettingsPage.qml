@@ -317,12 +317,17 @@ InfoPageFrame {
                         onCheckedChanged: {
                             if (refusing)
                                 return
-                            // Without a machine there is nothing to make the default machine.
-                            if (checked && !MachineRules.defaultMachinePossible(machineModel)) {
+                            // Turned on by the user (not by the stored setting): without a machine
+                            // there is nothing to make the default machine, and a machine list that
+                            // cannot be read says why instead of being called empty.
+                            var turnedOn = checked && !settings.enableDefaultMachine
+                            if (turnedOn)
+                                machineModel.ensureRead()
+                            if (turnedOn && !MachineRules.defaultMachinePossible(machineModel)) {
                                 refusing = true
                                 checked = Qt.binding(function () { return settings.enableDefaultMachine })
                                 refusing = false
-                                appWindow.showToast(qsTr("Machine list is empty!") + myApp.translation)
+                                appWindow.showToast(machineListNotice.text)
                                 return
                             }
                             settings.enableDefaultControl = false
@@ -338,6 +343,21 @@ InfoPageFrame {
                                 comboBoxDefaultMachine.currentIndex = Qt.binding(function () { return settings.defaultMachine })
                             }
                         }
+                    }
+
+                    // While the machine list cannot be read, says why, and reads it again now and
+                    // then while the page is shown and the file is locked, so that the box fills
+                    // by itself. Its text is also what a refused default-machine switch says.
+                    ListNotice {
+                        id: machineListNotice
+                        objectName: "machineListNotice"
+                        Layout.fillWidth: true
+                        leftPadding: 20
+                        rightPadding: 20
+                        bottomPadding: 6
+                        listModel: machineModel
+                        emptyText: qsTr("Machine list is empty!") + myApp.translation
+                        visible: failure !== 0
                     }
 
                     Pane {
@@ -383,10 +403,16 @@ InfoPageFrame {
                                     secondLine: model.control
                                 }
                                 onCurrentIndexChanged: copyMachine(currentIndex)
-                                // Read again after it lost its rows, the list shows the default machine again.
+                                // Read again after it lost its rows (or read at last, after a start
+                                // under a lock), the list shows the default machine again, and the
+                                // face its name and control, which no copy could read before.
                                 onCountChanged: {
-                                    if (count > 0 && currentIndex !== settings.defaultMachine)
-                                        currentIndex = Qt.binding(function () { return settings.defaultMachine })
+                                    if (count === 0)
+                                        return
+                                    var shown = currentIndex
+                                    currentIndex = Qt.binding(function () { return settings.defaultMachine })
+                                    if (currentIndex === shown)
+                                        copyMachine(currentIndex)
                                 }
                             }
                         }

@@ -1797,6 +1797,42 @@ private slots:
         QVERIFY(!searchOfControl(db, false, 1, 1));
         QVERIFY(searchOfControl(db, false, 1, 0));
     }
+
+    // For a second after a read of any list has met another program's lock, the reads of every
+    // list try once without waiting for it: the first read of a list, a list read again and a
+    // fetch of rows. The first read that meets the lock waits for it.
+    void readsRightAfterALockDoNotWaitForIt()
+    {
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(insertLaserFavorite(db, 1));
+        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
+        MachineModel keysRead;
+        QCOMPARE(keysRead.rowCount(), 1);
+        SqlRowModel::forgetLockMet();
+        OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other.holdsTheLock());
+        const int waits = SqlRowModel::lockWaitCount();
+        const QRegularExpression refused("^Couldn't read (Favorite|Machine)Table .*database is locked");
+
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        FavoritesModel favorites;
+        QCOMPARE(favorites.rowCount(), 0);
+        QCOMPARE(favorites.readFailure(), SqlRowModel::Locked);
+        QCOMPARE(SqlRowModel::lockWaitCount(), waits + 1);
+
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        MachineModel machines;
+        QCOMPARE(machines.rowCount(), 0);
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        favorites.updateModel();
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        QVERIFY(!keysRead.data(keysRead.index(0), MachineModel::NameRole).isValid());
+        QCOMPARE(keysRead.readFailure(), SqlRowModel::Locked);
+        QCOMPARE(machines.readFailure(), SqlRowModel::Locked);
+        QCOMPARE(favorites.readFailure(), SqlRowModel::Locked);
+        QCOMPARE(SqlRowModel::lockWaitCount(), waits + 1);
+    }
 };
 
 int main(int argc, char *argv[])

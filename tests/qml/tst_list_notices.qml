@@ -251,6 +251,47 @@ FrameTestCase {
         compare(settings.defaultControl, 6)
     }
 
+    // A long list scrolled on, under another program's lock, to rows it has not fetched: it says
+    // that the file is locked, and once the lock is gone its rows come back where the user was.
+    function test_listComesBackWhereTheUserWas_data() {
+        return [
+            { tag: "favorites", entry: lists[0], statement:
+                  "INSERT INTO FavoriteTable (ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
+                  + "FavoriteName, CycleCall) SELECT 0, 'Raylance', 20113, 'End mill', 'Fanuc', 1, "
+                  + "'Favorite ' || i, 'X' || i FROM n" },
+            { tag: "machines", entry: lists[1], statement:
+                  "INSERT INTO MachineTable (Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location) "
+                  + "SELECT i, 'Mill ' || i, '', 0, 0, 'Okuma', 6, '' FROM n" }
+        ]
+    }
+
+    function test_listComesBackWhereTheUserWas(data) {
+        var rowCount = 1000
+        compare(testSupport.runSql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                   + rowCount + ") " + data.statement), [])
+        favoritesModel.updateModel()
+        machineModel.updateModel()
+        var page = showList(data.entry)
+        var list = findChild(page, data.entry.list)
+        var notice = findChild(page, data.entry.notice)
+        tryCompare(list, "count", rowCount)
+        function topRow() { return list.indexAt(0, list.contentY) }
+        list.positionViewAtIndex(300, ListView.Beginning)
+        compare(topRow(), 300)
+
+        lockHeld = testSupport.holdDatabaseLock(true)
+        verify(lockHeld, "another program locks the file")
+        list.positionViewAtIndex(600, ListView.Beginning)
+        tryVerify(function () { return notice.visible }, 3000)
+        compare(list.count, 0)
+
+        lockHeld = !testSupport.holdDatabaseLock(false)
+        verify(!lockHeld)
+        tryCompare(list, "count", rowCount, 5000)
+        tryVerify(function () { return list.visible && !notice.visible })
+        tryVerify(function () { return topRow() === 600 }, 3000, "top row " + topRow())
+    }
+
     // The shown row of the list of `entry`, of the one machine or favorite stored.
     function shownRow(page, entry) {
         var list = findChild(page, entry.list)

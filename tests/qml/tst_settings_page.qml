@@ -34,6 +34,8 @@ TestCase {
         machineModel.updateModel()
     }
 
+    property bool lockHeld: false
+
     function cleanup() {
         app.stop()
         myApp.changeLanguage(0)
@@ -42,6 +44,9 @@ TestCase {
             dataManagerStandIn.destroy()
             dataManagerStandIn = null
         }
+        if (lockHeld)
+            verify(testSupport.holdDatabaseLock(false))
+        lockHeld = false
     }
 
     function openSettings(values) {
@@ -400,5 +405,69 @@ TestCase {
         compare(line.visible, data.line !== "")
         if (line.visible)
             verify(line.lineCount > 1, "the line wraps within the page")
+    }
+
+    // A window started while another program holds the database locked, with machines stored:
+    // the machine list is not called empty (the page and the open box say why), the switch and the
+    // settings stay as they are, and the page reads the list again while it is shown, so that once
+    // the lock is gone the box shows the stored default machine and the switch goes on, with no
+    // tap on the box.
+    function test_defaultMachineUnderALock_data() {
+        return [
+            { tag: "switched off", on: false },
+            { tag: "switched on", on: true }
+        ]
+    }
+
+    function test_defaultMachineUnderALock(data) {
+        addMachine("Alpha", "Brother", 0, 0)
+        addMachine("Beta", "Heidenhain", 3, 1)
+        addMachine("Gamma", "Okuma", 6, 1)
+        lockHeld = testSupport.holdDatabaseLock(true)
+        verify(lockHeld, "another program locks the file")
+        machineModel.updateModel()
+        compare(machineModel.readFailure, 1)
+        openSettings({ enableDefaultMachine: data.on, defaultMachine: 1, defaultControl: 3 })
+        var machineSwitch = find("switchDelegateEnableDefaultMachine")
+        var box = find("comboBoxDefaultMachine")
+        var locked = "The database is locked by another program"
+        var notice = find("machineListNotice")
+        verify(notice.visible, "the page says why")
+        compare(notice.text, locked)
+        if (data.on) {
+            waitOpen("paneDefaultMachine")
+            verify(!app.popup("popupToast").opened, "a switch that is on is not refused")
+            box.popup.open()
+            tryVerify(function () { return box.popup.opened }, 3000)
+            var listNotice = app.find("comboListNotice")
+            tryVerify(function () { return listNotice && listNotice.visible })
+            compare(listNotice.text, locked)
+            box.popup.close()
+            tryVerify(function () { return !box.popup.visible })
+        } else {
+            mouseClick(machineSwitch)
+            tryCompare(app.popup("popupToast"), "opened", true)
+            compare(find("toastLabel").text, locked)
+            verify(!machineSwitch.checked)
+        }
+        compare(settings.enableDefaultMachine, data.on)
+        compare(settings.defaultMachine, 1)
+        compare(settings.defaultControl, 3)
+
+        lockHeld = !testSupport.holdDatabaseLock(false)
+        verify(!lockHeld)
+        tryCompare(machineModel, "readFailure", 0, 5000)
+        tryCompare(box, "count", 3)
+        verify(!notice.visible)
+        if (!data.on) {
+            mouseClick(machineSwitch)
+            verify(machineSwitch.checked)
+            waitOpen("paneDefaultMachine")
+        }
+        tryCompare(box, "currentIndex", 1)
+        compare(faceLines(box), ["Beta", "Heidenhain"])
+        compare(settings.defaultMachine, 1)
+        compare(settings.defaultControl, 3)
+        compare(settings.defaultMachineType, 1)
     }
 }
