@@ -189,6 +189,7 @@ LoggedPage {
                 objectName: "labelEmptyList"
                 width: parent.width
                 listModel: machineModel
+                view: machineListView
                 count: machineListView.count
                 emptyText: qsTr("\n\n\n\n\n\nMachine list is empty!") + myApp.translation
                 failurePrefix: "\n\n\n\n\n\n"
