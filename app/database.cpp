@@ -1,9 +1,7 @@
 #include "database.h"
 
-#include "datamanager.h"
-#include "favoritesmodel.h"
-
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -252,7 +250,7 @@ bool execute(QSqlQuery &query, bool prepared, const char *prefix, const char *ta
 // as an empty value when the form has none or it is no unit (read as a stored Unit cell is read).
 QVariant unitValue(const QVariantList &data, int columns)
 {
-    const int unit = FavoritesModel::unitOf(data.value(columns));
+    const int unit = DataBase::unitOf(data.value(columns));
     return unit >= 0 ? QVariant(unit) : QVariant(QVariant::Int);
 }
 
@@ -413,8 +411,9 @@ const DataBase::FavoriteKind DataBase::ToolFavorite {kToolFavoriteColumns, true,
 const DataBase::FavoriteKind DataBase::TouchProbeFavorite {kTouchProbeFavoriteColumns, false,
                                                            "Error insert into Touch Probe", nullptr};
 
-DataBase::DataBase(QObject *parent)
+DataBase::DataBase(QObject *parent, const QString &folder)
     : QObject(parent)
+    , mFolder(folder)
 {
     // The pages compare the outcomes of the writes by name (DataBase.Done).
     qmlRegisterUncreatableType<DataBase>("Vandrel.Data", 1, 0, "DataBase",
@@ -423,16 +422,36 @@ DataBase::DataBase(QObject *parent)
 
 DataBase::~DataBase() = default;
 
-QString DataBase::dataBasePath()
+QString DataBase::dataBasePath(const QString &folder)
 {
-    return DataManager::appDataRoot() + QStringLiteral("/data/tarnwickDataBase.db");
+    return QDir(folder).filePath(QStringLiteral("tarnwickDataBase.db"));
+}
+
+DataBase::Unit DataBase::unitOf(const QVariant &value)
+{
+    if (value.isNull())
+        return NoUnit;
+    switch (value.userType()) {
+    case QMetaType::QString:
+        return value.toString().isEmpty() ? NoUnit : NotAUnit;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        return number == 0.0 ? Millimetre : number == 1.0 ? Inch : NotAUnit;
+    }
+    default:
+        return NotAUnit;
+    }
 }
 
 bool DataBase::connectToDataBase()
 {
     mUnitColumn = UnitColumn::Unknown;
     mSchemaPending = true;
-    if (!QFile::exists(dataBasePath()))
+    if (!QFile::exists(filePath()))
         return restoreDataBase();
     if (!openDataBase())
         return false;
@@ -512,7 +531,7 @@ DataBase::Check DataBase::runIntegrityCheck(int waitMs)
         upgradeSchema(0);
         return Check::Passed;
     }
-    qWarning() << "The database is damaged:" << dataBasePath() << problems.value(0);
+    qWarning() << "The database is damaged:" << filePath() << problems.value(0);
     setDamaged(true);
     return Check::Damaged;
 }
@@ -536,13 +555,13 @@ DataBase::Failure DataBase::logFailure(const QSqlError &error) const
     const Failure failure = failureOf(error);
     switch (failure) {
     case Failure::Locked:
-        qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
+        qWarning() << "The database is locked by another program:" << filePath() << error.text();
         break;
     case Failure::Damaged:
-        qWarning() << "The database is damaged:" << dataBasePath() << error.text();
+        qWarning() << "The database is damaged:" << filePath() << error.text();
         break;
     case Failure::Other:
-        qWarning() << "Couldn't read the database:" << dataBasePath() << error.text();
+        qWarning() << "Couldn't read the database:" << filePath() << error.text();
         break;
     }
     return failure;
@@ -598,7 +617,7 @@ DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
     }
     const WriteOutcome outcome = outcomeOf(error);
     if (outcome == WriteOutcome::Locked) {
-        qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
+        qWarning() << "The database is locked by another program:" << filePath() << error.text();
         return outcome;
     }
     qWarning() << "Couldn't add the unit column to the favorites:" << error.text();
@@ -704,7 +723,7 @@ bool DataBase::openDataBase()
     } else {
         mDataBase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     }
-    mDataBase.setDatabaseName(dataBasePath());
+    mDataBase.setDatabaseName(filePath());
     // A lock of another program is waited for as briefly as a page can bear, from the first
     // statement on.
     mDataBase.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LockWaitMs));
@@ -810,7 +829,7 @@ int DataBase::findFavorite(const FavoriteKind &kind, const QVariantList &data, b
                            const char *prefix, QSqlError *error)
 {
     bool byUnit = false;
-    if (FavoritesModel::unitOf(unit) >= 0) {
+    if (unitOf(unit) >= 0) {
         const UnitColumn column = unitColumn(error);
         if (column == UnitColumn::Unknown) {
             logFailed(*error, prefix, kFavoriteTable);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appdatafolder.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -40,6 +42,16 @@ public:
     };
     Q_ENUM(WriteOutcome)
 
+    // The unit a favorite's values were typed in. Millimetre and Inch are the only values that
+    // are not negative.
+    enum Unit { Millimetre = 0, Inch = 1, NoUnit = -1, NotAUnit = -2 };
+    Q_ENUM(Unit)
+    // What a unit value means, as a Unit cell holds it or a page hands it to a store or a search:
+    // the number 0 or 1 (whole or not) is mm or inch; an empty value (NULL, the empty text), as
+    // in the rows stored before units were kept, is none; anything else (another number, a text
+    // such as "1" or "x", bytes) was never written by the program.
+    static Unit unitOf(const QVariant &value);
+
     // The longest a statement waits for a lock that another program holds on the file; then it
     // fails, and the page says that the file is locked.
     static constexpr int LockWaitMs = 250;
@@ -58,7 +70,8 @@ public:
         int mBefore = -1;
     };
 
-    explicit DataBase(QObject *parent = nullptr);
+    // The file lies in `folder`, the data folder that the data manager makes.
+    explicit DataBase(QObject *parent = nullptr, const QString &folder = appDataFolder());
     ~DataBase() override;
 
     bool connectToDataBase();
@@ -78,8 +91,10 @@ public:
 
     bool isDamaged() const { return mDamaged; }
 
-    // The path of the database file in the application-data folder.
-    static QString dataBasePath();
+    // The path of the database file in `folder`.
+    static QString dataBasePath(const QString &folder = appDataFolder());
+    // The path of this object's database file.
+    QString filePath() const { return dataBasePath(mFolder); }
     // Tells a lock of another program and a damaged file from other failures of a statement.
     static Failure failureOf(const QSqlError &error);
 
@@ -202,6 +217,7 @@ private:
     bool searchFavorite(const FavoriteKind &kind, const QVariantList &data, int unit, int controlIndex);
 
     QSqlDatabase mDataBase;
+    QString mFolder;
     int favoriteID = -1;
     bool mDamaged = false;
     UnitColumn mUnitColumn = UnitColumn::Unknown;

@@ -1,5 +1,6 @@
 #include "datamanager.h"
 
+#include "appdatafolder.h"
 #include "settingsdata.h"
 
 #include <QDebug>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 #include <QtQml>
 
 #include <cerrno>
@@ -73,7 +73,7 @@ DataManager::DataManager(QObject *parent)
     : QObject(parent)
 {
     mDataRoot = appDataRoot();
-    mDataPath = mDataRoot + QStringLiteral("/data/");
+    mDataPath = appDataFolder() + QLatin1Char('/');
     mSettingsFilePath = mDataRoot + QLatin1Char('/') + QLatin1String(kSettingsFileName);
 
     if (!checkDirs())
@@ -91,12 +91,6 @@ DataManager::DataManager(QObject *parent)
     readSettings();
 
     qmlRegisterType<SettingsData>("Vandrel.Settings", 1, 0, "SettingsData");
-}
-
-QString DataManager::appDataRoot()
-{
-    const QStringList roots = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
-    return roots.isEmpty() ? QString() : roots.first();
 }
 
 SettingsData *DataManager::settingsData() const

@@ -1499,8 +1499,8 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<QVariant>("handed");
         QTest::addColumn<int>("handedUnit");
-        const int mm = FavoritesModel::Millimetre, inch = FavoritesModel::Inch, none = FavoritesModel::NoUnit,
-                  notAUnit = FavoritesModel::NotAUnit;
+        const int mm = DataBase::Millimetre, inch = DataBase::Inch, none = DataBase::NoUnit,
+                  notAUnit = DataBase::NotAUnit;
         QTest::newRow("NULL") << "NULL" << none << QVariant() << none;
         QTest::newRow("empty text") << "''" << none << QVariant(QStringLiteral("")) << none;
         QTest::newRow("0") << "0" << mm << QVariant(0) << mm;
@@ -1528,7 +1528,7 @@ private slots:
                  qPrintable(update.lastError().text()));
         FavoritesModel favorites;
         QCOMPARE(favorites.getUnit(0), stored);
-        QCOMPARE(int(FavoritesModel::unitOf(handed)), handedUnit);
+        QCOMPARE(int(DataBase::unitOf(handed)), handedUnit);
     }
 
     // A list whose keys were read before another program locked the file, read as a view reads
