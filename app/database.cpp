@@ -488,20 +488,26 @@ bool DataBase::connectToDataBase()
 void DataBase::checkIntegrity()
 {
     const bool wasDamaged = mDamaged;
+    const bool wasNewer = mNewer;
     runIntegrityCheck(0);
     if (mDamaged && !wasDamaged)
         emit damageFound();
+    if (mNewer && !wasNewer)
+        emit newerVersionFound();
 }
 
 DataBase::Check DataBase::runIntegrityCheck(int waitMs)
 {
     if (mDamaged)
         return Check::Damaged;
+    if (mNewer)
+        return Check::Newer;
     if (mIntegrityPassed)
         return Check::Passed;
     if (!mDataBase.isOpen())
         return Check::NotRun;
     QStringList problems;
+    int version = 0;
     QSqlError error;
     {
         const BusyWait wait(waitMs);
@@ -512,6 +518,11 @@ DataBase::Check DataBase::runIntegrityCheck(int waitMs)
             problems << query.value(0).toString();
         // A lock or damage met while stepping through the answer shows here.
         error = query.lastError();
+        if (!error.isValid()) {
+            checked = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+            version = checked ? query.value(0).toInt() : 0;
+            error = query.lastError();
+        }
     }
     if (error.isValid()) {
         switch (logFailure(error)) {
@@ -526,6 +537,12 @@ DataBase::Check DataBase::runIntegrityCheck(int waitMs)
     }
     if (problems == QStringList {QStringLiteral("ok")}) {
         mIntegrityPassed = true;
+        if (version > kSchemaVersion) {
+            qWarning() << "The database is of a newer version of the program, only read:" << filePath()
+                       << "schema version" << version;
+            mNewer = true;
+            return Check::Newer;
+        }
         // A sound older file is brought up to date before anything is written to it, where no
         // other program holds it: the check never waits.
         upgradeSchema(0);
@@ -600,6 +617,8 @@ void DataBase::endStartUp()
 
 DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
 {
+    if (mNewer)
+        return WriteOutcome::Newer;
     if (!mSchemaPending || !mDataBase.isOpen())
         return WriteOutcome::Done;
     const BusyWait wait(waitMs);
@@ -608,7 +627,12 @@ DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
     const int taken = read ? version.value(0).toInt() : 0;
     QSqlError error = version.lastError();
     version.finish();
-    // A file that has taken the step (or a later one) needs no write.
+    // A file that has taken the step needs no write; one that has taken steps this version does
+    // not know is never lowered to it.
+    if (read && taken > kSchemaVersion) {
+        mNewer = true;
+        return WriteOutcome::Newer;
+    }
     if (read && taken < kSchemaVersion)
         error = takeUnitStep();
     if (!error.isValid()) {
@@ -667,6 +691,9 @@ DataBase::WriteOutcome DataBase::mayWrite(const char *prefix, const char *table)
     case Check::Damaged:
         refused(prefix, table, "the database is damaged");
         return WriteOutcome::Damaged;
+    case Check::Newer:
+        refused(prefix, table, "the database is of a newer version of the program");
+        return WriteOutcome::Newer;
     case Check::Locked:
         refused(prefix, table, "the database is locked by another program and not checked yet");
         return WriteOutcome::Locked;
@@ -728,6 +755,7 @@ bool DataBase::openDataBase()
     // statement on.
     mDataBase.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LockWaitMs));
     mIntegrityPassed = false;
+    mNewer = false;
     return mDataBase.open();
 }
 

@@ -16,7 +16,8 @@ class QSqlQuery;
 // No write reaches the file before it has passed SQLite's integrity check: the check runs once the
 // window shows, and again before a write while it has not passed (another program held the file
 // locked). No statement waits longer than LockWaitMs for a lock that another program holds. Each
-// write answers its outcome to the page that asked for it.
+// write answers its outcome to the page that asked for it. A file of a newer version of the
+// program (a schema this version does not know) is only read.
 class DataBase : public QObject
 {
     Q_OBJECT
@@ -38,7 +39,9 @@ public:
         // The file is damaged; nothing is written into it any more.
         Damaged,
         // Any other failure (a full disk, a read-only file, a missing table).
-        Failed
+        Failed,
+        // The file is of a newer version of the program; nothing is written into it.
+        Newer
     };
     Q_ENUM(WriteOutcome)
 
@@ -83,10 +86,12 @@ public:
     // After the lists were first read: statements wait for a lock of another program again.
     void endStartUp();
     // Runs SQLite's quick integrity check of the whole file, without waiting for a lock, and logs
-    // what it found; sets `damaged` and emits damageFound() when the file fails it. The entry
-    // point runs it once the window shows: on a large file it takes a while. A file that another
-    // program holds locked is checked before the first write. A sound file is brought up to this
-    // version's schema once it has passed, or before its first favorite is written.
+    // what it found; sets `damaged` and emits damageFound() when the file fails it, and emits
+    // newerVersionFound() when it passes it but is of a newer version. The entry point runs it
+    // once the window shows: on a large file it takes a while. A file that another program holds
+    // locked is checked before the first write. A sound file of this or an older version is
+    // brought up to this version's schema once it has passed, or before its first favorite is
+    // written.
     void checkIntegrity();
 
     bool isDamaged() const { return mDamaged; }
@@ -158,6 +163,9 @@ signals:
     // The check of checkIntegrity() found the file damaged. Damage that a write finds is the
     // outcome of that write instead (Damaged), told by the page that asked for it.
     void damageFound();
+    // The check of checkIntegrity() found the file of a newer version of the program: nothing
+    // will be written into it. A write refused for it answers so itself (Newer).
+    void newerVersionFound();
     // A row of `table` ("MachineTable", "FavoriteTable") with the key `id` was added, changed or
     // deleted by one of the statements above.
     void rowInserted(const QString &table, qint64 id);
@@ -172,9 +180,10 @@ private:
     Failure logFailure(const QSqlError &error) const;
     static void setBusyTimeout(int milliseconds);
     void setDamaged(bool damaged);
-    // What the integrity check came to: the file passed or failed it, or it could not run because
-    // another program held the file locked, or for another reason (no file open, a read error).
-    enum class Check { Passed, Damaged, Locked, NotRun };
+    // What the integrity check came to: the file passed or failed it, or passed it but is of a
+    // newer version (only read), or it could not run because another program held the file
+    // locked, or for another reason (no file open, a read error).
+    enum class Check { Passed, Damaged, Newer, Locked, NotRun };
     // Runs the integrity check unless the file has passed or failed it already, waiting at most
     // `waitMs` for a lock.
     Check runIntegrityCheck(int waitMs);
@@ -182,7 +191,8 @@ private:
     // has taken), each step in a transaction of its own, waiting at most `waitMs` for a lock.
     // Locked, Damaged or Failed when that kept the step from being taken: it is tried again
     // before the next favorite is written. A file that cannot take it (Failed) keeps its
-    // favorites, and stores them, without a unit.
+    // favorites, and stores them, without a unit. A file of a newer version is never changed
+    // (Newer).
     WriteOutcome upgradeSchema(int waitMs);
     // The one step so far: the favorite table gets its unit column, where it has none, and the
     // file counts the step, in one transaction. An invalid error when it was taken.
@@ -191,8 +201,9 @@ private:
     // (the start met a lock). Unknown while the file cannot be read (`error` says why).
     UnitColumn unitColumn(QSqlError *error);
     // The one gate of every write: Done when the statement may run, which is when the file has
-    // passed the integrity check (run now if it has not). Otherwise it logs `prefix` and `table`
-    // with the reason and answers why the write is refused: the caller then runs no statement.
+    // passed the integrity check (run now if it has not) and is not of a newer version. Otherwise
+    // it logs `prefix` and `table` with the reason and answers why the write is refused: the
+    // caller then runs no statement.
     WriteOutcome mayWrite(const char *prefix, const char *table);
     // Runs the write `query` (prepared when `prepared`); on failure logs it and answers why,
     // marking the file damaged when it was found so.
@@ -224,4 +235,6 @@ private:
     // Whether the schema still has to be brought up to this version's in this session.
     bool mSchemaPending = true;
     bool mIntegrityPassed = false;
+    // The file passed the check but is of a newer version: it is only read.
+    bool mNewer = false;
 };

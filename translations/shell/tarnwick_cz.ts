@@ -154,5 +154,15 @@ Soubor nastavení je jen pro čtení.
 Zůstává beze změny; změny
 nastavení se neukládají</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Chyba:
+Databáze pochází z novější
+verze aplikace. Je pouze
+čtena; nic se do ní neukládá</translation>
+    </message>
 </context>
 </TS>

@@ -154,5 +154,15 @@ Die Einstellungsdatei ist schreibgeschützt.
 Sie bleibt unverändert; Änderungen
 werden nicht gespeichert</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Fehler:
+Die Datenbank stammt aus einer
+neueren Version der App. Sie wird
+nur gelesen, nicht beschrieben</translation>
+    </message>
 </context>
 </TS>

@@ -154,5 +154,15 @@ The settings file is read-only.
 It is left as it is; changes
 to the settings are not saved</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</translation>
+    </message>
 </context>
 </TS>

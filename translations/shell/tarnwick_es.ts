@@ -154,5 +154,16 @@ El archivo de ajustes es de solo lectura.
 Se deja tal como está; los cambios
 de los ajustes no se guardan</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Error:
+La base de datos es de una
+versión más reciente de la app.
+Solo se lee; no se guarda
+nada en ella</translation>
+    </message>
 </context>
 </TS>

@@ -154,5 +154,16 @@ A beállításfájl csak olvasható.
 Változatlan marad; a beállítások
 módosításai nem mentődnek</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Hiba:
+Az adatbázis az alkalmazás egy
+újabb verziójából származik.
+Csak olvasható, semmi sem
+menthető bele</translation>
+    </message>
 </context>
 </TS>

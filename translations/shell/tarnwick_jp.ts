@@ -154,5 +154,15 @@ to the settings are not saved</source>
 ファイルはそのまま残ります。
 設定の変更は保存されません</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>エラー:
+このデータベースは新しい
+バージョンのアプリのものです。
+読み取りのみで、保存はしません</translation>
+    </message>
 </context>
 </TS>

@@ -154,5 +154,16 @@ Plik ustawień jest tylko do odczytu.
 Plik pozostaje bez zmian; zmiany
 ustawień nie są zapisywane</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Błąd:
+Baza danych pochodzi z nowszej
+wersji aplikacji. Jest tylko
+odczytywana; nic nie jest
+w niej zapisywane</translation>
+    </message>
 </context>
 </TS>

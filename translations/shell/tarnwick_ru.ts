@@ -154,5 +154,16 @@ to the settings are not saved</source>
 Он остаётся без изменений; изменения
 настроек не сохраняются</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Ошибка:
+База данных создана более новой
+версией приложения. Она только
+читается, в неё ничего
+не сохраняется</translation>
+    </message>
 </context>
 </TS>

@@ -154,5 +154,15 @@ Súbor nastavení je len na čítanie.
 Zostáva bez zmeny; zmeny
 nastavení sa neukladajú</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Chyba:
+Databáza pochádza z novšej
+verzie aplikácie. Iba sa
+číta; nič sa do nej neukladá</translation>
+    </message>
 </context>
 </TS>

@@ -154,5 +154,15 @@ to the settings are not saved</source>
 文件保持不变；
 设置的更改不会被保存</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>错误：
+数据库来自更新版本的
+应用程序。它只会被读取，
+不会保存任何内容</translation>
+    </message>
 </context>
 </TS>
