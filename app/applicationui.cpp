@@ -131,7 +131,7 @@ ApplicationUI::ApplicationUI(QObject *parent)
     : QObject(parent)
 {
     mDataManager = new DataManager(this);
-    mDataBase = new DataBase(this);
+    mDataBase = new DataBase(this, mDataManager->dataPath());
     mTranslation = QStringLiteral("");
     qmlRegisterType<StatusBar>("StatusBar", 1, 0, "StatusBar");
     mSettingsData = mDataManager->settingsData();

@@ -1,9 +1,7 @@
 #include "database.h"
 
-#include "datamanager.h"
-#include "favoritesmodel.h"
-
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -252,7 +250,7 @@ bool execute(QSqlQuery &query, bool prepared, const char *prefix, const char *ta
 // as an empty value when the form has none or it is no unit (read as a stored Unit cell is read).
 QVariant unitValue(const QVariantList &data, int columns)
 {
-    const int unit = FavoritesModel::unitOf(data.value(columns));
+    const int unit = DataBase::unitOf(data.value(columns));
     return unit >= 0 ? QVariant(unit) : QVariant(QVariant::Int);
 }
 
@@ -413,8 +411,9 @@ const DataBase::FavoriteKind DataBase::ToolFavorite {kToolFavoriteColumns, true,
 const DataBase::FavoriteKind DataBase::TouchProbeFavorite {kTouchProbeFavoriteColumns, false,
                                                            "Error insert into Touch Probe", nullptr};
 
-DataBase::DataBase(QObject *parent)
+DataBase::DataBase(QObject *parent, const QString &folder)
     : QObject(parent)
+    , mFolder(folder)
 {
     // The pages compare the outcomes of the writes by name (DataBase.Done).
     qmlRegisterUncreatableType<DataBase>("Vandrel.Data", 1, 0, "DataBase",
@@ -423,16 +422,36 @@ DataBase::DataBase(QObject *parent)
 
 DataBase::~DataBase() = default;
 
-QString DataBase::dataBasePath()
+QString DataBase::dataBasePath(const QString &folder)
 {
-    return DataManager::appDataRoot() + QStringLiteral("/data/tarnwickDataBase.db");
+    return QDir(folder).filePath(QStringLiteral("tarnwickDataBase.db"));
+}
+
+DataBase::Unit DataBase::unitOf(const QVariant &value)
+{
+    if (value.isNull())
+        return NoUnit;
+    switch (value.userType()) {
+    case QMetaType::QString:
+        return value.toString().isEmpty() ? NoUnit : NotAUnit;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        return number == 0.0 ? Millimetre : number == 1.0 ? Inch : NotAUnit;
+    }
+    default:
+        return NotAUnit;
+    }
 }
 
 bool DataBase::connectToDataBase()
 {
     mUnitColumn = UnitColumn::Unknown;
     mSchemaPending = true;
-    if (!QFile::exists(dataBasePath()))
+    if (!QFile::exists(filePath()))
         return restoreDataBase();
     if (!openDataBase())
         return false;
@@ -469,20 +488,26 @@ bool DataBase::connectToDataBase()
 void DataBase::checkIntegrity()
 {
     const bool wasDamaged = mDamaged;
+    const bool wasNewer = mNewer;
     runIntegrityCheck(0);
     if (mDamaged && !wasDamaged)
         emit damageFound();
+    if (mNewer && !wasNewer)
+        emit newerVersionFound();
 }
 
 DataBase::Check DataBase::runIntegrityCheck(int waitMs)
 {
     if (mDamaged)
         return Check::Damaged;
+    if (mNewer)
+        return Check::Newer;
     if (mIntegrityPassed)
         return Check::Passed;
     if (!mDataBase.isOpen())
         return Check::NotRun;
     QStringList problems;
+    int version = 0;
     QSqlError error;
     {
         const BusyWait wait(waitMs);
@@ -493,6 +518,11 @@ DataBase::Check DataBase::runIntegrityCheck(int waitMs)
             problems << query.value(0).toString();
         // A lock or damage met while stepping through the answer shows here.
         error = query.lastError();
+        if (!error.isValid()) {
+            checked = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+            version = checked ? query.value(0).toInt() : 0;
+            error = query.lastError();
+        }
     }
     if (error.isValid()) {
         switch (logFailure(error)) {
@@ -507,12 +537,18 @@ DataBase::Check DataBase::runIntegrityCheck(int waitMs)
     }
     if (problems == QStringList {QStringLiteral("ok")}) {
         mIntegrityPassed = true;
+        if (version > kSchemaVersion) {
+            qWarning() << "The database is of a newer version of the program, only read:" << filePath()
+                       << "schema version" << version;
+            mNewer = true;
+            return Check::Newer;
+        }
         // A sound older file is brought up to date before anything is written to it, where no
         // other program holds it: the check never waits.
         upgradeSchema(0);
         return Check::Passed;
     }
-    qWarning() << "The database is damaged:" << dataBasePath() << problems.value(0);
+    qWarning() << "The database is damaged:" << filePath() << problems.value(0);
     setDamaged(true);
     return Check::Damaged;
 }
@@ -536,13 +572,13 @@ DataBase::Failure DataBase::logFailure(const QSqlError &error) const
     const Failure failure = failureOf(error);
     switch (failure) {
     case Failure::Locked:
-        qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
+        qWarning() << "The database is locked by another program:" << filePath() << error.text();
         break;
     case Failure::Damaged:
-        qWarning() << "The database is damaged:" << dataBasePath() << error.text();
+        qWarning() << "The database is damaged:" << filePath() << error.text();
         break;
     case Failure::Other:
-        qWarning() << "Couldn't read the database:" << dataBasePath() << error.text();
+        qWarning() << "Couldn't read the database:" << filePath() << error.text();
         break;
     }
     return failure;
@@ -581,6 +617,8 @@ void DataBase::endStartUp()
 
 DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
 {
+    if (mNewer)
+        return WriteOutcome::Newer;
     if (!mSchemaPending || !mDataBase.isOpen())
         return WriteOutcome::Done;
     const BusyWait wait(waitMs);
@@ -589,7 +627,12 @@ DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
     const int taken = read ? version.value(0).toInt() : 0;
     QSqlError error = version.lastError();
     version.finish();
-    // A file that has taken the step (or a later one) needs no write.
+    // A file that has taken the step needs no write; one that has taken steps this version does
+    // not know is never lowered to it.
+    if (read && taken > kSchemaVersion) {
+        mNewer = true;
+        return WriteOutcome::Newer;
+    }
     if (read && taken < kSchemaVersion)
         error = takeUnitStep();
     if (!error.isValid()) {
@@ -598,7 +641,7 @@ DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
     }
     const WriteOutcome outcome = outcomeOf(error);
     if (outcome == WriteOutcome::Locked) {
-        qWarning() << "The database is locked by another program:" << dataBasePath() << error.text();
+        qWarning() << "The database is locked by another program:" << filePath() << error.text();
         return outcome;
     }
     qWarning() << "Couldn't add the unit column to the favorites:" << error.text();
@@ -648,6 +691,9 @@ DataBase::WriteOutcome DataBase::mayWrite(const char *prefix, const char *table)
     case Check::Damaged:
         refused(prefix, table, "the database is damaged");
         return WriteOutcome::Damaged;
+    case Check::Newer:
+        refused(prefix, table, "the database is of a newer version of the program");
+        return WriteOutcome::Newer;
     case Check::Locked:
         refused(prefix, table, "the database is locked by another program and not checked yet");
         return WriteOutcome::Locked;
@@ -704,11 +750,12 @@ bool DataBase::openDataBase()
     } else {
         mDataBase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     }
-    mDataBase.setDatabaseName(dataBasePath());
+    mDataBase.setDatabaseName(filePath());
     // A lock of another program is waited for as briefly as a page can bear, from the first
     // statement on.
     mDataBase.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LockWaitMs));
     mIntegrityPassed = false;
+    mNewer = false;
     return mDataBase.open();
 }
 
@@ -810,7 +857,7 @@ int DataBase::findFavorite(const FavoriteKind &kind, const QVariantList &data, b
                            const char *prefix, QSqlError *error)
 {
     bool byUnit = false;
-    if (FavoritesModel::unitOf(unit) >= 0) {
+    if (unitOf(unit) >= 0) {
         const UnitColumn column = unitColumn(error);
         if (column == UnitColumn::Unknown) {
             logFailed(*error, prefix, kFavoriteTable);

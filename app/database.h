@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appdatafolder.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -14,7 +16,8 @@ class QSqlQuery;
 // No write reaches the file before it has passed SQLite's integrity check: the check runs once the
 // window shows, and again before a write while it has not passed (another program held the file
 // locked). No statement waits longer than LockWaitMs for a lock that another program holds. Each
-// write answers its outcome to the page that asked for it.
+// write answers its outcome to the page that asked for it. A file of a newer version of the
+// program (a schema this version does not know) is only read.
 class DataBase : public QObject
 {
     Q_OBJECT
@@ -36,9 +39,21 @@ public:
         // The file is damaged; nothing is written into it any more.
         Damaged,
         // Any other failure (a full disk, a read-only file, a missing table).
-        Failed
+        Failed,
+        // The file is of a newer version of the program; nothing is written into it.
+        Newer
     };
     Q_ENUM(WriteOutcome)
+
+    // The unit a favorite's values were typed in. Millimetre and Inch are the only values that
+    // are not negative.
+    enum Unit { Millimetre = 0, Inch = 1, NoUnit = -1, NotAUnit = -2 };
+    Q_ENUM(Unit)
+    // What a unit value means, as a Unit cell holds it or a page hands it to a store or a search:
+    // the number 0 or 1 (whole or not) is mm or inch; an empty value (NULL, the empty text), as
+    // in the rows stored before units were kept, is none; anything else (another number, a text
+    // such as "1" or "x", bytes) was never written by the program.
+    static Unit unitOf(const QVariant &value);
 
     // The longest a statement waits for a lock that another program holds on the file; then it
     // fails, and the page says that the file is locked.
@@ -58,7 +73,8 @@ public:
         int mBefore = -1;
     };
 
-    explicit DataBase(QObject *parent = nullptr);
+    // The file lies in `folder`, the data folder that the data manager makes.
+    explicit DataBase(QObject *parent = nullptr, const QString &folder = appDataFolder());
     ~DataBase() override;
 
     bool connectToDataBase();
@@ -70,16 +86,20 @@ public:
     // After the lists were first read: statements wait for a lock of another program again.
     void endStartUp();
     // Runs SQLite's quick integrity check of the whole file, without waiting for a lock, and logs
-    // what it found; sets `damaged` and emits damageFound() when the file fails it. The entry
-    // point runs it once the window shows: on a large file it takes a while. A file that another
-    // program holds locked is checked before the first write. A sound file is brought up to this
-    // version's schema once it has passed, or before its first favorite is written.
+    // what it found; sets `damaged` and emits damageFound() when the file fails it, and emits
+    // newerVersionFound() when it passes it but is of a newer version. The entry point runs it
+    // once the window shows: on a large file it takes a while. A file that another program holds
+    // locked is checked before the first write. A sound file of this or an older version is
+    // brought up to this version's schema once it has passed, or before its first favorite is
+    // written.
     void checkIntegrity();
 
     bool isDamaged() const { return mDamaged; }
 
-    // The path of the database file in the application-data folder.
-    static QString dataBasePath();
+    // The path of the database file in `folder`.
+    static QString dataBasePath(const QString &folder = appDataFolder());
+    // The path of this object's database file.
+    QString filePath() const { return dataBasePath(mFolder); }
     // Tells a lock of another program and a damaged file from other failures of a statement.
     static Failure failureOf(const QSqlError &error);
 
@@ -143,6 +163,9 @@ signals:
     // The check of checkIntegrity() found the file damaged. Damage that a write finds is the
     // outcome of that write instead (Damaged), told by the page that asked for it.
     void damageFound();
+    // The check of checkIntegrity() found the file of a newer version of the program: nothing
+    // will be written into it. A write refused for it answers so itself (Newer).
+    void newerVersionFound();
     // A row of `table` ("MachineTable", "FavoriteTable") with the key `id` was added, changed or
     // deleted by one of the statements above.
     void rowInserted(const QString &table, qint64 id);
@@ -157,9 +180,10 @@ private:
     Failure logFailure(const QSqlError &error) const;
     static void setBusyTimeout(int milliseconds);
     void setDamaged(bool damaged);
-    // What the integrity check came to: the file passed or failed it, or it could not run because
-    // another program held the file locked, or for another reason (no file open, a read error).
-    enum class Check { Passed, Damaged, Locked, NotRun };
+    // What the integrity check came to: the file passed or failed it, or passed it but is of a
+    // newer version (only read), or it could not run because another program held the file
+    // locked, or for another reason (no file open, a read error).
+    enum class Check { Passed, Damaged, Newer, Locked, NotRun };
     // Runs the integrity check unless the file has passed or failed it already, waiting at most
     // `waitMs` for a lock.
     Check runIntegrityCheck(int waitMs);
@@ -167,7 +191,8 @@ private:
     // has taken), each step in a transaction of its own, waiting at most `waitMs` for a lock.
     // Locked, Damaged or Failed when that kept the step from being taken: it is tried again
     // before the next favorite is written. A file that cannot take it (Failed) keeps its
-    // favorites, and stores them, without a unit.
+    // favorites, and stores them, without a unit. A file of a newer version is never changed
+    // (Newer).
     WriteOutcome upgradeSchema(int waitMs);
     // The one step so far: the favorite table gets its unit column, where it has none, and the
     // file counts the step, in one transaction. An invalid error when it was taken.
@@ -176,8 +201,9 @@ private:
     // (the start met a lock). Unknown while the file cannot be read (`error` says why).
     UnitColumn unitColumn(QSqlError *error);
     // The one gate of every write: Done when the statement may run, which is when the file has
-    // passed the integrity check (run now if it has not). Otherwise it logs `prefix` and `table`
-    // with the reason and answers why the write is refused: the caller then runs no statement.
+    // passed the integrity check (run now if it has not) and is not of a newer version. Otherwise
+    // it logs `prefix` and `table` with the reason and answers why the write is refused: the
+    // caller then runs no statement.
     WriteOutcome mayWrite(const char *prefix, const char *table);
     // Runs the write `query` (prepared when `prepared`); on failure logs it and answers why,
     // marking the file damaged when it was found so.
@@ -202,10 +228,13 @@ private:
     bool searchFavorite(const FavoriteKind &kind, const QVariantList &data, int unit, int controlIndex);
 
     QSqlDatabase mDataBase;
+    QString mFolder;
     int favoriteID = -1;
     bool mDamaged = false;
     UnitColumn mUnitColumn = UnitColumn::Unknown;
     // Whether the schema still has to be brought up to this version's in this session.
     bool mSchemaPending = true;
     bool mIntegrityPassed = false;
+    // The file passed the check but is of a newer version: it is only read.
+    bool mNewer = false;
 };

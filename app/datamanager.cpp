@@ -1,5 +1,6 @@
 #include "datamanager.h"
 
+#include "appdatafolder.h"
 #include "settingsdata.h"
 
 #include <QDebug>
@@ -9,7 +10,6 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtQml>
 
 #include <cerrno>
@@ -103,7 +103,7 @@ DataManager::DataManager(QObject *parent)
     : QObject(parent)
 {
     mDataRoot = appDataRoot();
-    mDataPath = mDataRoot + QStringLiteral("/data/");
+    mDataPath = appDataFolder() + QLatin1Char('/');
     mSettingsFilePath = mDataRoot + QLatin1Char('/') + QLatin1String(kSettingsFileName);
 
     if (!checkDirs())
@@ -121,12 +121,6 @@ DataManager::DataManager(QObject *parent)
     readSettings();
 
     qmlRegisterType<SettingsData>("Vandrel.Settings", 1, 0, "SettingsData");
-}
-
-QString DataManager::appDataRoot()
-{
-    const QStringList roots = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
-    return roots.isEmpty() ? QString() : roots.first();
 }
 
 SettingsData *DataManager::settingsData() const

@@ -36,9 +36,6 @@ public:
     bool checkDirs();
     void removeFile(const QString &path);
 
-    // The first application-data folder of the platform, empty when there is none.
-    static QString appDataRoot();
-
     QString dataRoot() const { return mDataRoot; }
     QString dataPath() const { return mDataPath; }
     QString settingsFilePath() const { return mSettingsFilePath; }

@@ -1,5 +1,7 @@
 #include "favoritesmodel.h"
 
+#include "database.h"
+
 FavoritesModel::FavoritesModel(QObject *parent)
     : SqlRowModel("FavoriteTable", "ProductID",
                   {{"id", "id"},
@@ -105,27 +107,7 @@ bool FavoritesModel::isReferencing(int row) const
     return valueAt(row, ReferencingRole).toDouble() != 0.0;
 }
 
-FavoritesModel::Unit FavoritesModel::unitOf(const QVariant &value)
-{
-    if (value.isNull())
-        return NoUnit;
-    switch (value.userType()) {
-    case QMetaType::QString:
-        return value.toString().isEmpty() ? NoUnit : NotAUnit;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double: {
-        const double number = value.toDouble();
-        return number == 0.0 ? Millimetre : number == 1.0 ? Inch : NotAUnit;
-    }
-    default:
-        return NotAUnit;
-    }
-}
-
 int FavoritesModel::getUnit(int row) const
 {
-    return unitOf(valueAt(row, UnitRole));
+    return DataBase::unitOf(valueAt(row, UnitRole));
 }

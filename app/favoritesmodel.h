@@ -52,17 +52,9 @@ public:
     Q_INVOKABLE bool isReferencing(int row) const;
     Q_INVOKABLE QString getCycleCall(int row) const;
 
-    // The unit a favorite's values were typed in. Millimetre and Inch are the only values that
-    // are not negative.
-    enum Unit { Millimetre = 0, Inch = 1, NoUnit = -1, NotAUnit = -2 };
-    Q_ENUM(Unit)
-    // What a unit value means, as a Unit cell holds it or a page hands it to a store or a search:
-    // the number 0 or 1 (whole or not) is mm or inch; an empty value (NULL, the empty text), as
-    // in the rows stored before units were kept, is none; anything else (another number, a text
-    // such as "1" or "x", bytes) was never written by the program.
-    static Unit unitOf(const QVariant &value);
-    // The unit of `row` by unitOf(): Millimetre, Inch, NoUnit, or NotAUnit for a cell changed
-    // outside the program (such a favorite is not opened). NoUnit for a row outside the model.
+    // The unit of `row` as DataBase::unitOf() reads it: Millimetre, Inch, NoUnit, or NotAUnit for
+    // a cell changed outside the program (such a favorite is not opened). NoUnit for a row outside
+    // the model.
     Q_INVOKABLE int getUnit(int row) const;
 
     enum Roles {

@@ -171,11 +171,17 @@ ApplicationWindow {
         function onEnableDefaultMachineChanged() { appWindow.clearStackViews() }
     }
 
-    // The check after the start found the file damaged: nothing will be written into it. (A write
-    // that finds it so says it through reportWrite().)
+    // The check after the start found the file damaged, or of a newer version of the app: nothing
+    // will be written into it. (A write that finds it so says it through reportWrite().)
     Connections {
         target: database
         function onDamageFound() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
+        function onNewerVersionFound() { showError(newerDataBaseText()) }
+    }
+
+    function newerDataBaseText() {
+        return qsTr("Error:\nThe database is from a newer\nversion of the app. It is only\nread; nothing is saved in it")
+                + myApp.translation
     }
 
     // Says how a write of the user's data went (`outcome`, a DataBase.WriteOutcome), unless it
@@ -191,6 +197,9 @@ ApplicationWindow {
             break
         case DataBase.Damaged:
             showError(qsTr("Error:\nThe database is damaged") + myApp.translation)
+            break
+        case DataBase.Newer:
+            showError(newerDataBaseText())
             break
         default:
             showError(failureText)

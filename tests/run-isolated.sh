@@ -22,11 +22,8 @@ if [ "${TARNWICK_PRIVATE_DISPLAY:-}" = 1 ]; then
     if ! [ -s "$tmp/display" ]; then
         echo "run-isolated: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1
     fi
-    # llvmpipe draws on the test's own thread (LP_NUM_THREADS=0), with no rasteriser thread of its
-    # own. With one, Mesa's rasteriser now and then signalled a fence that the test's thread had
-    # already freed, and the test hung; its writes into freed memory also explain the heap
-    # corruption seen under load (an abort in free(), a segmentation fault later on). The windows
-    # are small: drawing without the thread takes no longer.
+    # LP_NUM_THREADS=0 keeps llvmpipe drawing on the test's own thread, so that no rasteriser thread
+    # can signal a fence the test has freed (a hung test or a corrupted heap).
     export DISPLAY=":$(head -n1 "$tmp/display")" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0
 fi
 

@@ -1499,8 +1499,8 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<QVariant>("handed");
         QTest::addColumn<int>("handedUnit");
-        const int mm = FavoritesModel::Millimetre, inch = FavoritesModel::Inch, none = FavoritesModel::NoUnit,
-                  notAUnit = FavoritesModel::NotAUnit;
+        const int mm = DataBase::Millimetre, inch = DataBase::Inch, none = DataBase::NoUnit,
+                  notAUnit = DataBase::NotAUnit;
         QTest::newRow("NULL") << "NULL" << none << QVariant() << none;
         QTest::newRow("empty text") << "''" << none << QVariant(QStringLiteral("")) << none;
         QTest::newRow("0") << "0" << mm << QVariant(0) << mm;
@@ -1528,7 +1528,7 @@ private slots:
                  qPrintable(update.lastError().text()));
         FavoritesModel favorites;
         QCOMPARE(favorites.getUnit(0), stored);
-        QCOMPARE(int(FavoritesModel::unitOf(handed)), handedUnit);
+        QCOMPARE(int(DataBase::unitOf(handed)), handedUnit);
     }
 
     // A list whose keys were read before another program locked the file, read as a view reads
@@ -1832,6 +1832,73 @@ private slots:
         QCOMPARE(machines.readFailure(), SqlRowModel::Locked);
         QCOMPARE(favorites.readFailure(), SqlRowModel::Locked);
         QCOMPARE(SqlRowModel::lockWaitCount(), waits + 1);
+    }
+
+    // A file of a newer version of the program, which has taken schema steps this version does
+    // not know (with the unit column or without it), is only read: every write is refused before
+    // any statement runs, whether the check after the start or the write itself finds it so, and
+    // the file, its version among its bytes, stays as it was. The check tells the window once.
+    void fileOfANewerVersionTakesNoWrite_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("withUnit");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("next version, checked") << 2 << true << true;
+        QTest::newRow("version 9 without the unit column, checked") << 9 << false << true;
+        QTest::newRow("version 9 without the unit column, not checked yet") << 9 << false << false;
+    }
+
+    void fileOfANewerVersionTakesNoWrite()
+    {
+        QFETCH(int, version);
+        QFETCH(bool, withUnit);
+        QFETCH(bool, checked);
+        storeOlderFile(withUnit ? kFavoriteSchema : olderFavoriteSchema());
+        {
+            DataBase db;
+            QVERIFY(db.openDataBase());
+            QSqlQuery write;
+            QVERIFY(write.exec(QStringLiteral(
+                "INSERT INTO MachineTable (Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, "
+                "Location) VALUES ('M1', 'Mill', '', 0, 1, 'Fanuc', 2, '')")));
+            QVERIFY(write.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
+            db.closeDataBase();
+        }
+        const QByteArray before = readFile(DataBase::dataBasePath());
+
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        MachineModel machines;
+        machines.followWrites(&db);
+        FavoritesModel favorites;
+        favorites.followWrites(&db);
+        QCOMPARE(machines.rowCount(), 1);
+        QCOMPARE(favorites.rowCount(), 1);
+        QSignalSpy told(&db, &DataBase::newerVersionFound);
+        // Said by the check, or else by the first write.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is of a newer version"));
+        if (checked) {
+            db.checkIntegrity();
+            db.checkIntegrity();
+            QCOMPARE(told.count(), 1);
+            QVERIFY(!db.isDamaged());
+        }
+
+        const auto writes = writesOf(db, machines.getId(0), favorites.getId(0));
+        for (auto write = writes.cbegin(); write != writes.cend(); ++write) {
+            QTest::ignoreMessage(QtDebugMsg, "Refused: the database is of a newer version of the program");
+            QVERIFY2(write.value()() == Outcome::Newer, qPrintable(write.key()));
+        }
+        // Each refused write is told by the page that asked for it.
+        db.checkIntegrity();
+        QCOMPARE(told.count(), checked ? 1 : 0);
+        QCOMPARE(machines.rowCount(), 1);
+        QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
+        QCOMPARE(favorites.rowCount(), 1);
+        QVERIFY(searchLaserFavorite(db));
+        QCOMPARE(cell("PRAGMA user_version").toInt(), version);
+        db.closeDataBase();
+        QCOMPARE(readFile(DataBase::dataBasePath()), before);
     }
 };
 

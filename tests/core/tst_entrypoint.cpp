@@ -1,6 +1,6 @@
 // The program's own entry point, run in a child process with its window: ended by the system it
-// still quits normally and saves the settings; a damaged database and a settings file that cannot
-// be read or is read-only show their error in the window.
+// still quits normally and saves the settings; a damaged database, one of a newer version and a
+// settings file that cannot be read or is read-only show their error in the window.
 #include "datafolder.h"
 #include "datamanager.h"
 #include "settingsdata.h"
@@ -12,6 +12,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -150,30 +151,55 @@ private slots:
         QVERIFY(saved.contains("\"disclaimerAccept\": true,"));
     }
 
-    void damagedDataBaseShowsAnError_data()
+    // A database that the program only reads, damaged or of a newer version, is reported in the
+    // window and left as it is.
+    void dataBaseOnlyReadShowsAnError_data()
     {
+        QTest::addColumn<bool>("newer");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("message");
-        QTest::newRow("English") << 0 << "Error:\\nThe database is damaged";
-        QTest::newRow("German") << 1 << "Fehler:\\nDie Datenbank ist beschädigt";
-        QTest::newRow("Japanese") << 6 << "エラー:\\nデータベースが破損しています";
+        QTest::newRow("damaged, English") << false << 0 << "Error:\\nThe database is damaged";
+        QTest::newRow("damaged, German") << false << 1 << "Fehler:\\nDie Datenbank ist beschädigt";
+        QTest::newRow("damaged, Japanese") << false << 6 << "エラー:\\nデータベースが破損しています";
+        QTest::newRow("newer, English") << true << 0
+                                        << "Error:\\nThe database is from a newer\\nversion of the app. It "
+                                           "is only\\nread; nothing is saved "
+                                           "in it";
+        QTest::newRow("newer, German")
+            << true << 1
+            << "Fehler:\\nDie Datenbank stammt aus einer\\nneueren Version der App. "
+               "Sie wird\\nnur gelesen, nicht beschrieben";
+        QTest::newRow("newer, Japanese")
+            << true << 6
+            << "エラー:\\nこのデータベースは新しい\\nバージョンのアプリのものです。"
+               "\\n読み取りのみで、保存はしません";
     }
 
-    void damagedDataBaseShowsAnError()
+    void dataBaseOnlyReadShowsAnError()
     {
+        QFETCH(bool, newer);
         QFETCH(int, language);
         QFETCH(QString, message);
         writeFile(settingsFile(),
                   QStringLiteral("{\"disclaimerAccept\": true, \"language\": %1}").arg(language).toUtf8());
-        const QByteArray damaged("SQLite format 3\0 and then nothing that SQLite can read", 54);
-        writeFile(dataBaseFile(), damaged);
+        if (newer) {
+            QVERIFY(QDir().mkpath(QFileInfo(dataBaseFile()).absolutePath()));
+            DataBase db;
+            QVERIFY(db.connectToDataBase());
+            QVERIFY(QSqlQuery().exec(QStringLiteral("PRAGMA user_version = 9")));
+            db.closeDataBase();
+        } else {
+            writeFile(dataBaseFile(),
+                      QByteArray("SQLite format 3\0 and then nothing that SQLite can read", 54));
+        }
+        const QByteArray before = readFile(dataBaseFile());
         QProcess child;
         startChild(child);
         QByteArray line;
         QVERIFY2(waitForLine(child, "error ", &line), child.readAllStandardError().constData());
         QCOMPARE(QString::fromUtf8(line.mid(6)), message);
         endChild(child, SIGTERM);
-        QCOMPARE(readFile(dataBaseFile()), damaged);
+        QCOMPARE(readFile(dataBaseFile()), before);
     }
 
     // A settings file that cannot be read, or that its owner made read-only, is reported in the

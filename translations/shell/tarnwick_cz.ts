@@ -152,5 +152,15 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>Chyba:
 Složka souboru nastavení je jen pro čtení; změny nastavení se neukládají</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Chyba:
+Databáze pochází z novější
+verze aplikace. Je pouze
+čtena; nic se do ní neukládá</translation>
+    </message>
 </context>
 </TS>

@@ -152,5 +152,15 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>Fehler:
 Der Ordner der Einstellungsdatei ist schreibgeschützt; Änderungen an den Einstellungen werden nicht gespeichert</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Fehler:
+Die Datenbank stammt aus einer
+neueren Version der App. Sie wird
+nur gelesen, nicht beschrieben</translation>
+    </message>
 </context>
 </TS>

@@ -152,5 +152,15 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>Error:
 The folder of the settings file is read-only; changes to the settings are not saved</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</translation>
+    </message>
 </context>
 </TS>

@@ -152,5 +152,16 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>Error:
 La carpeta del archivo de ajustes es de solo lectura; los cambios de los ajustes no se guardan</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Error:
+La base de datos es de una
+versión más reciente de la app.
+Solo se lee; no se guarda
+nada en ella</translation>
+    </message>
 </context>
 </TS>

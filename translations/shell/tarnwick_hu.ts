@@ -152,5 +152,16 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>Hiba:
 A beállításfájl mappája csak olvasható; a beállítások módosításai nem mentődnek</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Hiba:
+Az adatbázis az alkalmazás egy
+újabb verziójából származik.
+Csak olvasható, semmi sem
+menthető bele</translation>
+    </message>
 </context>
 </TS>

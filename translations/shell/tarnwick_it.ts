@@ -152,5 +152,16 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>Errore:
 La cartella del file delle impostazioni è di sola lettura; le modifiche alle impostazioni non vengono salvate</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Errore:
+Il database proviene da una
+versione più recente dell'app.
+Viene solo letto; non vi si
+salva nulla</translation>
+    </message>
 </context>
 </TS>

@@ -152,5 +152,15 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>エラー:
 設定ファイルのフォルダーは読み取り専用です。設定の変更は保存されません</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>エラー:
+このデータベースは新しい
+バージョンのアプリのものです。
+読み取りのみで、保存はしません</translation>
+    </message>
 </context>
 </TS>

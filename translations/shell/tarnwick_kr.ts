@@ -152,5 +152,16 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>오류:
 설정 파일의 폴더가 읽기 전용입니다. 설정 변경 사항은 저장되지 않습니다</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>오류:
+데이터베이스가 최신 버전의
+앱에서 만들어졌습니다.
+읽기만 하며 아무것도
+저장되지 않습니다</translation>
+    </message>
 </context>
 </TS>

@@ -152,5 +152,16 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>Błąd:
 Folder pliku ustawień jest tylko do odczytu; zmiany ustawień nie są zapisywane</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Błąd:
+Baza danych pochodzi z nowszej
+wersji aplikacji. Jest tylko
+odczytywana; nic nie jest
+w niej zapisywane</translation>
+    </message>
 </context>
 </TS>

@@ -152,5 +152,15 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>Erro:
 A pasta do ficheiro de definições é só de leitura; as alterações às definições não são guardadas</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Erro:
+A base de dados é de uma versão
+mais recente da app. Só é lida;
+nada é guardado nela</translation>
+    </message>
 </context>
 </TS>

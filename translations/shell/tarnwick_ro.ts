@@ -152,5 +152,16 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>Eroare:
 Dosarul fișierului de setări este doar pentru citire; modificările setărilor nu se salvează</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Eroare:
+Baza de date provine dintr-o
+versiune mai nouă a aplicației.
+Este doar citită; nu se salvează
+nimic în ea</translation>
+    </message>
 </context>
 </TS>

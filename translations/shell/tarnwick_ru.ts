@@ -152,5 +152,16 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>Ошибка:
 Папка файла настроек доступна только для чтения; изменения настроек не сохраняются</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Ошибка:
+База данных создана более новой
+версией приложения. Она только
+читается, в неё ничего
+не сохраняется</translation>
+    </message>
 </context>
 </TS>

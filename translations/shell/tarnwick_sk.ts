@@ -152,5 +152,15 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>Chyba:
 Priečinok súboru nastavení je len na čítanie; zmeny nastavení sa neukladajú</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>Chyba:
+Databáza pochádza z novšej
+verzie aplikácie. Iba sa
+číta; nič sa do nej neukladá</translation>
+    </message>
 </context>
 </TS>

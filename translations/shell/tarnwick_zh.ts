@@ -152,5 +152,15 @@ The folder of the settings file is read-only; changes to the settings are not sa
         <translation>错误：
 设置文件所在的文件夹为只读；设置的更改不会被保存</translation>
     </message>
+    <message>
+        <source>Error:
+The database is from a newer
+version of the app. It is only
+read; nothing is saved in it</source>
+        <translation>错误：
+数据库来自更新版本的
+应用程序。它只会被读取，
+不会保存任何内容</translation>
+    </message>
 </context>
 </TS>
