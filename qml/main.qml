@@ -180,7 +180,7 @@ ApplicationWindow {
     }
 
     function newerDataBaseText() {
-        return qsTr("Error:\nThe database is from a newer\nversion of the app. It is only\nread; nothing is saved in it")
+        return qsTr("Error:\nThe database is from a newer version of the app. It is only read; nothing is saved in it")
                 + myApp.translation
     }
 

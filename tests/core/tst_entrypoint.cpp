@@ -161,18 +161,18 @@ private slots:
         QTest::newRow("damaged, English") << false << 0 << "Error:\\nThe database is damaged";
         QTest::newRow("damaged, German") << false << 1 << "Fehler:\\nDie Datenbank ist beschädigt";
         QTest::newRow("damaged, Japanese") << false << 6 << "エラー:\\nデータベースが破損しています";
-        QTest::newRow("newer, English") << true << 0
-                                        << "Error:\\nThe database is from a newer\\nversion of the app. It "
-                                           "is only\\nread; nothing is saved "
-                                           "in it";
+        QTest::newRow("newer, English")
+            << true << 0
+            << "Error:\\nThe database is from a newer version of the app. It is only read; nothing is "
+               "saved in it";
         QTest::newRow("newer, German")
             << true << 1
-            << "Fehler:\\nDie Datenbank stammt aus einer\\nneueren Version der App. "
-               "Sie wird\\nnur gelesen, nicht beschrieben";
+            << "Fehler:\\nDie Datenbank stammt aus einer neueren Version der App. Sie wird nur gelesen, "
+               "nicht beschrieben";
         QTest::newRow("newer, Japanese")
             << true << 6
-            << "エラー:\\nこのデータベースは新しい\\nバージョンのアプリのものです。"
-               "\\n読み取りのみで、保存はしません";
+            << "エラー:"
+               "\\nこのデータベースは新しいバージョンのアプリのものです。読み取りのみで、保存はしません";
     }
 
     void dataBaseOnlyReadShowsAnError()

@@ -154,13 +154,9 @@ Složka souboru nastavení je jen pro čtení; změny nastavení se neukládají
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>Chyba:
-Databáze pochází z novější
-verze aplikace. Je pouze
-čtena; nic se do ní neukládá</translation>
+Databáze pochází z novější verze aplikace. Je pouze čtena; nic se do ní neukládá</translation>
     </message>
 </context>
 </TS>

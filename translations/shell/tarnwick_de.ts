@@ -154,13 +154,9 @@ Der Ordner der Einstellungsdatei ist schreibgeschützt; Änderungen an den Einst
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>Fehler:
-Die Datenbank stammt aus einer
-neueren Version der App. Sie wird
-nur gelesen, nicht beschrieben</translation>
+Die Datenbank stammt aus einer neueren Version der App. Sie wird nur gelesen, nicht beschrieben</translation>
     </message>
 </context>
 </TS>

@@ -154,13 +154,9 @@ The folder of the settings file is read-only; changes to the settings are not sa
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</translation>
+The database is from a newer version of the app. It is only read; nothing is saved in it</translation>
     </message>
 </context>
 </TS>

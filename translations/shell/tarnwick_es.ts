@@ -154,14 +154,9 @@ La carpeta del archivo de ajustes es de solo lectura; los cambios de los ajustes
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>Error:
-La base de datos es de una
-versión más reciente de la app.
-Solo se lee; no se guarda
-nada en ella</translation>
+La base de datos es de una versión más reciente de la app. Solo se lee; no se guarda nada en ella</translation>
     </message>
 </context>
 </TS>

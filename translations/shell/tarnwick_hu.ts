@@ -154,14 +154,9 @@ A beállításfájl mappája csak olvasható; a beállítások módosításai ne
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>Hiba:
-Az adatbázis az alkalmazás egy
-újabb verziójából származik.
-Csak olvasható, semmi sem
-menthető bele</translation>
+Az adatbázis az alkalmazás egy újabb verziójából származik. Csak olvasható, semmi sem menthető bele</translation>
     </message>
 </context>
 </TS>

@@ -154,14 +154,9 @@ La cartella del file delle impostazioni è di sola lettura; le modifiche alle im
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>Errore:
-Il database proviene da una
-versione più recente dell'app.
-Viene solo letto; non vi si
-salva nulla</translation>
+Il database proviene da una versione più recente dell'app. Viene solo letto; non vi si salva nulla</translation>
     </message>
 </context>
 </TS>

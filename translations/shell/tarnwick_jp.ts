@@ -154,13 +154,9 @@ The folder of the settings file is read-only; changes to the settings are not sa
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>エラー:
-このデータベースは新しい
-バージョンのアプリのものです。
-読み取りのみで、保存はしません</translation>
+このデータベースは新しいバージョンのアプリのものです。読み取りのみで、保存はしません</translation>
     </message>
 </context>
 </TS>

@@ -154,14 +154,9 @@ The folder of the settings file is read-only; changes to the settings are not sa
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>오류:
-데이터베이스가 최신 버전의
-앱에서 만들어졌습니다.
-읽기만 하며 아무것도
-저장되지 않습니다</translation>
+데이터베이스가 최신 버전의 앱에서 만들어졌습니다. 읽기만 하며 아무것도 저장되지 않습니다</translation>
     </message>
 </context>
 </TS>

@@ -154,14 +154,9 @@ Folder pliku ustawień jest tylko do odczytu; zmiany ustawień nie są zapisywan
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>Błąd:
-Baza danych pochodzi z nowszej
-wersji aplikacji. Jest tylko
-odczytywana; nic nie jest
-w niej zapisywane</translation>
+Baza danych pochodzi z nowszej wersji aplikacji. Jest tylko odczytywana; nic nie jest w niej zapisywane</translation>
     </message>
 </context>
 </TS>

@@ -154,13 +154,9 @@ A pasta do ficheiro de definições é só de leitura; as alterações às defin
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>Erro:
-A base de dados é de uma versão
-mais recente da app. Só é lida;
-nada é guardado nela</translation>
+A base de dados é de uma versão mais recente da app. Só é lida; nada é guardado nela</translation>
     </message>
 </context>
 </TS>

@@ -154,14 +154,9 @@ Dosarul fișierului de setări este doar pentru citire; modificările setărilor
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>Eroare:
-Baza de date provine dintr-o
-versiune mai nouă a aplicației.
-Este doar citită; nu se salvează
-nimic în ea</translation>
+Baza de date provine dintr-o versiune mai nouă a aplicației. Este doar citită; nu se salvează nimic în ea</translation>
     </message>
 </context>
 </TS>

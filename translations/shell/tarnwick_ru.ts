@@ -154,14 +154,9 @@ The folder of the settings file is read-only; changes to the settings are not sa
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>Ошибка:
-База данных создана более новой
-версией приложения. Она только
-читается, в неё ничего
-не сохраняется</translation>
+База данных создана более новой версией приложения. Она только читается, в неё ничего не сохраняется</translation>
     </message>
 </context>
 </TS>

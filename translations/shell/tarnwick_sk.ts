@@ -154,13 +154,9 @@ Priečinok súboru nastavení je len na čítanie; zmeny nastavení sa neukladaj
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>Chyba:
-Databáza pochádza z novšej
-verzie aplikácie. Iba sa
-číta; nič sa do nej neukladá</translation>
+Databáza pochádza z novšej verzie aplikácie. Iba sa číta; nič sa do nej neukladá</translation>
     </message>
 </context>
 </TS>

@@ -154,13 +154,9 @@ The folder of the settings file is read-only; changes to the settings are not sa
     </message>
     <message>
         <source>Error:
-The database is from a newer
-version of the app. It is only
-read; nothing is saved in it</source>
+The database is from a newer version of the app. It is only read; nothing is saved in it</source>
         <translation>错误：
-数据库来自更新版本的
-应用程序。它只会被读取，
-不会保存任何内容</translation>
+数据库来自更新版本的应用程序。它只会被读取，不会保存任何内容</translation>
     </message>
 </context>
 </TS>
