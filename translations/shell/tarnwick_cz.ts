@@ -145,6 +145,10 @@ nastavení se neukládají</translation>
         <translation>Databáze je zamčena jiným programem</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Databázi nelze otevřít</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only.
 It is left as it is; changes

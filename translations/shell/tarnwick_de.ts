@@ -145,6 +145,10 @@ werden nicht gespeichert</translation>
         <translation>Die Datenbank ist von einem anderen Programm gesperrt</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Die Datenbank kann nicht geöffnet werden</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only.
 It is left as it is; changes

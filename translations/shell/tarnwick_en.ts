@@ -145,6 +145,10 @@ to the settings are not saved</translation>
         <translation>The database is locked by another program</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>The database cannot be opened</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only.
 It is left as it is; changes

@@ -145,6 +145,10 @@ de los ajustes no se guardan</translation>
         <translation>La base de datos está bloqueada por otro programa</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>No se puede abrir la base de datos</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only.
 It is left as it is; changes

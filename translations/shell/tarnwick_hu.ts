@@ -145,6 +145,10 @@ módosításai nem mentődnek</translation>
         <translation>Az adatbázist egy másik program zárolja</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Az adatbázis nem nyitható meg</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only.
 It is left as it is; changes

@@ -145,6 +145,10 @@ alle impostazioni non vengono salvate</translation>
         <translation>Il database è bloccato da un altro programma</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Impossibile aprire il database</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only.
 It is left as it is; changes

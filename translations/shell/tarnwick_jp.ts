@@ -145,6 +145,10 @@ to the settings are not saved</source>
         <translation>データベースは別のプログラムによってロックされています</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>データベースを開けません</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only.
 It is left as it is; changes

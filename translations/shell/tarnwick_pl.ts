@@ -145,6 +145,10 @@ ustawień nie są zapisywane</translation>
         <translation>Baza danych jest zablokowana przez inny program</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Nie można otworzyć bazy danych</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only.
 It is left as it is; changes

@@ -145,6 +145,10 @@ Fica como está; as alterações
         <translation>A base de dados está bloqueada por outro programa</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Não é possível abrir a base de dados</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only.
 It is left as it is; changes

@@ -145,6 +145,10 @@ nastavení sa neukladajú</translation>
         <translation>Databáza je zamknutá iným programom</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Databázu nemožno otvoriť</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only.
 It is left as it is; changes

@@ -145,6 +145,10 @@ to the settings are not saved</source>
         <translation>数据库已被另一个程序锁定</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>无法打开数据库</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only.
 It is left as it is; changes
