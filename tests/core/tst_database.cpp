@@ -1665,10 +1665,10 @@ private slots:
     void favoriteSearchHoldsToTheControl_data()
     {
         QTest::addColumn<bool>("touchProbe");
-        QTest::addColumn<int>("fanuc");
-        QTest::addColumn<int>("siemens");
-        // Fanuc is 1 in the laser's list, 2 in the touch probe's; the first control of both
-        // lists, Brother, is a control like any other.
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        // Fanuc is 1 in the laser's list, 2 in the touch probe's, Siemens 6 in both; the first
+        // control of both lists, Brother (0), is a control like any other.
         QTest::newRow("tool") << false << 1 << 6;
         QTest::newRow("touch probe") << true << 2 << 6;
         QTest::newRow("tool, the first control") << false << 1 << 0;
@@ -1678,31 +1678,31 @@ private slots:
     void favoriteSearchHoldsToTheControl()
     {
         QFETCH(bool, touchProbe);
-        QFETCH(int, fanuc);
-        QFETCH(int, siemens);
+        QFETCH(int, first);
+        QFETCH(int, second);
         DataBase db;
         QVERIFY(db.connectToDataBase());
         const auto store = [&](int control) { return storeOfControl(db, touchProbe, control, 0); };
         const auto search = [&](int control) { return searchOfControl(db, touchProbe, control, 0); };
 
-        QCOMPARE(store(fanuc), Outcome::Done);
-        QVERIFY(!search(siemens));
-        QVERIFY(search(fanuc));
-        const int fanucId = db.getFavoriteID();
+        QCOMPARE(store(first), Outcome::Done);
+        QVERIFY(!search(second));
+        QVERIFY(search(first));
+        const int firstId = db.getFavoriteID();
         QVERIFY(search(-1));
 
-        QCOMPARE(store(siemens), Outcome::Done);
+        QCOMPARE(store(second), Outcome::Done);
         QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 2);
-        QVERIFY(search(siemens));
-        const int siemensId = db.getFavoriteID();
-        QVERIFY(siemensId != fanucId);
+        QVERIFY(search(second));
+        const int secondId = db.getFavoriteID();
+        QVERIFY(secondId != firstId);
 
-        // Removed from the Fanuc page: the Fanuc favorite alone.
-        QVERIFY(search(fanuc));
+        // Removed from the first control's page: its favorite alone.
+        QVERIFY(search(first));
         QVERIFY(db.removeFavoriteRecord(db.getFavoriteID()));
-        QVERIFY(!search(fanuc));
-        QVERIFY(search(siemens));
-        QCOMPARE(db.getFavoriteID(), siemensId);
+        QVERIFY(!search(first));
+        QVERIFY(search(second));
+        QCOMPARE(db.getFavoriteID(), secondId);
     }
 
     // Every store adds its row, also of a favorite equal to one stored: favorites and their names
