@@ -383,6 +383,12 @@ QVariantList touchProbeValues(int contentID, const QString &contentName, const Q
             referencing};
 }
 
+// The answer of a write under the name that answers true when it was written.
+bool written(DataBase::WriteOutcome outcome)
+{
+    return outcome == DataBase::WriteOutcome::Done;
+}
+
 // A list form given fewer values than its table runs no statement.
 bool tooShort(const QVariantList &data, int needed, const char *prefix, const char *table)
 {
@@ -792,7 +798,31 @@ void DataBase::closeDataBase()
     mDataBase.close();
 }
 
-DataBase::WriteOutcome DataBase::insertIntoMachineTable(const QVariantList &data)
+bool DataBase::insertIntoMachineTable(const QVariantList &data)
+{
+    return written(addMachine(data));
+}
+
+bool DataBase::insertIntoMachineTable(const QString &nr, const QString &name, const QString &manufacturer,
+                                      int type, int unit, const QString &control, int controlIndex,
+                                      const QString &location)
+{
+    return written(addMachine(nr, name, manufacturer, type, unit, control, controlIndex, location));
+}
+
+bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &name,
+                                   const QString &manufacturer, int type, int unit, const QString &control,
+                                   int controlIndex, const QString &location)
+{
+    return written(changeMachine(id, nr, name, manufacturer, type, unit, control, controlIndex, location));
+}
+
+bool DataBase::removeMachineRecord(int id)
+{
+    return written(deleteMachine(id));
+}
+
+DataBase::WriteOutcome DataBase::addMachine(const QVariantList &data)
 {
     if (tooShort(data, int(std::size(kMachineColumns)), "Error insert into ", kMachineTable))
         return WriteOutcome::Failed;
@@ -808,19 +838,17 @@ DataBase::WriteOutcome DataBase::insertIntoMachineTable(const QVariantList &data
     return outcome;
 }
 
-DataBase::WriteOutcome DataBase::insertIntoMachineTable(const QString &nr, const QString &name,
-                                                        const QString &manufacturer, int type, int unit,
-                                                        const QString &control, int controlIndex,
-                                                        const QString &location)
+DataBase::WriteOutcome DataBase::addMachine(const QString &nr, const QString &name,
+                                            const QString &manufacturer, int type, int unit,
+                                            const QString &control, int controlIndex, const QString &location)
 {
-    return insertIntoMachineTable(
-        QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
+    return addMachine(QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
 }
 
-DataBase::WriteOutcome DataBase::updateMachineRecord(int id, const QString &nr, const QString &name,
-                                                     const QString &manufacturer, int type, int unit,
-                                                     const QString &control, int controlIndex,
-                                                     const QString &location)
+DataBase::WriteOutcome DataBase::changeMachine(int id, const QString &nr, const QString &name,
+                                               const QString &manufacturer, int type, int unit,
+                                               const QString &control, int controlIndex,
+                                               const QString &location)
 {
     const WriteOutcome may = mayWrite("Error update ", kMachineTable);
     if (may != WriteOutcome::Done)
@@ -839,7 +867,7 @@ DataBase::WriteOutcome DataBase::updateMachineRecord(int id, const QString &nr, 
     return outcome;
 }
 
-DataBase::WriteOutcome DataBase::removeMachineRecord(int id)
+DataBase::WriteOutcome DataBase::deleteMachine(int id)
 {
     const WriteOutcome may = mayWrite("Error delete row ", kMachineTable);
     if (may != WriteOutcome::Done)
@@ -853,18 +881,24 @@ DataBase::WriteOutcome DataBase::removeMachineRecord(int id)
     return outcome;
 }
 
-int DataBase::findFavorite(const FavoriteKind &kind, const QVariantList &data, bool byControl, int unit,
-                           const char *prefix, QSqlError *error)
+DataBase::SearchOutcome DataBase::searchFavorite(const FavoriteKind &kind, const QVariantList &data, int unit,
+                                                 int controlIndex)
 {
+    const char *prefix = "Error select row ";
+    const auto unreadable = [](const QSqlError &error) {
+        return failureOf(error) == Failure::Locked ? SearchOutcome::ReadLocked : SearchOutcome::ReadFailed;
+    };
     bool byUnit = false;
-    if (unitOf(unit) >= 0) {
-        const UnitColumn column = unitColumn(error);
+    if (kind.byUnit && unitOf(unit) >= 0) {
+        QSqlError error;
+        const UnitColumn column = unitColumn(&error);
         if (column == UnitColumn::Unknown) {
-            logFailed(*error, prefix, kFavoriteTable);
-            return -1;
+            logFailed(error, prefix, kFavoriteTable);
+            return unreadable(error);
         }
         byUnit = column == UnitColumn::Present;
     }
+    const bool byControl = controlIndex >= 0;
     QStringList conditions;
     for (const Column &column : kind.columns)
         if (column.compared && (byControl || !isControlIndex(column)))
@@ -884,28 +918,16 @@ int DataBase::findFavorite(const FavoriteKind &kind, const QVariantList &data, b
     }
     if (byUnit)
         query.bindValue(QStringLiteral(":Unit"), unit);
-    if (!execute(query, prepared, prefix, kFavoriteTable)) {
-        *error = query.lastError();
-        return -1;
+    if (!execute(query, prepared, prefix, kFavoriteTable))
+        return unreadable(query.lastError());
+    if (!query.next()) {
+        if (kind.notFound)
+            qDebug() << kind.notFound;
+        return SearchOutcome::NotFound;
     }
-    if (!query.next())
-        return 0;
-    const int id = query.value(0).toInt();
-    qDebug() << "Entry exists in Database with id:" << id;
-    return id;
-}
-
-bool DataBase::searchFavorite(const FavoriteKind &kind, const QVariantList &data, int unit, int controlIndex)
-{
-    QSqlError error;
-    const int id = findFavorite(kind, data, controlIndex >= 0, kind.byUnit ? unit : -1, "Error select row ",
-                                &error);
-    if (id == 0 && kind.notFound)
-        qDebug() << kind.notFound;
-    if (id <= 0)
-        return false;
-    favoriteID = id;
-    return true;
+    favoriteID = query.value(0).toInt();
+    qDebug() << "Entry exists in Database with id:" << favoriteID;
+    return SearchOutcome::Found;
 }
 
 DataBase::WriteOutcome DataBase::storeFavorite(const FavoriteKind &kind, const QVariantList &data)
@@ -917,76 +939,60 @@ DataBase::WriteOutcome DataBase::storeFavorite(const FavoriteKind &kind, const Q
     if (outcome != WriteOutcome::Done)
         return outcome;
     // The unit column is added before the first favorite is written, whatever held the file when
-    // it was checked.
+    // it was checked. A file that cannot take the step (Failed) still takes the favorite, without
+    // its unit; one found locked, damaged or of a newer version takes nothing.
     outcome = upgradeSchema(LockWaitMs);
-    if (outcome == WriteOutcome::Locked || outcome == WriteOutcome::Damaged) {
+    if (outcome != WriteOutcome::Done && outcome != WriteOutcome::Failed) {
         refused(prefix, kFavoriteTable,
-                outcome == WriteOutcome::Locked ? "the database is locked by another program"
-                                                : "the database is damaged");
+                outcome == WriteOutcome::Locked      ? "the database is locked by another program"
+                    : outcome == WriteOutcome::Newer ? "the database is of a newer version of the program"
+                                                     : "the database is damaged");
         return outcome;
     }
-    WriteTransaction transaction;
     QSqlError error;
-    UnitColumn column = UnitColumn::Unknown;
-    if (transaction.begin())
-        column = unitColumn(&error);
-    else
-        error = transaction.error();
+    const UnitColumn column = unitColumn(&error);
     if (column == UnitColumn::Unknown) {
         logFailed(error, prefix, kFavoriteTable);
         return outcomeOf(error);
-    }
-    const QVariant unit = unitValue(data, kind.columns.size);
-    const int compared = kind.byUnit && !unit.isNull() ? unit.toInt() : -1;
-    const int found = findFavorite(kind, data, true, compared, prefix, &error);
-    if (found < 0)
-        return outcomeOf(error);
-    if (found > 0) {
-        qDebug() << "Nothing stored: the favorite is stored already";
-        return WriteOutcome::Done;
     }
     const bool withUnit = column == UnitColumn::Present;
     QSqlQuery query;
     const bool prepared = query.prepare(insertStatement(kFavoriteTable, kind.columns, withUnit));
     bindAll(query, kind.columns, data);
     if (withUnit)
-        query.bindValue(QStringLiteral(":Unit"), unit);
+        query.bindValue(QStringLiteral(":Unit"), unitValue(data, kind.columns.size));
     outcome = runWrite(query, prepared, prefix, kFavoriteTable);
-    if (outcome != WriteOutcome::Done)
-        return outcome;
-    if (!transaction.commit()) {
-        logFailed(transaction.error(), prefix, kFavoriteTable);
-        return outcomeOf(transaction.error());
-    }
-    emit rowInserted(QLatin1String(kFavoriteTable), query.lastInsertId().toLongLong());
-    return WriteOutcome::Done;
+    if (outcome == WriteOutcome::Done)
+        emit rowInserted(QLatin1String(kFavoriteTable), query.lastInsertId().toLongLong());
+    return outcome;
 }
 
-DataBase::WriteOutcome DataBase::insertIntoFavoriteTable(const QVariantList &data)
+bool DataBase::insertIntoFavoriteTable(const QVariantList &data)
 {
-    return storeFavorite(ToolFavorite, data);
+    return written(addFavorite(data));
 }
 
-DataBase::WriteOutcome DataBase::insertIntoFavoriteTable(
-    int productID, const QString &product, int contentID, const QString &contentName, const QString &control,
-    int controlIndex, double radius, double cornerRadius, double wearToleranceR, double wearToleranceL,
-    int numberCuttingEdges, double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
-    double tcTolerance, double axialPosRadius, int hCode, int dCode, const QString &cycleCall,
-    const QString &favoriteName, bool isFavorite, int unit)
+bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, int contentID,
+                                       const QString &contentName, const QString &control, int controlIndex,
+                                       double radius, double cornerRadius, double wearToleranceR,
+                                       double wearToleranceL, int numberCuttingEdges,
+                                       double breakageToleranceR, double breakageToleranceL,
+                                       double cylinderHeight, double tcTolerance, double axialPosRadius,
+                                       int hCode, int dCode, const QString &cycleCall,
+                                       const QString &favoriteName, bool isFavorite, int unit)
 {
-    return insertIntoFavoriteTable(
-        toolValues(productID, product, contentID, contentName, control, controlIndex, radius, cornerRadius,
-                   wearToleranceR, wearToleranceL, numberCuttingEdges, breakageToleranceR, breakageToleranceL,
-                   cylinderHeight, tcTolerance, axialPosRadius, hCode, dCode)
-        << cycleCall << favoriteName << isFavorite << unit);
+    return written(addFavorite(productID, product, contentID, contentName, control, controlIndex, radius,
+                               cornerRadius, wearToleranceR, wearToleranceL, numberCuttingEdges,
+                               breakageToleranceR, breakageToleranceL, cylinderHeight, tcTolerance,
+                               axialPosRadius, hCode, dCode, cycleCall, favoriteName, isFavorite, unit));
 }
 
-DataBase::WriteOutcome DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
+bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
 {
-    return storeFavorite(TouchProbeFavorite, data);
+    return written(addTouchProbeFavorite(data));
 }
 
-DataBase::WriteOutcome DataBase::insertTouchProbeIntoFavoriteTable(
+bool DataBase::insertTouchProbeIntoFavoriteTable(
     int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
     double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance,
     double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
@@ -995,16 +1001,62 @@ DataBase::WriteOutcome DataBase::insertTouchProbeIntoFavoriteTable(
     int valueComponentAvailable, bool referencing, const QString &cycleCall, const QString &favoriteName,
     bool isFavorite, int unit)
 {
-    return insertTouchProbeIntoFavoriteTable(
-        touchProbeValues(contentID, contentName, control, controlIndex, dimension, touchingPosX, touchingPosY,
-                         touchingPosZ, positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber,
-                         wpWidth, numberWCS, firstTouchingAngle, secondTouchingAngle, thirdTouchingAngle,
-                         measuringPosZ, safetyDistance, measuringDirection, valueComponentAvailable,
-                         referencing)
-        << cycleCall << favoriteName << isFavorite << unit);
+    return written(addTouchProbeFavorite(
+        contentID, contentName, control, controlIndex, dimension, touchingPosX, touchingPosY, touchingPosZ,
+        positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth, numberWCS,
+        firstTouchingAngle, secondTouchingAngle, thirdTouchingAngle, measuringPosZ, safetyDistance,
+        measuringDirection, valueComponentAvailable, referencing, cycleCall, favoriteName, isFavorite, unit));
 }
 
-DataBase::WriteOutcome DataBase::removeFavoriteRecord(int id)
+bool DataBase::removeFavoriteRecord(int id)
+{
+    return written(deleteFavorite(id));
+}
+
+DataBase::WriteOutcome DataBase::addFavorite(const QVariantList &data)
+{
+    return storeFavorite(ToolFavorite, data);
+}
+
+DataBase::WriteOutcome
+DataBase::addFavorite(int productID, const QString &product, int contentID, const QString &contentName,
+                      const QString &control, int controlIndex, double radius, double cornerRadius,
+                      double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
+                      double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
+                      double tcTolerance, double axialPosRadius, int hCode, int dCode,
+                      const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit)
+{
+    return addFavorite(toolValues(productID, product, contentID, contentName, control, controlIndex, radius,
+                                  cornerRadius, wearToleranceR, wearToleranceL, numberCuttingEdges,
+                                  breakageToleranceR, breakageToleranceL, cylinderHeight, tcTolerance,
+                                  axialPosRadius, hCode, dCode)
+                       << cycleCall << favoriteName << isFavorite << unit);
+}
+
+DataBase::WriteOutcome DataBase::addTouchProbeFavorite(const QVariantList &data)
+{
+    return storeFavorite(TouchProbeFavorite, data);
+}
+
+DataBase::WriteOutcome DataBase::addTouchProbeFavorite(
+    int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
+    double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance,
+    double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
+    const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
+    double thirdTouchingAngle, double measuringPosZ, double safetyDistance, const QString &measuringDirection,
+    int valueComponentAvailable, bool referencing, const QString &cycleCall, const QString &favoriteName,
+    bool isFavorite, int unit)
+{
+    return addTouchProbeFavorite(touchProbeValues(contentID, contentName, control, controlIndex, dimension,
+                                                  touchingPosX, touchingPosY, touchingPosZ, positionTolerance,
+                                                  nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth,
+                                                  numberWCS, firstTouchingAngle, secondTouchingAngle,
+                                                  thirdTouchingAngle, measuringPosZ, safetyDistance,
+                                                  measuringDirection, valueComponentAvailable, referencing)
+                                 << cycleCall << favoriteName << isFavorite << unit);
+}
+
+DataBase::WriteOutcome DataBase::deleteFavorite(int id)
 {
     const WriteOutcome may = mayWrite("Error delete row ", kFavoriteTable);
     if (may != WriteOutcome::Done)
@@ -1027,13 +1079,10 @@ bool DataBase::searchContent(int productID, int contentID, double radius, double
                              double tcTolerance, double axialPosRadius, int hCode, int dCode, int unit,
                              int controlIndex)
 {
-    // (the texts of a row are not compared)
-    return searchFavorite(ToolFavorite,
-                          toolValues(productID, QString(), contentID, QString(), QString(), controlIndex,
-                                     radius, cornerRadius, wearToleranceR, wearToleranceL, numberCuttingEdges,
-                                     breakageToleranceR, breakageToleranceL, cylinderHeight, tcTolerance,
-                                     axialPosRadius, hCode, dCode),
-                          unit, controlIndex);
+    return findContent(productID, contentID, radius, cornerRadius, wearToleranceR, wearToleranceL,
+                       numberCuttingEdges, breakageToleranceR, breakageToleranceL, cylinderHeight,
+                       tcTolerance, axialPosRadius, hCode, dCode, unit, controlIndex)
+        == SearchOutcome::Found;
 }
 
 bool DataBase::searchTouchProbeContent(int contentID, bool dimension, double touchingPosX,
@@ -1044,6 +1093,36 @@ bool DataBase::searchTouchProbeContent(int contentID, bool dimension, double tou
                                        double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
                                        const QString &measuringDirection, int valueComponentAvailable,
                                        bool referencing, int controlIndex)
+{
+    return findTouchProbeContent(contentID, dimension, touchingPosX, touchingPosY, touchingPosZ,
+                                 positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber,
+                                 wpWidth, numberWCS, firstTouchingAngle, secondTouchingAngle,
+                                 thirdTouchingAngle, measuringPosZ, safetyDistance, measuringDirection,
+                                 valueComponentAvailable, referencing, controlIndex)
+        == SearchOutcome::Found;
+}
+
+DataBase::SearchOutcome
+DataBase::findContent(int productID, int contentID, double radius, double cornerRadius, double wearToleranceR,
+                      double wearToleranceL, int numberCuttingEdges, double breakageToleranceR,
+                      double breakageToleranceL, double cylinderHeight, double tcTolerance,
+                      double axialPosRadius, int hCode, int dCode, int unit, int controlIndex)
+{
+    // (the texts of a row are not compared)
+    return searchFavorite(ToolFavorite,
+                          toolValues(productID, QString(), contentID, QString(), QString(), controlIndex,
+                                     radius, cornerRadius, wearToleranceR, wearToleranceL, numberCuttingEdges,
+                                     breakageToleranceR, breakageToleranceL, cylinderHeight, tcTolerance,
+                                     axialPosRadius, hCode, dCode),
+                          unit, controlIndex);
+}
+
+DataBase::SearchOutcome DataBase::findTouchProbeContent(
+    int contentID, bool dimension, double touchingPosX, double touchingPosY, double touchingPosZ,
+    double positionTolerance, double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber,
+    double wpWidth, const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
+    double thirdTouchingAngle, double measuringPosZ, double safetyDistance, const QString &measuringDirection,
+    int valueComponentAvailable, bool referencing, int controlIndex)
 {
     return searchFavorite(TouchProbeFavorite,
                           touchProbeValues(contentID, QString(), QString(), controlIndex, dimension,

@@ -15,9 +15,14 @@ class QSqlQuery;
 //
 // No write reaches the file before it has passed SQLite's integrity check: the check runs once the
 // window shows, and again before a write while it has not passed (another program held the file
-// locked). No statement waits longer than LockWaitMs for a lock that another program holds. Each
-// write answers its outcome to the page that asked for it. A file of a newer version of the
-// program (a schema this version does not know) is only read.
+// locked). No statement waits longer than LockWaitMs for a lock that another program holds. A
+// file of a newer version of the program (a schema this version does not know) is only read.
+//
+// Each write answers in two ways, under two names: true when it was written (insertInto...,
+// update..., remove...), or its outcome (add..., change..., delete...), which the pages ask for
+// to tell the user why a write was refused. The star's searches likewise answer true when a
+// favorite is stored (search...), or what they found, which tells a file that could not be read
+// from one that holds no such favorite (find...).
 class DataBase : public QObject
 {
     Q_OBJECT
@@ -28,11 +33,12 @@ class DataBase : public QObject
 public:
     enum class Failure { Locked, Damaged, Other };
 
-    // How a write of the user's data went, answered to the page that asked for it, which tells
-    // the user (the window's reportWrite()). Nothing was written unless it is Done. Scoped, so that
-    // no caller takes it for a truth value: Done is 0.
+    // How a write of the user's data went, answered by the outcome functions to the page that
+    // asked for it, which tells the user (the window's reportWrite()). Nothing was written unless
+    // it is Done. A plain number to the pages: compare it by name (DataBase.Done), never as a truth
+    // value.
     enum class WriteOutcome {
-        // Written; for a favorite also: an equal favorite was stored already, so nothing was added.
+        // Written.
         Done,
         // Another program holds the file locked; the same write may succeed later.
         Locked,
@@ -54,6 +60,12 @@ public:
     // in the rows stored before units were kept, is none; anything else (another number, a text
     // such as "1" or "x", bytes) was never written by the program.
     static Unit unitOf(const QVariant &value);
+
+    // What a search of the star found (the window's reportSearch() tells the user why it could
+    // not read): a favorite of the values asked for, none, or nothing, because another program
+    // holds the file locked (ReadLocked) or for another reason (ReadFailed).
+    enum class SearchOutcome { Found, NotFound, ReadLocked, ReadFailed };
+    Q_ENUM(SearchOutcome)
 
     // The longest a statement waits for a lock that another program holds on the file; then it
     // fails, and the page says that the file is locked.
@@ -103,32 +115,39 @@ public:
     // Tells a lock of another program and a damaged file from other failures of a statement.
     static Failure failureOf(const QSqlError &error);
 
-    // Machines
-    Q_INVOKABLE WriteOutcome insertIntoMachineTable(const QVariantList &data);
-    Q_INVOKABLE WriteOutcome insertIntoMachineTable(const QString &nr, const QString &name,
-                                                    const QString &manufacturer, int type, int unit,
-                                                    const QString &control, int controlIndex,
-                                                    const QString &location);
-    Q_INVOKABLE WriteOutcome updateMachineRecord(int id, const QString &nr, const QString &name,
-                                                 const QString &manufacturer, int type, int unit,
-                                                 const QString &control, int controlIndex,
-                                                 const QString &location);
-    Q_INVOKABLE WriteOutcome removeMachineRecord(int id);
+    // Machines: true when written.
+    Q_INVOKABLE bool insertIntoMachineTable(const QVariantList &data);
+    Q_INVOKABLE bool insertIntoMachineTable(const QString &nr, const QString &name,
+                                            const QString &manufacturer, int type, int unit,
+                                            const QString &control, int controlIndex,
+                                            const QString &location);
+    Q_INVOKABLE bool updateMachineRecord(int id, const QString &nr, const QString &name,
+                                         const QString &manufacturer, int type, int unit,
+                                         const QString &control, int controlIndex, const QString &location);
+    Q_INVOKABLE bool removeMachineRecord(int id);
+    // The same writes, answering their outcome.
+    Q_INVOKABLE WriteOutcome addMachine(const QVariantList &data);
+    Q_INVOKABLE WriteOutcome addMachine(const QString &nr, const QString &name, const QString &manufacturer,
+                                        int type, int unit, const QString &control, int controlIndex,
+                                        const QString &location);
+    Q_INVOKABLE WriteOutcome changeMachine(int id, const QString &nr, const QString &name,
+                                           const QString &manufacturer, int type, int unit,
+                                           const QString &control, int controlIndex, const QString &location);
+    Q_INVOKABLE WriteOutcome deleteMachine(int id);
 
-    // Favorites. An insert takes, after the values of the table's columns, the unit the values
-    // were typed in (0 mm, 1 inch; any other value, or none, stores no unit). The unit is stored
-    // where the table has its column: a file that could not take it keeps its favorites without.
-    // An insert adds nothing when a favorite equal to it, as the search of its kind compares them
-    // (with the control), is stored already, and answers Done.
-    Q_INVOKABLE WriteOutcome insertIntoFavoriteTable(const QVariantList &data);
-    Q_INVOKABLE WriteOutcome insertIntoFavoriteTable(
+    // Favorites: true when written. An insert takes, after the values of the table's columns, the
+    // unit the values were typed in (0 mm, 1 inch; any other value, or none, stores no unit). The
+    // unit is stored where the table has its column: a file that could not take it keeps its
+    // favorites without. Every insert adds its row: favorites need not differ.
+    Q_INVOKABLE bool insertIntoFavoriteTable(const QVariantList &data);
+    Q_INVOKABLE bool insertIntoFavoriteTable(
         int productID, const QString &product, int contentID, const QString &contentName,
         const QString &control, int controlIndex, double radius, double cornerRadius, double wearToleranceR,
         double wearToleranceL, int numberCuttingEdges, double breakageToleranceR, double breakageToleranceL,
         double cylinderHeight, double tcTolerance, double axialPosRadius, int hCode, int dCode,
         const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit = -1);
-    Q_INVOKABLE WriteOutcome insertTouchProbeIntoFavoriteTable(const QVariantList &data);
-    Q_INVOKABLE WriteOutcome insertTouchProbeIntoFavoriteTable(
+    Q_INVOKABLE bool insertTouchProbeIntoFavoriteTable(const QVariantList &data);
+    Q_INVOKABLE bool insertTouchProbeIntoFavoriteTable(
         int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
         double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance,
         double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
@@ -136,12 +155,33 @@ public:
         double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
         const QString &measuringDirection, int valueComponentAvailable, bool referencing,
         const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit = -1);
-    Q_INVOKABLE WriteOutcome removeFavoriteRecord(int id);
-    // The searches of the star: true when a favorite of these values is stored. A favorite of
-    // another control (`controlIndex`, the position in the product's own control list) gives
-    // another call and is not found; nor is a tool favorite stored in the other `unit` (0 mm, 1
-    // inch), while one stored without a unit is. Left out (-1), the control or the unit is not
-    // compared.
+    Q_INVOKABLE bool removeFavoriteRecord(int id);
+    // The same writes, answering their outcome.
+    Q_INVOKABLE WriteOutcome addFavorite(const QVariantList &data);
+    Q_INVOKABLE WriteOutcome addFavorite(int productID, const QString &product, int contentID,
+                                         const QString &contentName, const QString &control, int controlIndex,
+                                         double radius, double cornerRadius, double wearToleranceR,
+                                         double wearToleranceL, int numberCuttingEdges,
+                                         double breakageToleranceR, double breakageToleranceL,
+                                         double cylinderHeight, double tcTolerance, double axialPosRadius,
+                                         int hCode, int dCode, const QString &cycleCall,
+                                         const QString &favoriteName, bool isFavorite, int unit = -1);
+    Q_INVOKABLE WriteOutcome addTouchProbeFavorite(const QVariantList &data);
+    Q_INVOKABLE WriteOutcome addTouchProbeFavorite(
+        int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
+        double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance,
+        double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
+        const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
+        double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
+        const QString &measuringDirection, int valueComponentAvailable, bool referencing,
+        const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit = -1);
+    Q_INVOKABLE WriteOutcome deleteFavorite(int id);
+
+    // The searches of the star: true when a favorite of these values is stored, whose id they
+    // keep (getFavoriteID()); false also when the file could not be read. A favorite of another
+    // control (`controlIndex`, the position in the product's own control list) gives another call
+    // and is not found; nor is a tool favorite stored in the other `unit` (0 mm, 1 inch), while one
+    // stored without a unit is. Left out (-1), the control or the unit is not compared.
     Q_INVOKABLE bool searchContent(int productID, int contentID, double radius, double cornerRadius,
                                    double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
                                    double breakageToleranceR, double breakageToleranceL,
@@ -156,6 +196,20 @@ public:
                                              double measuringPosZ, double safetyDistance,
                                              const QString &measuringDirection, int valueComponentAvailable,
                                              bool referencing, int controlIndex = -1);
+    // The same searches, answering what they found.
+    Q_INVOKABLE SearchOutcome findContent(int productID, int contentID, double radius, double cornerRadius,
+                                          double wearToleranceR, double wearToleranceL,
+                                          int numberCuttingEdges, double breakageToleranceR,
+                                          double breakageToleranceL, double cylinderHeight,
+                                          double tcTolerance = 0, double axialPosRadius = 0, int hCode = 0,
+                                          int dCode = 0, int unit = -1, int controlIndex = -1);
+    Q_INVOKABLE SearchOutcome findTouchProbeContent(
+        int contentID, bool dimension, double touchingPosX, double touchingPosY, double touchingPosZ,
+        double positionTolerance, double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber,
+        double wpWidth, const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
+        double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
+        const QString &measuringDirection, int valueComponentAvailable, bool referencing,
+        int controlIndex = -1);
     Q_INVOKABLE int getFavoriteID() const;
 
 signals:
@@ -215,17 +269,13 @@ private:
     struct FavoriteKind;
     static const FavoriteKind ToolFavorite;
     static const FavoriteKind TouchProbeFavorite;
-    // Stores a favorite of `kind`, unless an equal one is stored: the search and the insert run in
-    // one transaction, which holds the file's write lock from its start, so that nothing another
-    // program writes comes between them.
+    // Stores a favorite of `kind`: `data` holds the values of its columns, then its unit.
     WriteOutcome storeFavorite(const FavoriteKind &kind, const QVariantList &data);
-    // The id of a favorite of `kind` equal to `data` in every column that the star compares; the
-    // control where `byControl`, the unit where `unit` is 0 or 1 and the table has the column.
-    // 0 when there is none; -1 when the search failed (`error` says why; logged after `prefix`).
-    int findFavorite(const FavoriteKind &kind, const QVariantList &data, bool byControl, int unit,
-                     const char *prefix, QSqlError *error);
-    // The search of the star for a favorite of `kind`: true when one is stored, whose id it keeps.
-    bool searchFavorite(const FavoriteKind &kind, const QVariantList &data, int unit, int controlIndex);
+    // The search of the star for a favorite of `kind` equal to `data` in every column that it
+    // compares: the control where `controlIndex` is given, the unit where `unit` is 0 or 1 and
+    // the table has the column. The id of a favorite found is kept in `favoriteID`.
+    SearchOutcome searchFavorite(const FavoriteKind &kind, const QVariantList &data, int unit,
+                                 int controlIndex);
 
     QSqlDatabase mDataBase;
     QString mFolder;

@@ -53,12 +53,11 @@ namespace {
 const char kAcceptedSettings[] = "{\n    \"disclaimerAccept\": true,\n    \"language\": 0\n}\n";
 
 // What the cycle pages run when a favorite is stored, and what the favorites page runs when a
-// row is deleted. Each run stores another favorite (its radius is the time): an equal one would
-// not be stored again.
+// row is deleted. Each run stores another favorite (its radius is the time).
 const char kInsertFavorite[] =
-    "database.insertIntoFavoriteTable(0, \"Raylance\", 20113, \"End mill\", \"Fanuc\", 2, Date.now(), 0.5, "
+    "database.addFavorite(0, \"Raylance\", 20113, \"End mill\", \"Fanuc\", 2, Date.now(), 0.5, "
     "0.01, 0.02, 4, 0.1, 0.2, 0, 0, 0, 7, 7, \"G65 P9853 T1. R5. Z-2. H7.\", \"Benchmark\", true)";
-const char kDeleteFavorite[] = "database.removeFavoriteRecord(favoritesModel.getId(0))";
+const char kDeleteFavorite[] = "database.deleteFavorite(favoritesModel.getId(0))";
 
 int option(const QStringList &args, const char *name, int fallback)
 {
@@ -189,10 +188,9 @@ bool seed(const QString &dataHome, int favorites, int machines, QTextStream &out
         }
     }
     for (int i = 0; i < machines; ++i) {
-        if (db.insertIntoMachineTable(QString::number(i + 1), QStringLiteral("Machine %1").arg(i + 1),
-                                      QStringLiteral("Maker"), -1, i % 2, QStringLiteral("Fanuc"), 2,
-                                      QStringLiteral("Hall %1").arg(i % 7))
-            != DataBase::WriteOutcome::Done) {
+        if (!db.insertIntoMachineTable(QString::number(i + 1), QStringLiteral("Machine %1").arg(i + 1),
+                                       QStringLiteral("Maker"), -1, i % 2, QStringLiteral("Fanuc"), 2,
+                                       QStringLiteral("Hall %1").arg(i % 7))) {
             out << "machine insert " << i << " failed\n";
             return false;
         }

@@ -189,22 +189,29 @@ ApplicationWindow {
     // tried again, keeps it whenever this answers false. `failureText`: the page's own words for a
     // failure that is neither a lock of another program nor damage.
     function reportWrite(outcome, failureText) {
-        switch (outcome) {
-        case DataBase.Done:
+        if (outcome === DataBase.Done)
             return true
-        case DataBase.Locked:
-            showError(qsTr("The database is locked by another program") + myApp.translation)
-            break
-        case DataBase.Damaged:
-            showError(qsTr("Error:\nThe database is damaged") + myApp.translation)
-            break
-        case DataBase.Newer:
-            showError(newerDataBaseText())
-            break
-        default:
-            showError(failureText)
-        }
+        showDatabaseRefusal(outcome === DataBase.Locked,
+                            outcome === DataBase.Damaged ? qsTr("Error:\nThe database is damaged") + myApp.translation
+                            : outcome === DataBase.Newer ? newerDataBaseText()
+                            : failureText)
         return false
+    }
+
+    // Says why a search of the star could not read the database (`outcome`, a
+    // DataBase.SearchOutcome), unless it could, and answers whether it could.
+    function reportSearch(outcome) {
+        if (outcome === DataBase.Found || outcome === DataBase.NotFound)
+            return true
+        showDatabaseRefusal(outcome === DataBase.ReadLocked,
+                            qsTr("The database cannot be opened") + myApp.translation)
+        return false
+    }
+
+    // The database refused what a page asked: because another program holds it `locked`, else
+    // for the reason `otherText` gives.
+    function showDatabaseRefusal(locked, otherText) {
+        showError(locked ? qsTr("The database is locked by another program") + myApp.translation : otherText)
     }
 
     FontLoader {

@@ -166,7 +166,7 @@ LoggedPage {
             readonly property int productNr: model.productID
 
             onOpened: page.openRow(index)
-            onDeleteRequested: deletionDone(database.removeFavoriteRecord(favoritesModel.getId(index)))
+            onDeleteRequested: deletionDone(database.deleteFavorite(favoritesModel.getId(index)))
 
             LabelListButton {
                 objectName: "labelFavoriteName"

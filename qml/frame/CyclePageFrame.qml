@@ -4,6 +4,7 @@ import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import QtGraphicalEffects 1.15
+import Vandrel.Data 1.0
 import Vandrel.Settings 1.0
 
 // Common frame of every cycle page, whatever the product: the header, the control box, the
@@ -11,10 +12,11 @@ import Vandrel.Settings 1.0
 // the share and star buttons with the two favorite popups.
 //
 // A product page builds on it and supplies, as functions of its own: setValues() (rebuild the
-// call for controlIndex), favoriteInit(), checkDatabase() (true when an equal favorite is
-// stored; it lights the star), insertIntoDatabase() (ends with finishInsert() of the store's
-// outcome), callTextToStore() (the call as a favorite stores it, where it is not the shown text),
-// shareText() (the text to share, "" to refuse after saying why), resetFocus() and cleanup().
+// call for controlIndex), favoriteInit(), searchDatabase() (the database's search for an equal
+// favorite: a DataBase.SearchOutcome), insertIntoDatabase() (ends with finishInsert() of the
+// store's outcome), callTextToStore() (the call as a favorite stores it, where it is not the shown
+// text), shareText() (the text to share, "" to refuse after saying why), resetFocus() and
+// cleanup(). The page calls checkDatabase() to bring the star up to date.
 WorkflowPage {
     id: page
     focus: true
@@ -53,7 +55,7 @@ WorkflowPage {
 
     function setValues() { }
     function favoriteInit() { }
-    function checkDatabase() { return false }
+    function searchDatabase() { return DataBase.NotFound }
     function insertIntoDatabase() { }
     function callTextToStore() { return cycleText.text }
     function shareText() { return cycleText.text }
@@ -66,23 +68,60 @@ WorkflowPage {
         return popupInsertFavorite.favoriteName
     }
 
+    // What the star last knew of each call the page has shown, by starKey(): true stored, false
+    // not; a call missing was never read.
+    property var knownStars: ({})
+
+    // The call the star speaks of: its control, unit and text.
+    function starKey() {
+        return controlIndex + "/" + unitIndex + "/" + callTextToStore()
+    }
+
+    function setStar(stored) {
+        knownStars[starKey()] = stored
+        buttonAddFavorites.favorite = stored
+    }
+
+    // Searches the database for the page's call and lights the star when it is stored. A search
+    // that cannot read the file leaves the star as the page last knew it for this call, dark when
+    // it never knew. Answers the search's outcome (a DataBase.SearchOutcome).
+    function checkDatabase() {
+        var outcome = searchDatabase()
+        if (outcome === DataBase.Found || outcome === DataBase.NotFound)
+            setStar(outcome === DataBase.Found)
+        else
+            buttonAddFavorites.favorite = knownStars[starKey()] === true
+        return outcome
+    }
+
+    // The number of stored favorites, which the name popup proposes the next of: counted when the
+    // page is built, and again before the popup opens while the list of favorites could not be
+    // read (-1).
+    property int storedFavorites: -1
+
+    function countFavorites() {
+        favoritesModel.ensureRead()
+        storedFavorites = favoritesModel.readFailure === 0 ? favoritesModel.rowCount() : -1
+    }
+
+    Component.onCompleted: countFavorites()
+
     // Last step of every insert, with the store's outcome: the star is lit only when the call is
-    // stored (also when it was already). A store refused keeps the popup open with the typed name,
-    // to be tried again.
+    // stored. A store refused keeps the popup open with the typed name, to be tried again.
     function finishInsert(outcome) {
         if (!appWindow.reportWrite(outcome, qsTr("DataBase insert error") + myApp.translation))
             return
         appWindow.showSuccessful(qsTr("Favorite saved") + myApp.translation)
-        buttonAddFavorites.favorite = true
+        setStar(true)
         popupInsertFavorite.close()
     }
 
     function removeFromDatabase() {
-        var outcome = database.removeFavoriteRecord(database.getFavoriteID())
+        var outcome = database.deleteFavorite(database.getFavoriteID())
         if (!appWindow.reportWrite(outcome, qsTr("DataBase remove error") + myApp.translation))
             return
         appWindow.showSuccessful(qsTr("Favorite removed") + myApp.translation)
-        buttonAddFavorites.favorite = false
+        setStar(false)
     }
 
     // Share and favorite need a call: with no control chosen the page shows only its warning.
@@ -120,13 +159,21 @@ WorkflowPage {
             appWindow.showToast(qsTr("Copied to clipboard") + myApp.translation)
     }
 
+    // The database, searched again, chooses the popup; while it cannot be read, the tap says why
+    // and offers neither.
     function toggleFavorite() {
         if (!takesActionTap("star") || refuseWithoutCall())
             return
-        if (checkDatabase())
+        var outcome = checkDatabase()
+        if (!appWindow.reportSearch(outcome))
+            return
+        if (outcome === DataBase.Found) {
             popupRemoveFavorite.open()
-        else
-            popupInsertFavorite.open()
+            return
+        }
+        if (storedFavorites < 0)
+            countFavorites()
+        popupInsertFavorite.open()
     }
 
     function showFullScreen() {
@@ -342,7 +389,10 @@ WorkflowPage {
         property string favoriteName: ""
         title: qsTr("Enter a name:") + myApp.translation
         nameFieldVisible: true
-        nameField.placeholderText: qsTr("Favorite %1").arg(favoritesModel.rowCount() + 1) + myApp.translation
+        // Without a count, a name without a number.
+        nameField.placeholderText: (page.storedFavorites >= 0 ? qsTr("Favorite %1").arg(page.storedFavorites + 1)
+                                                              : qsTr("Favorite %1").arg("").trim())
+                                   + myApp.translation
         confirmText: qsTr("Ok") + myApp.translation
         confirmColor: marketingGreen
         onConfirmed: page.insertIntoDatabase()

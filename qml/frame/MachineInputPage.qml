@@ -116,9 +116,9 @@ LoggedPage {
         var editing = machineEditMode
         var outcome
         if (editing) {
-            outcome = database.updateMachineRecord(machineID, machineNr, machineName, machineManufacturer,
-                                                   machineType, parseInt(machineUnit), machineControl,
-                                                   machineControlIndex, machineLocation)
+            outcome = database.changeMachine(machineID, machineNr, machineName, machineManufacturer,
+                                             machineType, parseInt(machineUnit), machineControl,
+                                             machineControlIndex, machineLocation)
             dbUpdateOk = outcome === DataBase.Done
             // A failed update keeps the form editing the same machine, so that the next Save
             // does not store it a second time.
@@ -128,9 +128,9 @@ LoggedPage {
                                            machineType)
             }
         } else {
-            outcome = database.insertIntoMachineTable(machineNr, machineName, machineManufacturer, machineType,
-                                                      parseInt(machineUnit), machineControl, machineControlIndex,
-                                                      machineLocation)
+            outcome = database.addMachine(machineNr, machineName, machineManufacturer, machineType,
+                                          parseInt(machineUnit), machineControl, machineControlIndex,
+                                          machineLocation)
             dbInsertOk = outcome === DataBase.Done
         }
         footerButtons.buttonClicked = footerButtons.buttonRESET

@@ -126,23 +126,19 @@ CyclePageFrame {
                                                       : cycleText.text
     }
 
-    function checkDatabase() {
-        var found = database.searchContent(0, toolID, radius, cornerRadius, wearToleranceR, wearToleranceL,
-                                           numberCuttingEdges, breakageToleranceR, breakageToleranceL,
-                                           cylinderHeight, 0, 0, hCode, dCode, unitIndex, controlIndex)
-        buttonAddFavorites.favorite = found
-        return found
+    function searchDatabase() {
+        return database.findContent(0, toolID, radius, cornerRadius, wearToleranceR, wearToleranceL,
+                                    numberCuttingEdges, breakageToleranceR, breakageToleranceL, cylinderHeight, 0,
+                                    0, hCode, dCode, unitIndex, controlIndex)
     }
 
     function insertIntoDatabase() {
         var call = callTextToStore()
         var name = favoriteName()
-        finishInsert(database.insertIntoFavoriteTable(0, "Raylance", toolID, toolLaser.getName(),
-                                                      controlComboBox.currentText, controlIndex,
-                                                      radius, cornerRadius, wearToleranceR, wearToleranceL,
-                                                      numberCuttingEdges, breakageToleranceR, breakageToleranceL,
-                                                      cylinderHeight, 0, 0, hCode, dCode, call, name, true,
-                                                      unitIndex))
+        finishInsert(database.addFavorite(0, "Raylance", toolID, toolLaser.getName(), controlComboBox.currentText,
+                                          controlIndex, radius, cornerRadius, wearToleranceR, wearToleranceL,
+                                          numberCuttingEdges, breakageToleranceR, breakageToleranceL, cylinderHeight,
+                                          0, 0, hCode, dCode, call, name, true, unitIndex))
     }
 
     function shareText() {

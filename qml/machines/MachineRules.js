@@ -78,7 +78,7 @@ function removeMachine(database, model, settings, row) {
     var storedHeld = holdsRow(model, stored)
     // the model still holds the deleted row
     var lastMachine = model.rowCount() === 1
-    var outcome = database.removeMachineRecord(model.getId(row))
+    var outcome = database.deleteMachine(model.getId(row))
     if (outcome !== Data.DataBase.Done)
         return outcome
     if (lastMachine || (storedHeld && row === stored))

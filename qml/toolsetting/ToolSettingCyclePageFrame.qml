@@ -125,22 +125,19 @@ CyclePageFrame {
     }
 
     // An equal favorite of the series, in the page's unit and control: the star lights.
-    function checkDatabase() {
-        var found = database.searchContent(productID, toolID, radius, cornerRadius, wearToleranceR, wearToleranceL,
-                                           0, breakageToleranceR, breakageToleranceL, 0, tcTolerance,
-                                           axialPosRadius, hCode, dCode, unitIndex, controlIndex)
-        buttonAddFavorites.favorite = found
-        return found
+    function searchDatabase() {
+        return database.findContent(productID, toolID, radius, cornerRadius, wearToleranceR, wearToleranceL, 0,
+                                    breakageToleranceR, breakageToleranceL, 0, tcTolerance, axialPosRadius, hCode,
+                                    dCode, unitIndex, controlIndex)
     }
 
     function insertIntoDatabase() {
         var call = callTextToStore()
         var name = favoriteName()
-        finishInsert(database.insertIntoFavoriteTable(productID, productName, toolID, toolZProbe.getName(),
-                                                      controlComboBox.currentText, controlIndex,
-                                                      radius, cornerRadius, wearToleranceR, wearToleranceL, 0,
-                                                      breakageToleranceR, breakageToleranceL, 0, tcTolerance,
-                                                      axialPosRadius, hCode, dCode, call, name, true, unitIndex))
+        finishInsert(database.addFavorite(productID, productName, toolID, toolZProbe.getName(),
+                                          controlComboBox.currentText, controlIndex, radius, cornerRadius,
+                                          wearToleranceR, wearToleranceL, 0, breakageToleranceR, breakageToleranceL, 0,
+                                          tcTolerance, axialPosRadius, hCode, dCode, call, name, true, unitIndex))
     }
 
     // Heidenhain shares both lists; the other controls their line, which for every control but

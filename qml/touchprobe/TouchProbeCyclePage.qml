@@ -132,22 +132,20 @@ CyclePageFrame {
         }
     }
 
-    // True when a favorite with the page's task values and control is stored.
-    function checkDatabase() {
-        var found = database.searchTouchProbeContent(workpieceMeasurementNr, dimensionAbsolute, touchingPositionX,
-                                                     touchingPositionY, touchingPositionZ, positionTolerance,
-                                                     nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth,
-                                                     numberWCS, firstAngle, secondAngle, thirdAngle, measuringPosZ,
-                                                     safetyDistance, measuringDirection, valueComponentAvailable,
-                                                     isReferencing, controlIndex)
-        buttonAddFavorites.favorite = found
-        return found
+    // Whether a favorite with the page's task values and control is stored.
+    function searchDatabase() {
+        return database.findTouchProbeContent(workpieceMeasurementNr, dimensionAbsolute, touchingPositionX,
+                                              touchingPositionY, touchingPositionZ, positionTolerance, nominalPosX,
+                                              nominalPosY, nominalPosZ, toolNumber, wpWidth, numberWCS, firstAngle,
+                                              secondAngle, thirdAngle, measuringPosZ, safetyDistance,
+                                              measuringDirection, valueComponentAvailable, isReferencing,
+                                              controlIndex)
     }
 
     function insertIntoDatabase() {
         var call = callTextToStore()
         var name = favoriteName()
-        finishInsert(database.insertTouchProbeIntoFavoriteTable(
+        finishInsert(database.addTouchProbeFavorite(
                          workpieceMeasurementNr, taskName, controlComboBox.currentText, controlIndex,
                          dimensionAbsolute, touchingPositionX, touchingPositionY, touchingPositionZ,
                          positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth, numberWCS,

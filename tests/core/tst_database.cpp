@@ -66,9 +66,9 @@ QVariant cell(const QString &sql)
 Outcome storeLaserFavorite(DataBase &db, double radius = 5.0,
                            const QString &call = QStringLiteral("G65 P9603 H1."), int productID = 0)
 {
-    return db.insertIntoFavoriteTable(
-        productID, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"), QStringLiteral("Fanuc"), 1,
-        radius, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0, 0, 0, 1, 2, call, QStringLiteral("Favorite 1"), true);
+    return db.addFavorite(productID, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"),
+                          QStringLiteral("Fanuc"), 1, radius, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0, 0, 0, 1, 2, call,
+                          QStringLiteral("Favorite 1"), true);
 }
 
 bool insertLaserFavorite(DataBase &db, double radius = 5.0,
@@ -85,18 +85,28 @@ bool searchLaserFavorite(DataBase &db, double radius = 5.0, int productID = 0)
 // One laser favorite and one machine.
 bool storeOneOfEach(DataBase &db)
 {
-    return insertLaserFavorite(db)
-        && db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, "") == Outcome::Done;
+    return insertLaserFavorite(db) && db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, "");
+}
+
+// A new file with one laser favorite and one machine, checked and past the start, as a window
+// after its start holds it.
+bool startedWithOneOfEach(DataBase &db)
+{
+    if (!db.connectToDataBase() || !storeOneOfEach(db))
+        return false;
+    db.checkIntegrity();
+    db.endStartUp();
+    return true;
 }
 
 // A touch-probe favorite of a corner in 2 axes with X only given.
 Outcome storeProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
-    return db.insertTouchProbeIntoFavoriteTable(
-        50200, QStringLiteral("Corner in 2 axes"), QStringLiteral("Fanuc"), 2, true, 10.5, kNotGiven,
-        kNotGiven, tolerance, kNotGiven, kNotGiven, kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven,
-        kNotGiven, 2.0, QStringLiteral("X"), 0, false, QStringLiteral("G65 P9811 X10.5"),
-        QStringLiteral("Probe"), true);
+    return db.addTouchProbeFavorite(50200, QStringLiteral("Corner in 2 axes"), QStringLiteral("Fanuc"), 2,
+                                    true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven, kNotGiven,
+                                    kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven, kNotGiven, 2.0,
+                                    QStringLiteral("X"), 0, false, QStringLiteral("G65 P9811 X10.5"),
+                                    QStringLiteral("Probe"), true);
 }
 
 bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
@@ -166,7 +176,7 @@ void storeFileToDamage()
     QSqlDatabase::database().transaction();
     for (int i = 0; i < 303; ++i)
         QVERIFY(insertLaserFavorite(db, i));
-    QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
+    QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
     QSqlDatabase::database().commit();
     db.closeDataBase();
 }
@@ -224,16 +234,13 @@ private:
 QMap<QString, std::function<Outcome()>> writesOf(DataBase &db, int machineId, int favoriteId)
 {
     return {
-        {"insert machine",
-         [&db] { return db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""); }},
+        {"insert machine", [&db] { return db.addMachine("M2", "Lathe", "", 1, 0, "Okuma", 6, ""); }},
         {"update machine",
-         [&db, machineId] {
-             return db.updateMachineRecord(machineId, "M9", "Big", "", 0, 0, "Siemens", 7, "");
-         }},
-        {"remove machine", [&db, machineId] { return db.removeMachineRecord(machineId); }},
+         [&db, machineId] { return db.changeMachine(machineId, "M9", "Big", "", 0, 0, "Siemens", 7, ""); }},
+        {"remove machine", [&db, machineId] { return db.deleteMachine(machineId); }},
         {"insert tool favorite", [&db] { return storeLaserFavorite(db, 6); }},
         {"insert probe favorite", [&db] { return storeProbeFavorite(db); }},
-        {"remove favorite", [&db, favoriteId] { return db.removeFavoriteRecord(favoriteId); }},
+        {"remove favorite", [&db, favoriteId] { return db.deleteFavorite(favoriteId); }},
     };
 }
 
@@ -275,12 +282,12 @@ void asGiven(const char *tag, const QString &text)
 Outcome storeOfControl(DataBase &db, bool touchProbe, int control, int unit)
 {
     if (touchProbe)
-        return db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Control", control, true, 10,
-                                                    kNotGiven, kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven,
-                                                    0, 0, "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0,
-                                                    "", 0, false, "CALL", "Probe", true, unit);
-    return db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Control", control, 5, 1, 0, 0, 4, 0,
-                                      0, 0, 0, 0, 1, 2, "CALL", "Mill", true, unit);
+        return db.addTouchProbeFavorite(50100, "Single point", "Control", control, true, 10, kNotGiven,
+                                        kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven, 0, 0, "54", kNotGiven,
+                                        kNotGiven, kNotGiven, kNotGiven, 0, "", 0, false, "CALL", "Probe",
+                                        true, unit);
+    return db.addFavorite(0, "Raylance", 20113, "End mill", "Control", control, 5, 1, 0, 0, 4, 0, 0, 0, 0, 0,
+                          1, 2, "CALL", "Mill", true, unit);
 }
 
 // The star's search of a page of control `control` in `unit` for storeOfControl()'s favorite.
@@ -343,10 +350,10 @@ int refuseQuickCheck(void *, int action, const char *name, const char *, const c
     return action == kSqlitePragma && qstrcmp(name, "quick_check") == 0 ? kSqliteDeny : kSqliteOk;
 }
 
-// Makes the default connection refuse SQLite's integrity check (`refuse`), or run it again: the
-// check then fails as a read error would stop it, neither locked nor damaged. False when the
-// SQLite library of the SQL driver cannot be reached.
-bool refuseIntegrityCheck(bool refuse)
+// `name`, a function of the SQLite library of the SQL driver, and the driver's connection to
+// pass it; false when they cannot be reached.
+template<typename Function>
+bool sqliteFunction(const char *name, Function *function, void **connection)
 {
     const QVariant handle = QSqlDatabase::database().driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
@@ -354,14 +361,57 @@ bool refuseIntegrityCheck(bool refuse)
     void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
     if (library == nullptr)
         return false;
-    const auto setAuthorizer = reinterpret_cast<SetAuthorizer>(::dlsym(library, "sqlite3_set_authorizer"));
-    const bool set = setAuthorizer != nullptr
-        && setAuthorizer(*static_cast<void *const *>(handle.constData()), refuse ? refuseQuickCheck : nullptr,
-                         nullptr)
-            == kSqliteOk;
+    // The driver keeps the library loaded.
+    *function = reinterpret_cast<Function>(::dlsym(library, name));
     ::dlclose(library);
-    return set;
+    *connection = *static_cast<void *const *>(handle.constData());
+    return *function != nullptr;
 }
+
+// Makes the default connection refuse SQLite's integrity check (`refuse`), or run it again: the
+// check then fails as a read error would stop it, neither locked nor damaged. False when the
+// SQLite library of the SQL driver cannot be reached.
+bool refuseIntegrityCheck(bool refuse)
+{
+    SetAuthorizer setAuthorizer = nullptr;
+    void *connection = nullptr;
+    return sqliteFunction("sqlite3_set_authorizer", &setAuthorizer, &connection)
+        && setAuthorizer(connection, refuse ? refuseQuickCheck : nullptr, nullptr) == kSqliteOk;
+}
+
+// Counts, while it lives, the waits of the default connection for a lock of another program: each
+// time a statement meets such a lock, where it would wait for it (at most the busy timeout), it
+// gives up at once instead. Then the busy timeout is as before.
+class LockWaits
+{
+public:
+    LockWaits()
+        : mTimeout(cell(QStringLiteral("PRAGMA busy_timeout")).toInt())
+    {
+        sCount = 0;
+        BusyHandler setBusyHandler = nullptr;
+        void *connection = nullptr;
+        mCounting = sqliteFunction("sqlite3_busy_handler", &setBusyHandler, &connection)
+            && setBusyHandler(connection, count, nullptr) == kSqliteOk;
+    }
+    ~LockWaits() { QSqlQuery().exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(mTimeout)); }
+    LockWaits(const LockWaits &) = delete;
+    LockWaits &operator=(const LockWaits &) = delete;
+
+    bool counting() const { return mCounting; }
+    int count() const { return sCount; }
+
+private:
+    using BusyHandler = int (*)(void *, int (*)(void *, int), void *);
+    static int count(void *, int)
+    {
+        ++sCount;
+        return 0;
+    }
+    static inline int sCount = 0;
+    const int mTimeout;
+    bool mCounting = false;
+};
 } // namespace
 
 class TestDataBase : public QObject
@@ -396,7 +446,7 @@ private slots:
         {
             DataBase db;
             QVERIFY(db.connectToDataBase());
-            QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
+            QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
         }
         DataBase db;
         QVERIFY(db.connectToDataBase());
@@ -425,8 +475,7 @@ private slots:
             DataBase db;
             QVERIFY(db.openDataBase());
             QVERIFY(db.createMachineTable());
-            QCOMPARE(db.insertIntoMachineTable("M7", "Lathe", "", -1, 0, "Okuma", 6, "Hall 2"),
-                     Outcome::Done);
+            QVERIFY(db.insertIntoMachineTable("M7", "Lathe", "", -1, 0, "Okuma", 6, "Hall 2"));
         }
         DataBase db;
         QVERIFY(db.connectToDataBase());
@@ -444,7 +493,7 @@ private slots:
         QVERIFY(!db.connectToDataBase());
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\".*\"$"));
-        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 0, "Fanuc", 2, ""), Outcome::Failed);
+        QVERIFY(!db.insertIntoMachineTable("M1", "Mill", "", 0, 0, "Fanuc", 2, ""));
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 0);
         QCOMPARE(machines.getName(0), QString());
@@ -469,7 +518,7 @@ private slots:
         QFETCH(QString, stored);
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QCOMPARE(db.insertIntoMachineTable(text, text, text, 0, 1, text, 2, text), Outcome::Done);
+        QVERIFY(db.insertIntoMachineTable(text, text, text, 0, 1, text, 2, text));
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(machines.getNr(0), stored);
@@ -478,9 +527,8 @@ private slots:
         QCOMPARE(machines.getControl(0), stored);
         QCOMPARE(machines.getLocation(0), stored);
         QCOMPARE(cell("SELECT typeof(Location) FROM MachineTable").toString(), QStringLiteral("text"));
-        QCOMPARE(db.updateMachineRecord(machines.getId(0), text, "Renamed", text, 1, 0, text, 3,
-                                        QStringLiteral("Hall ") + text),
-                 Outcome::Done);
+        QVERIFY(db.updateMachineRecord(machines.getId(0), text, "Renamed", text, 1, 0, text, 3,
+                                       QStringLiteral("Hall ") + text));
         machines.updateModel();
         QCOMPARE(machines.getName(0), QStringLiteral("Renamed"));
         QCOMPARE(machines.getNr(0), stored);
@@ -494,7 +542,7 @@ private slots:
         QVERIFY(db.connectToDataBase());
         MachineModel machines;
         QCOMPARE(machines.rowCount(), 0);
-        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
+        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
         QCOMPARE(machines.rowCount(), 0);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 1);
@@ -506,17 +554,15 @@ private slots:
         const int firstId = machines.getId(0);
 
         // Machines are not unique; the list form converts texts of numbers.
-        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", "1", "1", "Fanuc", 2, ""}),
-                 Outcome::Done);
-        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M3", "C", "", 0, 0, "Okuma", 6, "", "ignored"}),
-                 Outcome::Done);
+        QVERIFY(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", "1", "1", "Fanuc", 2, ""}));
+        QVERIFY(db.insertIntoMachineTable(QVariantList {"M3", "C", "", 0, 0, "Okuma", 6, "", "ignored"}));
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 3);
         QCOMPARE(machines.getType(1), 1);
 
         // Rows stay in the order they were added; after removing the middle one the last moves up.
         const int lastId = machines.getId(2);
-        QCOMPARE(db.removeMachineRecord(machines.getId(1)), Outcome::Done);
+        QVERIFY(db.removeMachineRecord(machines.getId(1)));
         QCOMPARE(machines.rowCount(), 3);
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
@@ -524,8 +570,7 @@ private slots:
         QCOMPARE(machines.getName(1), QStringLiteral("C"));
 
         // Update keeps the id; unknown ids change nothing and still succeed.
-        QCOMPARE(db.updateMachineRecord(firstId, "M9", "Big mill", "Maker", 1, 0, "Siemens", 7, "Hall 1"),
-                 Outcome::Done);
+        QVERIFY(db.updateMachineRecord(firstId, "M9", "Big mill", "Maker", 1, 0, "Siemens", 7, "Hall 1"));
         QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
         machines.updateModel();
         QCOMPARE(machines.getId(0), firstId);
@@ -533,14 +578,14 @@ private slots:
         QCOMPARE(machines.getManufacturer(0), QStringLiteral("Maker"));
         QCOMPARE(machines.getControlIndex(0), 7);
         QCOMPARE(machines.getLocation(0), QStringLiteral("Hall 1"));
-        QCOMPARE(db.removeMachineRecord(4711), Outcome::Done);
-        QCOMPARE(db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"), Outcome::Done);
+        QVERIFY(db.removeMachineRecord(4711));
+        QVERIFY(db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"));
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
 
         // A deleted id is never given again.
-        QCOMPARE(db.removeMachineRecord(lastId), Outcome::Done);
-        QCOMPARE(db.insertIntoMachineTable("M4", "D", "", 0, 0, "Fanuc", 2, ""), Outcome::Done);
+        QVERIFY(db.removeMachineRecord(lastId));
+        QVERIFY(db.insertIntoMachineTable("M4", "D", "", 0, 0, "Fanuc", 2, ""));
         machines.updateModel();
         QVERIFY(machines.getId(1) > lastId);
     }
@@ -549,14 +594,13 @@ private slots:
     {
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", 0, 1, "Fanuc", 2}),
-                 Outcome::Failed);
-        QCOMPARE(db.insertIntoFavoriteTable(QVariantList {0, "Raylance", 20113}), Outcome::Failed);
+        QVERIFY(!db.insertIntoMachineTable(QVariantList {"M1", "Mill", "", 0, 1, "Fanuc", 2}));
+        QVERIFY(!db.insertIntoFavoriteTable(QVariantList {0, "Raylance", 20113}));
         QVariantList probe;
         for (int i = 0; i < 27; ++i)
             probe.append(0);
-        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(probe), Outcome::Failed);
-        QCOMPARE(db.insertIntoMachineTable(QVariantList()), Outcome::Failed);
+        QVERIFY(!db.insertTouchProbeIntoFavoriteTable(probe));
+        QVERIFY(!db.insertIntoMachineTable(QVariantList()));
         QCOMPARE(cell("SELECT COUNT(*) FROM MachineTable").toInt(), 0);
         QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 0);
     }
@@ -584,9 +628,8 @@ private slots:
 
         // The short form compares the last four numbers with 0.
         QVERIFY(!db.searchContent(0, 20113, 5.0, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0));
-        QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 20100, "End mill", "Fanuc", 2, 4, 0, 0, 0, 0,
-                                            0, 0, 0, 0, 0, 0, 0, "call", "", true),
-                 Outcome::Done);
+        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 20100, "End mill", "Fanuc", 2, 4, 0, 0, 0, 0,
+                                           0, 0, 0, 0, 0, 0, 0, "call", "", true));
         QVERIFY(db.searchContent(2, 20100, 4, 0, 0, 0, 0, 0, 0, 0));
         QVERIFY(db.getFavoriteID() > id);
 
@@ -641,12 +684,10 @@ private slots:
         QFETCH(QString, stored);
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QCOMPARE(db.insertIntoFavoriteTable(1, text, 10110, text, text, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                            text, text, true),
-                 Outcome::Done);
-        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(51400, text, text, 0, false, 1, 2, 3, 0, 4, 5, 6, 0, 0,
-                                                      text, 7, 8, 9, 10, 0, text, 1, true, text, text, true),
-                 Outcome::Done);
+        QVERIFY(db.insertIntoFavoriteTable(1, text, 10110, text, text, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                           text, text, true));
+        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51400, text, text, 0, false, 1, 2, 3, 0, 4, 5, 6, 0, 0,
+                                                     text, 7, 8, 9, 10, 0, text, 1, true, text, text, true));
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 2);
         for (int row = 0; row < 2; ++row) {
@@ -667,7 +708,7 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QTest::ignoreMessage(QtDebugMsg, "Entry with id: -1 successfully removed!");
-        QCOMPARE(db.removeFavoriteRecord(-1), Outcome::Done);
+        QVERIFY(db.removeFavoriteRecord(-1));
 
         // Two equal favorites (an older version stored them twice): the search finds the first;
         // after removing it, the other.
@@ -679,7 +720,7 @@ private slots:
         const int first = db.getFavoriteID();
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 2);
-        QCOMPARE(db.removeFavoriteRecord(first), Outcome::Done);
+        QVERIFY(db.removeFavoriteRecord(first));
         QCOMPARE(favorites.rowCount(), 2);
         favorites.updateModel();
         QCOMPARE(favorites.rowCount(), 1);
@@ -691,7 +732,7 @@ private slots:
         QVERIFY(drop.exec(QStringLiteral("DROP TABLE FavoriteTable")));
         QTest::ignoreMessage(QtDebugMsg, "Error delete row  FavoriteTable");
         QTest::ignoreMessage(QtDebugMsg, "\"no such table: FavoriteTable Unable to execute statement\"");
-        QCOMPARE(db.removeFavoriteRecord(1), Outcome::Failed);
+        QVERIFY(!db.removeFavoriteRecord(1));
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  FavoriteTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no such table"));
         QVERIFY(!insertLaserFavorite(db));
@@ -714,10 +755,8 @@ private slots:
         const QString longCall = QStringLiteral("G65 P9603 H1.\nG65 P9604 D2.\n")
             + QString(400, QLatin1Char('7'));
         QVERIFY(insertLaserFavorite(db, 5.0, longCall));
-        QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
-                                            "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 0, "call",
-                                            "3D", true),
-                 Outcome::Done);
+        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement", "Heidenhain",
+                                           3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 0, "call", "3D", true));
 
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 3);
@@ -799,17 +838,14 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QVERIFY(insertLaserFavorite(db));
-        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                            0, 0, 0, 1, 2, "G65 P9603", "inch", true, 1),
-                 Outcome::Done);
-        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Fanuc", 2, true, 10, kNotGiven,
-                                                      kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven, 0, 0,
-                                                      "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0, "",
-                                                      0, false, "G65 P9700", "mm", true, 0),
-                 Outcome::Done);
-        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                            0, 0, 0, 1, 3, "G65 P9603", "no unit", true, 7),
-                 Outcome::Done);
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 2, "G65 P9603", "inch", true, 1));
+        QVERIFY(db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Fanuc", 2, true, 10, kNotGiven,
+                                                     kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven, 0, 0,
+                                                     "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0, "",
+                                                     0, false, "G65 P9700", "mm", true, 0));
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 3, "G65 P9603", "no unit", true, 7));
         FavoritesModel favorites;
         QCOMPARE(favorites.rowCount(), 4);
         QCOMPARE(favorites.getUnit(0), -1);
@@ -829,12 +865,10 @@ private slots:
         const auto search = [&db](double radius, int unit) {
             return db.searchContent(0, 20113, radius, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, unit);
         };
-        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                            0, 0, 0, 1, 2, "G65 P9603", "mm", true, 0),
-                 Outcome::Done);
-        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 6, 1, 0, 0, 4, 0, 0,
-                                            0, 0, 0, 1, 2, "G65 P9603", "older", true, -1),
-                 Outcome::Done);
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 2, "G65 P9603", "mm", true, 0));
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 6, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 2, "G65 P9603", "older", true, -1));
         QVERIFY(search(5, 0));
         QVERIFY(!search(5, 1));
         QVERIFY(search(5, -1));
@@ -862,9 +896,8 @@ private slots:
         QCOMPARE(favorites.rowCount(), 1);
         QCOMPARE(favorites.getUnit(0), -1);
 
-        QCOMPARE(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
-                                            0, 0, 0, 1, 2, "G65 P9603", "first write", true, 1),
-                 Outcome::Done);
+        QVERIFY(db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 1, 0, 0, 4, 0, 0,
+                                           0, 0, 0, 1, 2, "G65 P9603", "first write", true, 1));
         QCOMPARE(favoriteTableColumns(), olderColumns + QStringList {QStringLiteral("Unit INTEGER")});
         favorites.updateModel();
         QCOMPARE(favorites.rowCount(), 2);
@@ -905,10 +938,9 @@ private slots:
     {
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        QCOMPARE(db.insertTouchProbeIntoFavoriteTable(51500, "Check", "Okuma", 5, false, 1, 2, 3, 0, 0, 0, 0,
-                                                      0, 0, "", 0, 0, 0, 0, 0, "", -1, true, "CALL", "",
-                                                      true),
-                 Outcome::Done);
+        QVERIFY(db.insertTouchProbeIntoFavoriteTable(51500, "Check", "Okuma", 5, false, 1, 2, 3, 0, 0, 0, 0,
+                                                     0, 0, "", 0, 0, 0, 0, 0, "", -1, true, "CALL", "",
+                                                     true));
         FavoritesModel favorites;
         QCOMPARE(favorites.getValueComponentAvailable(0), -1);
         QVERIFY(favorites.isReferencing(0));
@@ -927,8 +959,7 @@ private slots:
         QSqlDatabase::database().transaction();
         for (int i = 0; i < 300; ++i) {
             QVERIFY(insertLaserFavorite(db, i));
-            QCOMPARE(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""),
-                     Outcome::Done);
+            QVERIFY(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""));
         }
         QSqlDatabase::database().commit();
         FavoritesModel favorites;
@@ -953,8 +984,7 @@ private slots:
         constexpr int kRows = 5000;
         QSqlDatabase::database().transaction();
         for (int i = 0; i < kRows; ++i)
-            QCOMPARE(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""),
-                     Outcome::Done);
+            QVERIFY(db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 0, "Fanuc", 2, ""));
         QSqlDatabase::database().commit();
         MachineModel machines;
         QCOMPARE(machines.rowCount(), kRows);
@@ -976,7 +1006,7 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QVERIFY(insertProbeFavorite(db));
-        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
+        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
         FavoritesModel favorites;
         MachineModel machines;
         favorites.followWrites(&db);
@@ -991,9 +1021,8 @@ private slots:
         // second one of the same product after the first.
         QVERIFY(insertLaserFavorite(db, 5.0, QStringLiteral("first")));
         QVERIFY(insertLaserFavorite(db, 6.0, QStringLiteral("second")));
-        QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC", "Heidenhain", 3, 0, 0, 0, 0, 0,
-                                            0, 0, 0, 0.02, 0, 0, 0, "3D", "3D", true),
-                 Outcome::Done);
+        QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC", "Heidenhain", 3, 0, 0, 0, 0, 0,
+                                           0, 0, 0, 0.02, 0, 0, 0, "3D", "3D", true));
         QCOMPARE(inserted.count(), 3);
         QCOMPARE(inserted.at(0).at(1).toInt(), 0);
         QCOMPARE(inserted.at(1).at(1).toInt(), 1);
@@ -1003,29 +1032,28 @@ private slots:
             calls << favorites.getCycleCall(row);
         QCOMPARE(calls, (QStringList {"first", "second", "3D", "G65 P9811 X10.5"}));
 
-        QCOMPARE(db.removeFavoriteRecord(favorites.getId(1)), Outcome::Done);
+        QVERIFY(db.removeFavoriteRecord(favorites.getId(1)));
         QCOMPARE(favorites.rowCount(), 3);
         QCOMPARE(favorites.getCycleCall(1), QStringLiteral("3D"));
         QTest::ignoreMessage(QtDebugMsg, "Entry with id: 4711 successfully removed!");
-        QCOMPARE(db.removeFavoriteRecord(4711), Outcome::Done);
+        QVERIFY(db.removeFavoriteRecord(4711));
         QCOMPARE(favorites.rowCount(), 3);
 
         QSignalSpy changed(&machines, &QAbstractItemModel::dataChanged);
-        QCOMPARE(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), Outcome::Done);
+        QVERIFY(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""));
         QCOMPARE(machines.getName(1), QStringLiteral("Lathe"));
-        QCOMPARE(db.updateMachineRecord(machines.getId(0), "M9", "Big mill", "", 0, 0, "Siemens", 7, ""),
-                 Outcome::Done);
+        QVERIFY(db.updateMachineRecord(machines.getId(0), "M9", "Big mill", "", 0, 0, "Siemens", 7, ""));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(machines.getName(0), QStringLiteral("Big mill"));
         QCOMPARE(machines.getControlIndex(0), 7);
-        QCOMPARE(db.removeMachineRecord(machines.getId(0)), Outcome::Done);
+        QVERIFY(db.removeMachineRecord(machines.getId(0)));
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(machines.getName(0), QStringLiteral("Lathe"));
 
         // A write the database refuses leaves the lists as they are.
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, "Expected 8 values, got 1");
-        QCOMPARE(db.insertIntoMachineTable(QVariantList {"M3"}), Outcome::Failed);
+        QVERIFY(!db.insertIntoMachineTable(QVariantList {"M3"}));
         QCOMPARE(machines.rowCount(), 1);
         QCOMPARE(favoritesReset.count(), 0);
         QCOMPARE(machinesReset.count(), 0);
@@ -1138,7 +1166,7 @@ private slots:
         QCOMPARE(cell(QStringLiteral("PRAGMA busy_timeout")).toInt(), DataBase::LockWaitMs);
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("database is locked"));
-        QCOMPARE(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), Outcome::Locked);
+        QCOMPARE(db.addMachine("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), Outcome::Locked);
 
         // Once the other program lets go, the lists fill.
         QVERIFY(other.release());
@@ -1293,10 +1321,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(bool, succeeds);
         DataBase db;
-        QVERIFY(db.connectToDataBase());
-        QVERIFY(storeOneOfEach(db));
-        db.checkIntegrity();
-        db.endStartUp();
+        QVERIFY(startedWithOneOfEach(db));
         FavoritesModel favorites;
         MachineModel machines;
         QCOMPARE(favorites.rowCount(), 1);
@@ -1314,10 +1339,23 @@ private slots:
         OtherProgram other(lock);
         QVERIFY(other.holdsTheLock());
         const QByteArray before = readFile(DataBase::dataBasePath());
-        QElapsedTimer clock;
-        clock.start();
-        const Outcome answer = operations.value(operation)();
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        // A statement that meets the lock waits for it at most this long; the operation meets it
+        // once, or not at all where it succeeds.
+        QCOMPARE(cell(QStringLiteral("PRAGMA busy_timeout")).toInt(), DataBase::LockWaitMs);
+        Outcome answer;
+        int waits = 0;
+        if (write) {
+            LockWaits lockWaits;
+            QVERIFY2(lockWaits.counting(), "the SQLite library of the SQL driver can be reached");
+            answer = operations.value(operation)();
+            waits = lockWaits.count();
+        } else {
+            RefusedReads refused(QLatin1String(
+                operation == QLatin1String("read favorites") ? "FavoriteTable" : "MachineTable"));
+            answer = operations.value(operation)();
+            waits = refused.count();
+        }
+        QCOMPARE(waits, succeeds ? 0 : 1);
         QCOMPARE(answer == Outcome::Done, succeeds);
         if (write) {
             QCOMPARE(answer, Outcome::Locked);
@@ -1451,10 +1489,9 @@ private slots:
         const auto storeFavorites = [](DataBase &db) {
             QVERIFY(insertLaserFavorite(db, 5.0, QStringLiteral("G65 P9603 H1. D2.")));
             QVERIFY(insertProbeFavorite(db));
-            QCOMPARE(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
-                                                "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 7,
-                                                "call", "3D", true),
-                     Outcome::Done);
+            QVERIFY(db.insertIntoFavoriteTable(2, "Halvik/Dunmore", 40600, "TC-Compare measurement",
+                                               "Heidenhain", 3, 0, 0, 0, 0, 0, 0, 0, 0, 0.02, 0, 0, 7, "call",
+                                               "3D", true));
         };
         QVariantList expected;
         {
@@ -1553,8 +1590,7 @@ private slots:
         QSqlDatabase::database().transaction();
         for (int i = 0; i < kRows; ++i)
             QVERIFY(insertLaserFavorite(db, i)
-                    && db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 1, "Fanuc", 2, "")
-                        == Outcome::Done);
+                    && db.insertIntoMachineTable(QString::number(i), "Mill", "", 0, 1, "Fanuc", 2, ""));
         QSqlDatabase::database().commit();
         FavoritesModel favorites;
         MachineModel machines;
@@ -1616,7 +1652,7 @@ private slots:
             QCOMPARE(roles.value(Qt::UserRole + 1 + c), names.at(c));
         QCOMPARE(machines.getId(0), 0);
         QCOMPARE(machines.getControl(0), QString());
-        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "Maker", 0, 1, "Fanuc", 2, "Hall"), Outcome::Done);
+        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "Maker", 0, 1, "Fanuc", 2, "Hall"));
         machines.updateModel();
         QCOMPARE(machines.data(machines.index(0, 0), Qt::UserRole + 3).toString(), QStringLiteral("Mill"));
         QCOMPARE(machines.data(machines.index(0, 4), Qt::UserRole + 9).toString(), QStringLiteral("Hall"));
@@ -1629,99 +1665,127 @@ private slots:
     void favoriteSearchHoldsToTheControl_data()
     {
         QTest::addColumn<bool>("touchProbe");
-        QTest::newRow("tool") << false;
-        QTest::newRow("touch probe") << true;
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        // Fanuc is 1 in the laser's list, 2 in the touch probe's, Siemens 6 in both; the first
+        // control of both lists, Brother (0), is a control like any other.
+        QTest::newRow("tool") << false << 1 << 6;
+        QTest::newRow("touch probe") << true << 2 << 6;
+        QTest::newRow("tool, the first control") << false << 1 << 0;
+        QTest::newRow("touch probe, the first control") << true << 2 << 0;
     }
 
     void favoriteSearchHoldsToTheControl()
     {
         QFETCH(bool, touchProbe);
+        QFETCH(int, first);
+        QFETCH(int, second);
         DataBase db;
         QVERIFY(db.connectToDataBase());
-        const int fanuc = touchProbe ? 2 : 1;
-        const int siemens = 6;
         const auto store = [&](int control) { return storeOfControl(db, touchProbe, control, 0); };
         const auto search = [&](int control) { return searchOfControl(db, touchProbe, control, 0); };
 
-        QCOMPARE(store(fanuc), Outcome::Done);
-        QVERIFY(!search(siemens));
-        QVERIFY(search(fanuc));
-        const int fanucId = db.getFavoriteID();
+        QCOMPARE(store(first), Outcome::Done);
+        QVERIFY(!search(second));
+        QVERIFY(search(first));
+        const int firstId = db.getFavoriteID();
         QVERIFY(search(-1));
 
-        QCOMPARE(store(siemens), Outcome::Done);
+        QCOMPARE(store(second), Outcome::Done);
         QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 2);
-        QVERIFY(search(siemens));
-        const int siemensId = db.getFavoriteID();
-        QVERIFY(siemensId != fanucId);
+        QVERIFY(search(second));
+        const int secondId = db.getFavoriteID();
+        QVERIFY(secondId != firstId);
 
-        // Removed from the Fanuc page: the Fanuc favorite alone.
-        QVERIFY(search(fanuc));
-        QCOMPARE(db.removeFavoriteRecord(db.getFavoriteID()), Outcome::Done);
-        QVERIFY(!search(fanuc));
-        QVERIFY(search(siemens));
-        QCOMPARE(db.getFavoriteID(), siemensId);
+        // Removed from the first control's page: its favorite alone.
+        QVERIFY(search(first));
+        QVERIFY(db.removeFavoriteRecord(db.getFavoriteID()));
+        QVERIFY(!search(first));
+        QVERIFY(search(second));
+        QCOMPARE(db.getFavoriteID(), secondId);
     }
 
-    // A store never adds a favorite equal to one stored, as the star compares them (its control,
-    // and for a tool its unit, a favorite stored without a unit being either): it answers Done,
-    // and the page lights its star. What the star tells apart is stored beside it.
-    void equalFavoriteIsStoredOnce_data()
+    // Every store adds its row, also of a favorite equal to one stored: favorites and their names
+    // need not differ. The search finds the first; removed, the other is left, which it then finds.
+    void equalFavoritesAreEachStored_data()
     {
         QTest::addColumn<bool>("touchProbe");
-        QTest::addColumn<int>("firstControl");
-        QTest::addColumn<int>("firstUnit");
-        QTest::addColumn<int>("secondControl");
-        QTest::addColumn<int>("secondUnit");
-        QTest::addColumn<int>("rows");
-        QTest::newRow("tool, the same call") << false << 1 << 0 << 1 << 0 << 1;
-        QTest::newRow("tool, stored without a unit") << false << 1 << -1 << 1 << 1 << 1;
-        QTest::newRow("tool, another unit") << false << 1 << 0 << 1 << 1 << 2;
-        QTest::newRow("tool, another control") << false << 1 << 0 << 6 << 0 << 2;
-        QTest::newRow("touch probe, the same call") << true << 2 << 0 << 2 << 0 << 1;
-        QTest::newRow("touch probe, another unit") << true << 2 << 0 << 2 << 1 << 1;
-        QTest::newRow("touch probe, another control") << true << 2 << 0 << 6 << 0 << 2;
+        QTest::newRow("tool") << false;
+        QTest::newRow("touch probe") << true;
     }
 
-    void equalFavoriteIsStoredOnce()
+    void equalFavoritesAreEachStored()
     {
         QFETCH(bool, touchProbe);
-        QFETCH(int, firstControl);
-        QFETCH(int, firstUnit);
-        QFETCH(int, secondControl);
-        QFETCH(int, secondUnit);
-        QFETCH(int, rows);
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QSignalSpy inserted(&db, &DataBase::rowInserted);
-        QCOMPARE(storeOfControl(db, touchProbe, firstControl, firstUnit), Outcome::Done);
-        QCOMPARE(storeOfControl(db, touchProbe, secondControl, secondUnit), Outcome::Done);
-        QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), rows);
-        QCOMPARE(inserted.count(), rows);
-        QVERIFY(searchOfControl(db, touchProbe, secondControl, secondUnit));
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(storeOfControl(db, touchProbe, 1, 0), Outcome::Done);
+        QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 2);
+        QCOMPARE(inserted.count(), 2);
+        const int first = inserted.at(0).at(1).toInt();
+        const int second = inserted.at(1).at(1).toInt();
+        QVERIFY(searchOfControl(db, touchProbe, 1, 0));
+        QCOMPARE(db.getFavoriteID(), first);
+        QVERIFY(db.removeFavoriteRecord(first));
+        QVERIFY(searchOfControl(db, touchProbe, 1, 0));
+        QCOMPARE(db.getFavoriteID(), second);
     }
 
-    // The star's search meets another program's lock and answers "not found": the page offers to
-    // store the call. Once the lock is gone, the store finds the stored favorite and adds nothing.
-    void lockReleasedBeforeTheStoreStoresOneRow()
+    // A search of the star that cannot read the file says why: another program holds it locked,
+    // or it cannot be read for another reason (here its favorite table is gone). It finds nothing
+    // then, and keeps the id it found last. A write lock of another program leaves reading free.
+    void searchThatCannotReadSaysWhy_data()
     {
+        QTest::addColumn<bool>("touchProbe");
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<int>("outcome");
+        for (const bool touchProbe : {false, true}) {
+            const QString kind = QLatin1String(touchProbe ? "touch probe, " : "tool, ");
+            QTest::newRow(qPrintable(kind + QStringLiteral("exclusive lock")))
+                << touchProbe << QStringLiteral("BEGIN EXCLUSIVE")
+                << int(DataBase::SearchOutcome::ReadLocked);
+            QTest::newRow(qPrintable(kind + QStringLiteral("write lock")))
+                << touchProbe << QStringLiteral("BEGIN IMMEDIATE") << int(DataBase::SearchOutcome::Found);
+            QTest::newRow(qPrintable(kind + QStringLiteral("no favorite table")))
+                << touchProbe << QString() << int(DataBase::SearchOutcome::ReadFailed);
+        }
+    }
+
+    void searchThatCannotReadSaysWhy()
+    {
+        QFETCH(bool, touchProbe);
+        QFETCH(QString, lock);
+        QFETCH(int, outcome);
         DataBase db;
         QVERIFY(db.connectToDataBase());
         db.checkIntegrity();
         db.endStartUp();
-        QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Done);
+        QCOMPARE(storeOfControl(db, touchProbe, 1, 0), Outcome::Done);
+        QVERIFY(searchOfControl(db, touchProbe, 1, 0));
+        const int id = db.getFavoriteID();
+        QVERIFY(db.removeFavoriteRecord(id));
+        QCOMPARE(storeOfControl(db, touchProbe, 1, 0), Outcome::Done);
+        // The star's search of the page: what it found, and the same under the name that answers
+        // true or false.
+        const auto find = [&] {
+            return touchProbe ? db.findTouchProbeContent(50100, true, 10, kNotGiven, kNotGiven, 0, kNotGiven,
+                                                         kNotGiven, kNotGiven, 0, 0, "54", kNotGiven,
+                                                         kNotGiven, kNotGiven, kNotGiven, 0, "", 0, false, 1)
+                              : db.findContent(0, 20113, 5, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, 0, 1);
+        };
 
-        OtherProgram other(QStringLiteral("BEGIN EXCLUSIVE"));
-        QVERIFY(other.holdsTheLock());
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(!searchOfControl(db, false, 1, 0));
-        QVERIFY2(clock.elapsed() < 2 * DataBase::LockWaitMs, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Locked);
-        QVERIFY(other.release());
-
-        QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Done);
-        QCOMPARE(cell("SELECT COUNT(*) FROM FavoriteTable").toInt(), 1);
+        OtherProgram other(lock);
+        QSqlQuery drop;
+        if (lock.isEmpty())
+            QVERIFY(drop.exec(QStringLiteral("DROP TABLE FavoriteTable")));
+        else
+            QVERIFY(other.holdsTheLock());
+        QCOMPARE(int(find()), outcome);
+        const bool found = outcome == int(DataBase::SearchOutcome::Found);
+        QCOMPARE(searchOfControl(db, touchProbe, 1, 0), found);
+        QCOMPARE(db.getFavoriteID() == id, !found);
     }
 
     // A file of a version before the schema was counted (user_version 0), with or without the
@@ -1806,7 +1870,7 @@ private slots:
         DataBase db;
         QVERIFY(db.connectToDataBase());
         QVERIFY(insertLaserFavorite(db, 1));
-        QCOMPARE(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""), Outcome::Done);
+        QVERIFY(db.insertIntoMachineTable("M1", "Mill", "", 0, 1, "Fanuc", 2, ""));
         MachineModel keysRead;
         QCOMPARE(keysRead.rowCount(), 1);
         SqlRowModel::forgetLockMet();
@@ -1899,6 +1963,171 @@ private slots:
         QCOMPARE(cell("PRAGMA user_version").toInt(), version);
         db.closeDataBase();
         QCOMPARE(readFile(DataBase::dataBasePath()), before);
+    }
+
+    // The writes under the names that answer true or false: true when written; false when refused
+    // (another program holds the file locked) or given a short list.
+    void writesAnswerTrueOrFalse_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("written");
+        for (const char *write :
+             {"insert machine", "insert machine, list", "update machine", "remove machine",
+              "insert tool favorite", "insert tool favorite, list", "insert probe favorite",
+              "insert probe favorite, list", "remove favorite"}) {
+            QTest::newRow(write) << write << false << true;
+            QTest::newRow(qPrintable(QLatin1String(write) + QStringLiteral(", locked")))
+                << write << true << false;
+        }
+        for (const char *write : {"insert machine, short list", "insert tool favorite, short list",
+                                  "insert probe favorite, short list"})
+            QTest::newRow(write) << write << false << false;
+    }
+
+    void writesAnswerTrueOrFalse()
+    {
+        QFETCH(QString, write);
+        QFETCH(bool, locked);
+        QFETCH(bool, written);
+        DataBase db;
+        QVERIFY(startedWithOneOfEach(db));
+        FavoritesModel favorites;
+        MachineModel machines;
+        const int machineId = machines.getId(0);
+        const int favoriteId = favorites.getId(0);
+        const QVariantList machine {"M2", "Lathe", "", 1, 0, "Okuma", 6, ""};
+        const QVariantList tool = QVariantList()
+            << 0 << "Raylance" << 20113 << "End mill"
+            << "Fanuc" << 1 << 6 << 1 << 0 << 0 << 4 << 0 << 0 << 0 << 0 << 0 << 1 << 2 << "call"
+            << "Mill" << true;
+        // The values of a touch-probe favorite but the last, whether it is a favorite.
+        const QVariantList probe = QVariantList()
+            << 3 << "Touch Probes" << 50100 << "Single point"
+            << "Fanuc" << 2 << true << 10 << 0 << 0 << 0 << 0 << 0 << 0 << 0 << 0 << "" << 0 << 0 << 0 << 0
+            << 0 << "X+" << 0 << false << "call"
+            << "Probe";
+        const QMap<QString, std::function<bool()>> writes {
+            {"insert machine",
+             [&] { return db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""); }},
+            {"insert machine, list", [&] { return db.insertIntoMachineTable(machine); }},
+            {"insert machine, short list", [&] { return db.insertIntoMachineTable(machine.mid(0, 7)); }},
+            {"update machine",
+             [&] { return db.updateMachineRecord(machineId, "M9", "Big", "", 0, 0, "Siemens", 7, ""); }},
+            {"remove machine", [&] { return db.removeMachineRecord(machineId); }},
+            {"insert tool favorite",
+             [&] {
+                 return db.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 6, 1, 0, 0,
+                                                   4, 0, 0, 0, 0, 0, 1, 2, "call", "Mill", true);
+             }},
+            {"insert tool favorite, list", [&] { return db.insertIntoFavoriteTable(tool); }},
+            {"insert tool favorite, short list", [&] { return db.insertIntoFavoriteTable(tool.mid(0, 20)); }},
+            {"insert probe favorite",
+             [&] {
+                 return db.insertTouchProbeIntoFavoriteTable(50100, "Single point", "Fanuc", 2, true, 10, 0,
+                                                             0, 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, "X+", 0,
+                                                             false, "call", "Probe", true);
+             }},
+            {"insert probe favorite, list",
+             [&] { return db.insertTouchProbeIntoFavoriteTable(probe + QVariantList {true}); }},
+            {"insert probe favorite, short list",
+             [&] { return db.insertTouchProbeIntoFavoriteTable(probe); }},
+            {"remove favorite", [&] { return db.removeFavoriteRecord(favoriteId); }},
+        };
+        QVERIFY(writes.contains(write));
+        OtherProgram other(locked ? QStringLiteral("BEGIN EXCLUSIVE") : QString());
+        QCOMPARE(other.holdsTheLock(), locked);
+        if (written)
+            QVERIFY(writes.value(write)());
+        else
+            QVERIFY(!writes.value(write)());
+    }
+
+    // Asked by name, as the pages ask, the writes and searches of the table statements answer a
+    // truth value, never a number: a page tests their answer as true or false.
+    void writesAndSearchesAnswerTruthValuesByName()
+    {
+        const QSet<QByteArray> names {"insertIntoMachineTable",
+                                      "updateMachineRecord",
+                                      "removeMachineRecord",
+                                      "insertIntoFavoriteTable",
+                                      "insertTouchProbeIntoFavoriteTable",
+                                      "removeFavoriteRecord",
+                                      "searchContent",
+                                      "searchTouchProbeContent"};
+        QSet<QByteArray> seen;
+        const QMetaObject &meta = DataBase::staticMetaObject;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QMetaMethod method = meta.method(i);
+            if (!names.contains(method.name()))
+                continue;
+            seen << method.name();
+            QVERIFY2(method.returnType() == QMetaType::Bool, method.methodSignature().constData());
+        }
+        QCOMPARE(seen, names);
+    }
+
+    // The star's search compares every value that makes the call: a favorite that differs from
+    // the page's values in any one of them is another call, which the page can store beside it.
+    void searchComparesEveryValueOfTheCall_data()
+    {
+        QTest::addColumn<bool>("touchProbe");
+        QTest::addColumn<int>("changed");
+        // The arguments of the two searches, in order.
+        const QStringList tool = QStringLiteral(
+                                     "productID contentID radius cornerRadius wearToleranceR "
+                                     "wearToleranceL cuttingEdges breakageToleranceR breakageToleranceL "
+                                     "cylinderHeight tcTolerance axialPosRadius hCode dCode")
+                                     .split(QLatin1Char(' '));
+        const QStringList probe = QStringLiteral(
+                                      "contentID dimension touchingPosX touchingPosY touchingPosZ "
+                                      "positionTolerance nominalPosX nominalPosY nominalPosZ toolNumber "
+                                      "wpWidth numberWCS firstAngle secondAngle thirdAngle measuringPosZ "
+                                      "safetyDistance measuringDirection componentAvailable referencing")
+                                      .split(QLatin1Char(' '));
+        for (const bool touchProbe : {false, true}) {
+            const QString kind = QLatin1String(touchProbe ? "touch probe, " : "tool, ");
+            QTest::newRow(qPrintable(kind + QStringLiteral("all equal"))) << touchProbe << -1;
+            const QStringList &values = touchProbe ? probe : tool;
+            for (int i = 0; i < values.size(); ++i)
+                QTest::newRow(qPrintable(kind + values.at(i))) << touchProbe << i;
+        }
+    }
+
+    void searchComparesEveryValueOfTheCall()
+    {
+        QFETCH(bool, touchProbe);
+        QFETCH(int, changed);
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        QVERIFY(insertLaserFavorite(db));
+        QVERIFY(insertProbeFavorite(db));
+        // The values of the two searches that find them, in argument order.
+        QVariantList v = touchProbe
+            ? QVariantList {50200,     true,      10.5, kNotGiven, kNotGiven, 0.05,      kNotGiven,
+                            kNotGiven, kNotGiven, 7,    0.0,       "G54",     kNotGiven, kNotGiven,
+                            kNotGiven, kNotGiven, 2.0,  "X",       0,         false}
+            : QVariantList {0, 20113, 5.0, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0.0, 0.0, 0.0, 1, 2};
+        if (changed >= 0) {
+            QVariant &value = v[changed];
+            if (value.type() == QVariant::Bool)
+                value = !value.toBool();
+            else if (value.type() == QVariant::String)
+                value = value.toString() + QStringLiteral("-");
+            else
+                value = value.toDouble() + 1;
+        }
+        const bool found = touchProbe
+            ? db.searchTouchProbeContent(
+                v[0].toInt(), v[1].toBool(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
+                v[5].toDouble(), v[6].toDouble(), v[7].toDouble(), v[8].toDouble(), v[9].toInt(),
+                v[10].toDouble(), v[11].toString(), v[12].toDouble(), v[13].toDouble(), v[14].toDouble(),
+                v[15].toDouble(), v[16].toDouble(), v[17].toString(), v[18].toInt(), v[19].toBool())
+            : db.searchContent(v[0].toInt(), v[1].toInt(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
+                               v[5].toDouble(), v[6].toInt(), v[7].toDouble(), v[8].toDouble(),
+                               v[9].toDouble(), v[10].toDouble(), v[11].toDouble(), v[12].toInt(),
+                               v[13].toInt());
+        QCOMPARE(found, changed < 0);
     }
 };
 

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import Vandrel.Data 1.0
 
 // Starts the real main window ("qrc:/qml/main.qml") for a test and drives its navigation.
 // Declare it inside the TestCase and hand it the test case (used for waiting and clicking):
@@ -127,15 +126,14 @@ Item {
     }
 
     function addMachine(name, control, controlIndex) {
-        testCase.compare(database.insertIntoMachineTable("1", name, "Maker", 0, 0, control, controlIndex, "Hall"),
-                         DataBase.Done)
+        testCase.verify(database.insertIntoMachineTable("1", name, "Maker", 0, 0, control, controlIndex, "Hall"))
         machineModel.updateModel()
     }
 
     function clearMachines() {
         machineModel.updateModel()
         for (var row = machineModel.rowCount() - 1; row >= 0; --row)
-            testCase.compare(database.removeMachineRecord(machineModel.getId(row)), DataBase.Done)
+            testCase.verify(database.removeMachineRecord(machineModel.getId(row)))
         machineModel.updateModel()
     }
 

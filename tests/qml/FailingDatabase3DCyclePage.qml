@@ -9,11 +9,11 @@ ZProbe3DCyclePage {
     QtObject {
         id: database
 
-        function searchContent() {
-            return false
+        function findContent() {
+            return DataBase.NotFound
         }
 
-        function insertIntoFavoriteTable() {
+        function addFavorite() {
             ++insertCalls
             return DataBase.Failed
         }

@@ -29,7 +29,7 @@ Item {
     QtObject {
         id: database
 
-        function removeFavoriteRecord() {
+        function deleteFavorite() {
             ++removeCalls
             return DataBase.Failed
         }

@@ -11,12 +11,12 @@ MachineInputPage {
     QtObject {
         id: database
 
-        function updateMachineRecord() {
+        function changeMachine() {
             ++updateCalls
             return DataBase.Failed
         }
 
-        function insertIntoMachineTable() {
+        function addMachine() {
             ++insertCalls
             return DataBase.Failed
         }

@@ -11,11 +11,11 @@ TouchProbeCyclePage {
     QtObject {
         id: database
 
-        function searchTouchProbeContent() {
-            return true
+        function findTouchProbeContent() {
+            return DataBase.Found
         }
 
-        function insertTouchProbeIntoFavoriteTable() {
+        function addTouchProbeFavorite() {
             ++insertCalls
             return DataBase.Failed
         }
@@ -24,7 +24,7 @@ TouchProbeCyclePage {
             return 1
         }
 
-        function removeFavoriteRecord() {
+        function deleteFavorite() {
             ++removeCalls
             return DataBase.Failed
         }

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import Vandrel.Data 1.0
 
 // Stores favorites straight into the database for the favorites tests, one per product, and
 // clears the table again.
@@ -9,7 +8,7 @@ QtObject {
     function clear() {
         favoritesModel.updateModel()
         for (var row = favoritesModel.rowCount() - 1; row >= 0; --row)
-            test.compare(database.removeFavoriteRecord(favoritesModel.getId(row)), DataBase.Done)
+            test.verify(database.removeFavoriteRecord(favoritesModel.getId(row)))
         favoritesModel.updateModel()
     }
 
@@ -43,13 +42,12 @@ QtObject {
         })
     }
 
-    // Runs `store`, an insert of the database, which must add its row: a favorite equal to one
-    // stored (as the star compares them) is not stored twice.
+    // Runs `store`, an insert of the database, which must add its row.
     function addRow(store) {
         var count = function () { return Number(testSupport.runSql("SELECT COUNT(*) FROM FavoriteTable")[0]) }
         var before = count()
-        test.compare(store(), DataBase.Done)
-        test.compare(count(), before + 1, "the favorite is stored (it equals none stored before)")
+        test.verify(store())
+        test.compare(count(), before + 1, "the favorite is stored")
         favoritesModel.updateModel()
     }
 }

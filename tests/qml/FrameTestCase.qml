@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.2
-import Vandrel.Data 1.0
 
 // Base of the frame tests: a fresh main window per test function, the product hosts in it, and
 // stand-ins for the workflow pages that other parts of the program provide.
@@ -44,7 +43,7 @@ TestCase {
     function removeAllMachines() {
         machineModel.updateModel()
         for (var row = machineModel.rowCount() - 1; row >= 0; --row)
-            compare(database.removeMachineRecord(machineModel.getId(row)), DataBase.Done)
+            verify(database.removeMachineRecord(machineModel.getId(row)))
         machineModel.updateModel()
     }
 
@@ -52,8 +51,8 @@ TestCase {
     function addMachine(machine) {
         var m = Object.assign({ nr: "", name: "Mill", manufacturer: "", type: 0, unit: 0, control: "Fanuc",
                                   controlIndex: 2, location: "" }, machine)
-        compare(database.insertIntoMachineTable(m.nr, m.name, m.manufacturer, m.type, m.unit, m.control,
-                                                m.controlIndex, m.location), DataBase.Done)
+        verify(database.insertIntoMachineTable(m.nr, m.name, m.manufacturer, m.type, m.unit, m.control,
+                                               m.controlIndex, m.location))
         machineModel.updateModel()
     }
 

@@ -5,7 +5,7 @@ import QtTest 1.2
 // `sqlite3 FILE` does with "BEGIN EXCLUSIVE;" (nothing can be read) or "BEGIN IMMEDIATE;" (it
 // writes), or while the database takes no writes: a store or a removal that is refused says why,
 // once, and the page keeps what was typed; the band saying so gives way to "Favorite saved" when a
-// later Ok stores the call; a lock let go between the star's search and Ok stores the call once.
+// later Ok stores the call; a star that cannot read the file keeps what it knew and offers nothing.
 FavoritesTestCase {
     id: testCase
     name: "FavoriteStarLocks"
@@ -58,6 +58,11 @@ FavoritesTestCase {
         verify(!lockHeld, "the lock is let go")
     }
 
+    // The page takes the next tap on the star as a tap of its own, however soon it comes.
+    function nextTapIsNoDoubleTap(page) {
+        page.lastActionTaps = ({})
+    }
+
     // The names of the stored favorites, as the file holds them.
     function storedNames() {
         return testSupport.runSql("SELECT FavoriteName FROM FavoriteTable ORDER BY id")
@@ -94,14 +99,14 @@ FavoritesTestCase {
         var page = openEndMillPage()
         var star = road.findIn(page, "buttonAddFavorites")
         var popup = road.findIn(page, "popupInsertFavorite")
+        mouseClick(star)
+        tryVerify(function () { return popup.opened }, 2000, "the name popup opens")
         if (data.lock) {
             hold(data.lock)
         } else {
             compare(testSupport.runSql("PRAGMA query_only = 1"), [])
             readOnly = true
         }
-        mouseClick(star)
-        tryVerify(function () { return popup.opened }, 2000, "the name popup opens")
         popup.nameField.text = "Typed"
         countErrors()
         mouseClick(popup.confirmButton)
@@ -130,27 +135,104 @@ FavoritesTestCase {
         compare(storedNames(), ["Typed"])
     }
 
-    // The star's search meets an exclusive lock: it finds nothing, the star stays dark and a tap
-    // asks for a name. The lock is let go before Ok: the call, stored already, is not stored again,
-    // and the star lights.
-    function test_lockLetGoBeforeOkStoresOnce() {
+    // A call stored (`stored`) or not, its page open, while another program holds a lock: the
+    // control box switched to Mazak and back leaves the star as the page last read it for each call
+    // (dark for Mazak's, never read). A tap says that the file is locked, offers neither to store
+    // nor to remove, and leaves the star; once the lock is gone, a tap reads the file and chooses.
+    // A write lock leaves reading free: the star reads the file throughout.
+    function test_starUnderALock_data() {
+        return [
+            { tag: "stored, exclusive lock", stored: true, lock: "BEGIN EXCLUSIVE" },
+            { tag: "not stored, exclusive lock", stored: false, lock: "BEGIN EXCLUSIVE" },
+            { tag: "stored, write lock", stored: true, lock: "BEGIN IMMEDIATE", readable: true }
+        ]
+    }
+
+    function test_starUnderALock(data) {
         fillEndMill()
-        road.store(indexRaylance, "loaderLaserCyclePage", "First")
+        if (data.stored)
+            road.store(indexRaylance, "loaderLaserCyclePage", "Stored")
+        var page = openEndMillPage()
+        var star = road.findIn(page, "buttonAddFavorites")
+        var box = road.findIn(page, "controlComboBox")
+        var insert = road.findIn(page, "popupInsertFavorite")
+        var remove = road.findIn(page, "popupRemoveFavorite")
+        compare(star.favorite, data.stored)
+        hold(data.lock)
+
+        box.currentIndex = 3
+        verify(!star.favorite, "Mazak's call is not stored")
+        box.currentIndex = 1
+        compare(star.favorite, data.stored, "the star of Fanuc's call as it was")
+
+        countErrors()
+        mouseClick(star)
+        var offered = data.stored ? remove : insert
+        if (data.readable) {
+            tryVerify(function () { return offered.opened }, 2000, "the star reads the file")
+            offered.close()
+            tryVerify(function () { return !offered.visible })
+        } else {
+            compare(onlyError(), lockedText)
+            verify(!insert.visible && !remove.visible, "neither store nor removal offered")
+            compare(star.favorite, data.stored, "the star as it was")
+        }
+
+        letGo()
+        compare(storedNames(), data.stored ? ["Stored"] : [])
+        nextTapIsNoDoubleTap(page)
+        mouseClick(star)
+        tryVerify(function () { return offered.opened }, 2000, "the tap reads the file again")
+        verify(!(data.stored ? insert : remove).visible)
+        compare(star.favorite, data.stored)
+    }
+
+    // A page opened while another program holds the file locked has not read its star: it is
+    // dark, also for a call that is stored, and a tap says that the file is locked. Once the lock
+    // is gone a tap finds the stored call and offers to remove it, not to store it again.
+    function test_starNeverReadOffersNothingUnderALock() {
+        fillEndMill()
+        road.store(indexRaylance, "loaderLaserCyclePage", "Stored")
         hold("BEGIN EXCLUSIVE")
         var page = openEndMillPage()
         var star = road.findIn(page, "buttonAddFavorites")
+        var insert = road.findIn(page, "popupInsertFavorite")
+        var remove = road.findIn(page, "popupRemoveFavorite")
         verify(!star.favorite, "the search could not read the file")
-        var popup = road.findIn(page, "popupInsertFavorite")
+        countErrors()
         mouseClick(star)
-        tryVerify(function () { return popup.opened }, 2000, "the name popup opens")
-        letGo()
+        compare(onlyError(), lockedText)
+        verify(!insert.visible && !remove.visible, "neither store nor removal offered")
 
-        popup.nameField.text = "Second"
-        mouseClick(popup.confirmButton)
-        tryVerify(function () { return !popup.visible })
-        compare(app.popup("popupSuccessful").messageLabel.text, "Favorite saved")
+        letGo()
+        nextTapIsNoDoubleTap(page)
+        mouseClick(star)
+        tryVerify(function () { return remove.opened }, 2000, "the removal popup opens")
+        verify(!insert.visible)
         verify(star.favorite)
-        compare(storedNames(), ["First"])
+        compare(storedNames(), ["Stored"])
+    }
+
+    // The name popup proposes the next number of all stored favorites only when their list could
+    // be read: built while it could not, the page proposes a name without a number, and counts
+    // them once it can, before the popup opens.
+    function test_proposedNameCountsOnlyReadFavorites() {
+        stored.addTool(0, { name: "A" })
+        stored.addTool(1, { name: "B" })
+        hold("BEGIN EXCLUSIVE")
+        favoritesModel.updateModel()
+        verify(favoritesModel.readFailure !== 0, "the list of favorites could not be read")
+        var page = openEndMillPage()
+        var insert = road.findIn(page, "popupInsertFavorite")
+        compare(insert.nameField.placeholderText, "Favorite")
+
+        letGo()
+        mouseClick(road.findIn(page, "buttonAddFavorites"))
+        tryVerify(function () { return insert.opened }, 2000, "the name popup opens")
+        compare(insert.nameField.placeholderText, "Favorite 3")
+        mouseClick(insert.confirmButton)
+        tryVerify(function () { return !insert.visible })
+        compare(storedNames(), ["A", "B", "Favorite 3"])
     }
 
     // Delete of the removal popup under another program's write lock: the reason shows once, the

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.2
-import Vandrel.Data 1.0
 
 // The favorites list, the machines list and the machine list of a selection page when they have
 // no row to show: without rows they say so and how to add one, and a row stored then shows at
@@ -89,9 +88,9 @@ FrameTestCase {
         compare(list.count, 0)
 
         // A row stored now shows at once, in place of the notice: the list follows the database.
-        compare(database.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 0, 0, 0, 0, 0, 0,
-                                                 0, 0, 0, 0, 0, "X1", "Mill favorite", true), DataBase.Done)
-        compare(database.insertIntoMachineTable("", "Mill", "", 0, 0, "Fanuc", 2, ""), DataBase.Done)
+        verify(database.insertIntoFavoriteTable(0, "Raylance", 20113, "End mill", "Fanuc", 1, 5, 0, 0, 0, 0, 0, 0,
+                                                0, 0, 0, 0, 0, "X1", "Mill favorite", true))
+        verify(database.insertIntoMachineTable("", "Mill", "", 0, 0, "Fanuc", 2, ""))
         tryCompare(list, "count", 1)
         verify(list.visible)
         tryVerify(function () { return !notice.visible })

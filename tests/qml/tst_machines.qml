@@ -229,7 +229,7 @@ FrameTestCase {
         settings.defaultMachine = data.stored
         settings.defaultControl = 4
         settings.enableDefaultMachine = data.enabled
-        var failing = { removeMachineRecord: function () { return DataBase.Failed } }
+        var failing = { deleteMachine: function () { return DataBase.Failed } }
         var outcome = MachineRules.removeMachine(data.failing ? failing : database, machineModel, settings,
                                                  data.deleted)
         compare(outcome, data.failing ? DataBase.Failed : DataBase.Done)

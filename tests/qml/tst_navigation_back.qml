@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.2
-import Vandrel.Data 1.0
 
 // The back step from every destination: home again, inside a destination's own stack first, the
 // favorites' call view, the machine form, and the back key.
@@ -118,8 +117,7 @@ TestCase {
 
     // A tap on a machine opens the form on that machine; the loader's row is used up by it.
     function test_machineRowOpensTheFormInEditMode() {
-        compare(database.insertIntoMachineTable("7", "Mill 7", "Example works", 0, 0, "Fanuc", 2, "Hall 1"),
-                DataBase.Done)
+        verify(database.insertIntoMachineTable("7", "Mill 7", "Example works", 0, 0, "Fanuc", 2, "Hall 1"))
         machineModel.updateModel()
         var machines = app.open(app.window.indexMachines)
         var loader = app.find("loaderMachineInputPage")
@@ -131,7 +129,7 @@ TestCase {
         compare(loader.index, -1)
         app.back()
         compare(machines.depth, 1)
-        compare(database.removeMachineRecord(machineModel.getId(0)), DataBase.Done)
+        verify(database.removeMachineRecord(machineModel.getId(0)))
         machineModel.updateModel()
     }
 

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.2
-import Vandrel.Data 1.0
 
 // The settings page in the running window: what a fresh record shows, the exclusive switches, the
 // default machine copied from the machine list, and the language and unit boxes.
@@ -30,7 +29,7 @@ TestCase {
     function init() {
         machineModel.updateModel()
         for (var row = machineModel.rowCount() - 1; row >= 0; --row)
-            compare(database.removeMachineRecord(machineModel.getId(row)), DataBase.Done)
+            verify(database.removeMachineRecord(machineModel.getId(row)))
         machineModel.updateModel()
     }
 
@@ -125,8 +124,7 @@ TestCase {
     }
 
     function addMachine(name, control, controlIndex, type) {
-        compare(database.insertIntoMachineTable("M-" + name, name, "Maker", type, 0, control, controlIndex, "Hall"),
-                DataBase.Done)
+        verify(database.insertIntoMachineTable("M-" + name, name, "Maker", type, 0, control, controlIndex, "Hall"))
         machineModel.updateModel()
     }
 

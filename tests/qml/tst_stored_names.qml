@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.2
-import Vandrel.Data 1.0
 
 // Names and other texts the user stored with machines and favorites are drawn as they were typed
 // in every place that shows them: markup in them ("<b>", "<img src=file:...>") is never
@@ -35,11 +34,11 @@ FrameTestCase {
 
     function storeMarkedRows() {
         for (var i = 0; i < 2; ++i)
-            compare(database.insertIntoMachineTable("7" + markup, "Mill " + i + markup, "Maker" + markup, 0, 0,
-                                                    "Fanuc" + markup, 2, "Hall" + markup), DataBase.Done)
-        compare(database.insertIntoFavoriteTable(0, "Raylance" + markup, 20113, "End mill" + markup,
-                                                 "Fanuc" + markup, 1, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                 "G65 P9853" + markup, "Favorite" + markup, true), DataBase.Done)
+            verify(database.insertIntoMachineTable("7" + markup, "Mill " + i + markup, "Maker" + markup, 0, 0,
+                                                   "Fanuc" + markup, 2, "Hall" + markup))
+        verify(database.insertIntoFavoriteTable(0, "Raylance" + markup, 20113, "End mill" + markup,
+                                                "Fanuc" + markup, 1, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                "G65 P9853" + markup, "Favorite" + markup, true))
     }
 
     // The items of one place that show stored texts, once they are on screen.

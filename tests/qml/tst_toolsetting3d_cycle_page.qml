@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.2
-import Vandrel.Data 1.0
 
 // The three-dimensional tool-setting cycle page in the real main window: opened by the
 // tool-setting host as the workflow does, or on the favorites stack as a stored favorite is
@@ -62,7 +61,7 @@ ToolSettingCyclePageCase {
         compare(favoritesModel.getCycleCall(row),
                 "G563 Q350=1 Q351=0 Q361=3 Q362=0.01\nTOOL T. ROFFS=4.5 LOFFS=0.5 RTOL=0.02 LTOL=0.02")
         verify(database.searchContent(2, 20123, 5, 0.5, 0.02, 0.02, 0, 0, 0, 0, 0, 0, 0, 0))
-        compare(database.removeFavoriteRecord(database.getFavoriteID()), DataBase.Done)
+        verify(database.removeFavoriteRecord(database.getFavoriteID()))
         favoritesModel.updateModel()
     }
 

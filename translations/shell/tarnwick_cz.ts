@@ -141,6 +141,10 @@ Soubor nastavení nelze přečíst. Zůstává beze změny; změny nastavení se
         <translation>Databáze je zamčena jiným programem</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Databázi nelze otevřít</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Chyba:

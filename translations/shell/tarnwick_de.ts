@@ -141,6 +141,10 @@ Die Einstellungsdatei ist nicht lesbar. Sie bleibt unverändert; Änderungen wer
         <translation>Die Datenbank ist von einem anderen Programm gesperrt</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Die Datenbank kann nicht geöffnet werden</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Fehler:

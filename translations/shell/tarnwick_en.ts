@@ -141,6 +141,10 @@ The settings file cannot be read. It is left as it is; changes to the settings a
         <translation>The database is locked by another program</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>The database cannot be opened</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Error:

@@ -141,6 +141,10 @@ No se puede leer el archivo de ajustes. Se deja tal como está; los cambios de l
         <translation>La base de datos está bloqueada por otro programa</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>No se puede abrir la base de datos</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Error:

@@ -141,6 +141,10 @@ A beállításfájl nem olvasható. Változatlan marad; a beállítások módos�
         <translation>Az adatbázist egy másik program zárolja</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Az adatbázis nem nyitható meg</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Hiba:

@@ -141,6 +141,10 @@ Impossibile leggere il file delle impostazioni. Resta invariato; le modifiche al
         <translation>Il database è bloccato da un altro programma</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Impossibile aprire il database</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Errore:

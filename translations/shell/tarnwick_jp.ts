@@ -141,6 +141,10 @@ The settings file cannot be read. It is left as it is; changes to the settings a
         <translation>データベースは別のプログラムによってロックされています</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>データベースを開けません</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>エラー:

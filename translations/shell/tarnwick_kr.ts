@@ -141,6 +141,10 @@ The settings file cannot be read. It is left as it is; changes to the settings a
         <translation>데이터베이스가 다른 프로그램에 의해 잠겨 있습니다</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>데이터베이스를 열 수 없습니다</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>오류:

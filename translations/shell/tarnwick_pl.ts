@@ -141,6 +141,10 @@ Nie można odczytać pliku ustawień. Plik pozostaje bez zmian; zmiany ustawień
         <translation>Baza danych jest zablokowana przez inny program</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Nie można otworzyć bazy danych</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Błąd:

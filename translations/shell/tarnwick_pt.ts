@@ -141,6 +141,10 @@ Não é possível ler o ficheiro de definições. Fica como está; as alteraçõ
         <translation>A base de dados está bloqueada por outro programa</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Não é possível abrir a base de dados</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Erro:

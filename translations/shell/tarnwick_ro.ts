@@ -141,6 +141,10 @@ Fișierul de setări nu poate fi citit. Rămâne neschimbat; modificările setă
         <translation>Baza de date este blocată de un alt program</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Baza de date nu poate fi deschisă</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Eroare:

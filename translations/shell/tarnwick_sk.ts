@@ -141,6 +141,10 @@ Súbor nastavení nie je možné prečítať. Zostáva bez zmeny; zmeny nastaven
         <translation>Databáza je zamknutá iným programom</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>Databázu nemožno otvoriť</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>Chyba:

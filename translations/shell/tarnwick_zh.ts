@@ -141,6 +141,10 @@ The settings file cannot be read. It is left as it is; changes to the settings a
         <translation>数据库已被另一个程序锁定</translation>
     </message>
     <message>
+        <source>The database cannot be opened</source>
+        <translation>无法打开数据库</translation>
+    </message>
+    <message>
         <source>Error:
 The settings file is read-only. It is left as it is; changes to the settings are not saved</source>
         <translation>错误：
