@@ -94,17 +94,14 @@ WorkflowPage {
         return outcome
     }
 
-    // The number of stored favorites, which the name popup proposes the next of: counted when the
-    // page is built, and again before the popup opens while the list of favorites could not be
-    // read (-1).
+    // The number of stored favorites, which the name popup proposes the next of: counted as the
+    // popup opens; -1 while the list of favorites could not be read.
     property int storedFavorites: -1
 
     function countFavorites() {
         favoritesModel.ensureRead()
         storedFavorites = favoritesModel.readFailure === 0 ? favoritesModel.rowCount() : -1
     }
-
-    Component.onCompleted: countFavorites()
 
     // Last step of every insert, with the store's outcome: the star is lit only when the call is
     // stored. A store refused keeps the popup open with the typed name, to be tried again.
@@ -171,8 +168,7 @@ WorkflowPage {
             popupRemoveFavorite.open()
             return
         }
-        if (storedFavorites < 0)
-            countFavorites()
+        countFavorites()
         popupInsertFavorite.open()
     }
 

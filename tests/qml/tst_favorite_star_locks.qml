@@ -233,6 +233,13 @@ FavoritesTestCase {
         mouseClick(insert.confirmButton)
         tryVerify(function () { return !insert.visible })
         compare(storedNames(), ["A", "B", "Favorite 3"])
+
+        // The same page under another control proposes the next number again.
+        road.findIn(page, "controlComboBox").currentIndex = 3
+        nextTapIsNoDoubleTap(page)
+        mouseClick(road.findIn(page, "buttonAddFavorites"))
+        tryVerify(function () { return insert.opened }, 2000, "the name popup opens again")
+        compare(insert.nameField.placeholderText, "Favorite 4")
     }
 
     // Delete of the removal popup under another program's write lock: the reason shows once, the
