@@ -423,7 +423,14 @@ int listGapChild(const ListPage &list, int rows, bool locked, QTextStream &out, 
     if (destinations)
         QMetaObject::invokeMethod(destinations, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
                                   Q_ARG(int, row.toInt()));
-    bool shown = waitFor([&] { return loader && loader->property("madeAhead").toBool(); }, 600000);
+    // tapped as a user taps it: in the drawer wide open
+    bool shown = waitFor(
+        [&] {
+            auto *drawer = qvariant_cast<QObject *>(window->property("navigationBar"));
+            return loader && loader->property("madeAhead").toBool() && drawer
+                && drawer->property("opened").toBool();
+        },
+        600000);
     gaps.mark();
     window->setProperty("navigationIndex", row);
     QMetaObject::invokeMethod(window, "closeNavigationBar");
