@@ -1,5 +1,5 @@
 // Large and locked database. Lays three data folders (no rows, N favorites, M machines; defaults
-// 100,000 and 10,000) and prints:
+// 100,000 and 10,000), and two of 1,000 favorites and of 1,000 machines, and prints:
 //   - the median time from process start to tarnwick's first frame (startup_probe_app) and the
 //     process's peak resident set, with the empty database and with the favorites, and with the
 //     favorites while a second connection holds an exclusive lock on the file;
@@ -15,9 +15,10 @@
 //     by themselves;
 //   - over 1,000 favorites whose keys the list read at the start, the favorites page chosen in
 //     the drawer for the first time, while a second connection holds an exclusive lock on the
-//     file and without it: the longest time the window went without a frame on the way (the median
-//     and the longest of the runs), and the time until the page shows its rows or says that the
-//     file is locked.
+//     file and without it, and over 1,000 machines likewise the machines page without a lock: the
+//     longest time the window went without a frame on the way from the drawer's opening (the
+//     median and the longest of the runs) and from the tap on the page's entry, and the time until
+//     the page shows its rows or says that the file is locked.
 // Each time comes as wall-clock time and as the processor time the process used meanwhile, which
 // a busy machine disturbs far less. The window measurements run in a child process each (this
 // program with --child), so that every one starts from a fresh process.
@@ -27,6 +28,7 @@
 #include "database.h"
 #include "favoritesmodel.h"
 #include "framewatch.h"
+#include "machinemodel.h"
 #include "median.h"
 #include "proctime.h"
 
@@ -365,20 +367,38 @@ int favoritesChild(int favorites, int runs, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-// The favorites page chosen in the drawer for the first time in the run, the list having read its
-// keys at the start (no row's values yet), while a connection of its own holds an exclusive lock
-// on the file (`locked`) or not. Prints the longest frame gap from the drawer's opening until the
-// page shows its rows, or says that the file is locked, and a while after (a list drops its rows
-// once the view that met the lock is done); then the time until it showed them.
-int favoritesGapChild(int favorites, bool locked, QTextStream &out, QTextStream &err)
+// A list destination of the drawer, as the gap child is told by --list.
+struct ListPage
+{
+    const char *kind;
+    const char *destination; // the window's member holding its row
+    const char *view; // objectName of its list
+    const char *notice; // objectName of what it says in place of its rows
+    const SqlRowModel *(*model)(const ApplicationUI &core);
+};
+
+const ListPage kListPages[] = {
+    {"favorites", "indexFavorites", "favoritesListView", "favoritesNotice",
+     [](const ApplicationUI &core) -> const SqlRowModel * { return core.favoritesModel(); }},
+    {"machines", "indexMachines", "machinesListView", "machinesNotice",
+     [](const ApplicationUI &core) -> const SqlRowModel * { return core.machineModel(); }},
+};
+
+// A list page chosen in the drawer for the first time in the run, the list having read its keys
+// at the start (no row's values yet), while a connection of its own holds an exclusive lock on the
+// file (`locked`) or not. Prints the longest frame gap from the drawer's opening until the page
+// shows its rows, or says that the file is locked, and a while after (a list drops its rows once
+// the view that met the lock is done), and the longest from the tap on its drawer entry; then the
+// time until it showed them.
+int listGapChild(const ListPage &list, int rows, bool locked, QTextStream &out, QTextStream &err)
 {
     Window app;
     if (!app.start(err))
         return 1;
     QQuickWindow *window = app.window();
-    const FavoritesModel *model = app.core().favoritesModel();
-    if (!waitFor([&] { return model->rowCount() == favorites; }) || !app.rest(err)) {
-        err << "the favorites list did not read its keys\n";
+    const SqlRowModel *model = list.model(app.core());
+    if (!waitFor([&] { return model->rowCount() == rows; }) || !app.rest(err)) {
+        err << "the " << list.kind << " list did not read its keys\n";
         return 1;
     }
     QSqlDatabase holder;
@@ -390,6 +410,7 @@ int favoritesGapChild(int favorites, bool locked, QTextStream &out, QTextStream 
             return 1;
         }
     }
+    const QVariant row = window->property(list.destination);
     GapWatch gaps(window);
     QElapsedTimer clock;
     gaps.start();
@@ -399,17 +420,25 @@ int favoritesGapChild(int favorites, bool locked, QTextStream &out, QTextStream 
     QQuickItem *loader = nullptr;
     if (destinations)
         QMetaObject::invokeMethod(destinations, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
-                                  Q_ARG(int, window->property("indexFavorites").toInt()));
-    bool shown = waitFor([&] { return loader && loader->property("madeAhead").toBool(); }, 600000);
-    window->setProperty("navigationIndex", window->property("indexFavorites"));
+                                  Q_ARG(int, row.toInt()));
+    // tapped as a user taps it: in the drawer wide open
+    bool shown = waitFor(
+        [&] {
+            auto *drawer = qvariant_cast<QObject *>(window->property("navigationBar"));
+            return loader && loader->property("madeAhead").toBool() && drawer
+                && drawer->property("opened").toBool();
+        },
+        600000);
+    gaps.mark();
+    window->setProperty("navigationIndex", row);
     QMetaObject::invokeMethod(window, "closeNavigationBar");
     shown = shown
         && waitFor(
                 [&] {
-                    auto *list = app.find("favoritesListView");
-                    auto *notice = app.find("favoritesNotice");
-                    return locked ? notice && notice->isVisible() && !(list && list->isVisible())
-                                  : list && list->isVisible() && countOf(list) == favorites;
+                    auto *view = app.find(list.view);
+                    auto *notice = app.find(list.notice);
+                    return locked ? notice && notice->isVisible() && !(view && view->isVisible())
+                                  : view && view->isVisible() && countOf(view) == rows;
                 },
                 600000);
     const double shownMs = clock.nsecsElapsed() / 1e6;
@@ -418,11 +447,11 @@ int favoritesGapChild(int favorites, bool locked, QTextStream &out, QTextStream 
     if (locked)
         QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
     if (!shown) {
-        err << "the favorites page did not show " << (locked ? "that the file is locked" : "its rows")
-            << "\n";
+        err << "the " << list.kind << " page did not show "
+            << (locked ? "that the file is locked" : "its rows") << "\n";
         return 1;
     }
-    out << gaps.longestMs() << " " << shownMs << "\n";
+    out << gaps.longestMs() << " " << gaps.longestSinceMarkMs() << " " << shownMs << "\n";
     return 0;
 }
 
@@ -479,8 +508,9 @@ int child(const QStringList &args)
         return favoritesChild(rows, option(args, "--runs", 5), out, err);
     if (kind == QLatin1String("machines"))
         return machinesChild(rows, out, err);
-    if (kind == QLatin1String("favorites-gap"))
-        return favoritesGapChild(rows, args.contains(QLatin1String("--locked")), out, err);
+    for (const ListPage &list : kListPages)
+        if (kind == QLatin1String("list-gap") && argument(args, "--list") == QLatin1String(list.kind))
+            return listGapChild(list, rows, args.contains(QLatin1String("--locked")), out, err);
     err << "unknown child " << kind << "\n";
     return 1;
 }
@@ -533,10 +563,12 @@ int main(int argc, char *argv[])
     const QString emptyHome = home.path() + QStringLiteral("/empty");
     const QString favoritesHome = home.path() + QStringLiteral("/favorites");
     const QString machinesHome = home.path() + QStringLiteral("/machines");
-    const QString gapHome = home.path() + QStringLiteral("/favorites-gap");
-    constexpr int kGapFavorites = 1000;
+    const QString favoritesGapHome = home.path() + QStringLiteral("/favorites-gap");
+    const QString machinesGapHome = home.path() + QStringLiteral("/machines-gap");
+    constexpr int kGapRows = 1000;
     if (!seed(emptyHome, 0, 0, out) || !seed(favoritesHome, favorites, 0, out)
-        || !seed(machinesHome, 0, machines, out) || !seed(gapHome, kGapFavorites, 0, out))
+        || !seed(machinesHome, 0, machines, out) || !seed(favoritesGapHome, kGapRows, 0, out)
+        || !seed(machinesGapHome, 0, kGapRows, out))
         return 1;
     qputenv("XDG_DATA_HOME", favoritesHome.toLocal8Bit());
     out << "Database of " << favorites << " favorites: " << QFileInfo(DataBase::dataBasePath()).size() / 1024
@@ -613,35 +645,51 @@ int main(int argc, char *argv[])
             && ok;
     }
 
-    out << "Favorites page chosen first in the run over " << kGapFavorites
-        << " favorites whose keys were read at the start, " << lockedRuns << " runs\n";
+    // Each list chosen first in the run, in a fresh process: the favorites without and with a
+    // lock, and the machines without, each over as many rows.
+    out << "List page chosen first in the run over " << kGapRows
+        << " rows whose keys were read at the start, " << lockedRuns << " runs\n";
     out.flush();
-    for (const bool locked : {false, true}) {
-        QVector<double> gaps, shown;
+    const struct
+    {
+        const char *list;
+        const QString &dataHome;
+        bool locked;
+        const char *what;
+    } gapCases[] = {
+        {"favorites", favoritesGapHome, false, "favorites, not locked:"},
+        {"favorites", favoritesGapHome, true, "favorites, locked by another program:"},
+        {"machines", machinesGapHome, false, "machines, not locked:"},
+    };
+    for (const auto &gapCase : gapCases) {
+        QVector<double> gaps, fromTap, shown;
         for (int run = 0; run < lockedRuns; ++run) {
             QString figures;
             QTextStream into(&figures);
-            QStringList childArgs {QStringLiteral("--child"), QStringLiteral("favorites-gap"),
-                                   QStringLiteral("--rows"), QString::number(kGapFavorites)};
-            if (locked)
+            QStringList childArgs {QStringLiteral("--child"), QStringLiteral("list-gap"),
+                                   QStringLiteral("--list"),  QLatin1String(gapCase.list),
+                                   QStringLiteral("--rows"),  QString::number(kGapRows)};
+            if (gapCase.locked)
                 childArgs << QStringLiteral("--locked");
-            const QStringList values = runChild(childArgs, gapHome, home.path(), into)
+            const QStringList values = runChild(childArgs, gapCase.dataHome, home.path(), into)
                 ? figures.simplified().split(QLatin1Char(' '))
                 : QStringList();
-            if (values.size() != 2) {
+            if (values.size() != 3) {
                 ok = false;
                 break;
             }
             gaps << values.at(0).toDouble();
-            shown << values.at(1).toDouble();
+            fromTap << values.at(1).toDouble();
+            shown << values.at(2).toDouble();
         }
         if (gaps.isEmpty())
             continue;
-        out << QStringLiteral("  %1 longest frame gap %2 ms (longest of the runs %3 ms), shown after %4 ms\n")
-                   .arg(locked ? QStringLiteral("locked by another program:") : QStringLiteral("not locked:"),
-                        -28)
+        out << QStringLiteral("  %1 longest frame gap %2 ms (longest of the runs %3 ms), from the tap %4 ms,"
+                              " shown after %5 ms\n")
+                   .arg(QLatin1String(gapCase.what), -38)
                    .arg(median(gaps), 8, 'f', 1)
                    .arg(*std::max_element(gaps.cbegin(), gaps.cend()), 8, 'f', 1)
+                   .arg(median(fromTap), 8, 'f', 1)
                    .arg(median(shown), 8, 'f', 1);
         out.flush();
     }

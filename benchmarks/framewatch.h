@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QQuickWindow>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -90,6 +91,10 @@ public:
                 const qint64 now = m_clock.nsecsElapsed();
                 if (now - m_last > m_longest)
                     m_longest = now - m_last;
+                // of a gap under way at the mark, the part after it
+                const qint64 sinceMark = now - std::max<qint64>(m_last, m_mark);
+                if (m_mark >= 0 && sinceMark > m_longestSinceMark)
+                    m_longestSinceMark = sinceMark;
                 m_last = now;
                 // Swapped on the render thread, where the window must not be touched.
                 QMetaObject::invokeMethod(m_window, "update", Qt::QueuedConnection);
@@ -101,13 +106,18 @@ public:
     void start()
     {
         m_longest = 0;
+        m_mark = -1;
+        m_longestSinceMark = 0;
         m_clock.start();
         m_last = 0;
         m_drawing = true;
         m_window->update();
     }
     void stop() { m_drawing = false; }
+    // From now on the longest gap is also kept apart: longestSinceMarkMs().
+    void mark() { m_mark = m_clock.nsecsElapsed(); }
     double longestMs() const { return m_longest / 1e6; }
+    double longestSinceMarkMs() const { return m_longestSinceMark / 1e6; }
 
 private:
     QQuickWindow *m_window;
@@ -115,6 +125,8 @@ private:
     std::atomic<bool> m_drawing {false};
     std::atomic<qint64> m_last {0};
     std::atomic<qint64> m_longest {0};
+    std::atomic<qint64> m_mark {-1};
+    std::atomic<qint64> m_longestSinceMark {0};
 };
 
 // Waits until the window has drawn no frame for `quietMs`: no transition or animation runs, so

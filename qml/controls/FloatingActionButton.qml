@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 // Round 56-wide action button with a 24 x 24 white icon (done, share, add ...).
 RoundActionButton {
@@ -17,8 +18,9 @@ RoundActionButton {
 
             Image {
                 id: contentImage
-                // drawn from a picture four times the shown size
-                mipmap: true
+                // decoded at the size shown (the picture is four times larger): no mipmaps to
+                // build for its first frame
+                sourceSize: Qt.size(24 * Screen.devicePixelRatio, 24 * Screen.devicePixelRatio)
                 objectName: "contentImage"
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit

@@ -18,6 +18,7 @@ LoggedPage {
     function init() {
         logInit()
         navPane.get(0).init()
+        navPane.settleAhead()
     }
 
     function goBack() {
@@ -36,6 +37,18 @@ LoggedPage {
         focus: true
         initialItem: machinesPageComponent
 
+        // While the list is shown the machine form is made ahead, in idle time, so that the add
+        // button and a row's tap show it at once (see HostStack.settle).
+        readonly property var aheadPages: ({ "MachinesPage": [loaderMachineInputPage] })
+
+        function settleAhead() {
+            if (navPage.shown)
+                HostStack.settle(navPane, aheadPages)
+        }
+
+        onDepthChanged: Qt.callLater(settleAhead)
+        onBusyChanged: Qt.callLater(settleAhead)
+
         function popOnePage() {
             if (navPane.depth <= 1)
                 return
@@ -44,7 +57,7 @@ LoggedPage {
             appWindow.hideBottomBar = false
         }
 
-        Loader {
+        PageLoader {
             id: loaderMachineInputPage
             objectName: "loaderMachineInputPage"
             property int id: 0

@@ -200,6 +200,41 @@ FrameTestCase {
         compare(machines.depth, 1, "a deletion opens no form")
     }
 
+    // While the list is shown the form is made ahead: the add button and a row's tap take the
+    // form made ahead, which shows the values of its opening (the row's, or an empty form in the
+    // unit in use when the tap comes), and every opening gets a form of its own.
+    function test_openingsTakeTheFormMadeAhead() {
+        addMachine({ name: "Mill 1", unit: 1 })
+        var machines = openMachines()
+        var loader = app.find("loaderMachineInputPage")
+        var openings = [
+            { tap: "addMachineButton", unit: 0, edit: false },
+            { row: 0, unit: 1, edit: true },
+            { tap: "addMachineButton", unit: 1, edit: false, unitInUse: 1 }
+        ]
+        var shown = []
+        try {
+            openings.forEach(function (opening) {
+                tryVerify(function () { return loader.madeAhead }, 5000, "the form is made ahead")
+                var made = findChild(loader, "pageMaker").item
+                verify(shown.indexOf(made) < 0, "a form shown before comes back")
+                if (opening.unitInUse !== undefined)
+                    settings.indexOfMeasurement = opening.unitInUse
+                mouseClick(opening.tap ? app.find(opening.tap) : rowAt(opening.row))
+                var form = openedForm(machines)
+                compare(form, made, "the opening takes the form made ahead")
+                compare(form.machineEditMode, opening.edit)
+                compare(findChild(form, "nameTextField").text, opening.edit ? "Mill 1" : "")
+                compare(findChild(form, "measurementUnitComboBox").currentIndex, opening.unit)
+                shown.push(form)
+                machines.goBack()
+                settle(machines, 1)
+            })
+        } finally {
+            settings.indexOfMeasurement = 0
+        }
+    }
+
     // Deleting a machine keeps the stored default machine on its machine.
     function test_deleteKeepsTheDefaultMachine_data() {
         return [
