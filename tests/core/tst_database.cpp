@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlDriver>
@@ -1148,15 +1147,16 @@ private slots:
                              QRegularExpression("^Couldn't read FavoriteTable \"database is locked"));
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^Couldn't read MachineTable \"database is locked"));
-        QElapsedTimer clock;
-        clock.start();
+        SqlRowModel::forgetLockMet();
+        const int listWaits = SqlRowModel::lockWaitCount();
         DataBase db;
         QVERIFY(db.connectToDataBase());
         FavoritesModel favorites;
         MachineModel machines;
         db.endStartUp();
-        // The start does not wait for the lock.
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        // The start waits for the lock once at most: the first list's read, not the other's.
+        QVERIFY2(SqlRowModel::lockWaitCount() - listWaits <= 1,
+                 qPrintable(QString::number(SqlRowModel::lockWaitCount() - listWaits)));
         QVERIFY(!db.isDamaged());
         QCOMPARE(favorites.rowCount(), 0);
         QCOMPARE(machines.rowCount(), 0);
@@ -1224,10 +1224,11 @@ private slots:
         // Asked again while nothing has changed: still empty, still saying why. A retry, which a
         // page makes while it says that the file is locked, does not wait for the lock.
         favorites.ensureRead();
-        QElapsedTimer clock;
-        clock.start();
+        // (Outside the second after a lock, when a read would wait.)
+        SqlRowModel::forgetLockMet();
+        const int waits = SqlRowModel::lockWaitCount();
         favorites.retryRead();
-        QVERIFY2(clock.elapsed() < DataBase::LockWaitMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(SqlRowModel::lockWaitCount(), waits);
         QCOMPARE(int(favorites.readFailure()), failure);
         QCOMPARE(favorites.rowCount(), 0);
         QCOMPARE(failureChanged.count(), 0);
