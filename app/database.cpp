@@ -807,7 +807,8 @@ bool DataBase::insertIntoMachineTable(const QString &nr, const QString &name, co
                                       int type, int unit, const QString &control, int controlIndex,
                                       const QString &location)
 {
-    return written(addMachine(nr, name, manufacturer, type, unit, control, controlIndex, location));
+    return insertIntoMachineTable(
+        QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
 }
 
 bool DataBase::updateMachineRecord(int id, const QString &nr, const QString &name,
@@ -836,13 +837,6 @@ DataBase::WriteOutcome DataBase::addMachine(const QVariantList &data)
     if (outcome == WriteOutcome::Done)
         emit rowInserted(QLatin1String(kMachineTable), query.lastInsertId().toLongLong());
     return outcome;
-}
-
-DataBase::WriteOutcome DataBase::addMachine(const QString &nr, const QString &name,
-                                            const QString &manufacturer, int type, int unit,
-                                            const QString &control, int controlIndex, const QString &location)
-{
-    return addMachine(QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
 }
 
 DataBase::WriteOutcome DataBase::changeMachine(int id, const QString &nr, const QString &name,
@@ -981,10 +975,11 @@ bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, in
                                        int hCode, int dCode, const QString &cycleCall,
                                        const QString &favoriteName, bool isFavorite, int unit)
 {
-    return written(addFavorite(productID, product, contentID, contentName, control, controlIndex, radius,
-                               cornerRadius, wearToleranceR, wearToleranceL, numberCuttingEdges,
-                               breakageToleranceR, breakageToleranceL, cylinderHeight, tcTolerance,
-                               axialPosRadius, hCode, dCode, cycleCall, favoriteName, isFavorite, unit));
+    return insertIntoFavoriteTable(
+        toolValues(productID, product, contentID, contentName, control, controlIndex, radius, cornerRadius,
+                   wearToleranceR, wearToleranceL, numberCuttingEdges, breakageToleranceR, breakageToleranceL,
+                   cylinderHeight, tcTolerance, axialPosRadius, hCode, dCode)
+        << cycleCall << favoriteName << isFavorite << unit);
 }
 
 bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
@@ -1001,11 +996,13 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(
     int valueComponentAvailable, bool referencing, const QString &cycleCall, const QString &favoriteName,
     bool isFavorite, int unit)
 {
-    return written(addTouchProbeFavorite(
-        contentID, contentName, control, controlIndex, dimension, touchingPosX, touchingPosY, touchingPosZ,
-        positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth, numberWCS,
-        firstTouchingAngle, secondTouchingAngle, thirdTouchingAngle, measuringPosZ, safetyDistance,
-        measuringDirection, valueComponentAvailable, referencing, cycleCall, favoriteName, isFavorite, unit));
+    return insertTouchProbeIntoFavoriteTable(
+        touchProbeValues(contentID, contentName, control, controlIndex, dimension, touchingPosX, touchingPosY,
+                         touchingPosZ, positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber,
+                         wpWidth, numberWCS, firstTouchingAngle, secondTouchingAngle, thirdTouchingAngle,
+                         measuringPosZ, safetyDistance, measuringDirection, valueComponentAvailable,
+                         referencing)
+        << cycleCall << favoriteName << isFavorite << unit);
 }
 
 bool DataBase::removeFavoriteRecord(int id)
@@ -1018,42 +1015,9 @@ DataBase::WriteOutcome DataBase::addFavorite(const QVariantList &data)
     return storeFavorite(ToolFavorite, data);
 }
 
-DataBase::WriteOutcome
-DataBase::addFavorite(int productID, const QString &product, int contentID, const QString &contentName,
-                      const QString &control, int controlIndex, double radius, double cornerRadius,
-                      double wearToleranceR, double wearToleranceL, int numberCuttingEdges,
-                      double breakageToleranceR, double breakageToleranceL, double cylinderHeight,
-                      double tcTolerance, double axialPosRadius, int hCode, int dCode,
-                      const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit)
-{
-    return addFavorite(toolValues(productID, product, contentID, contentName, control, controlIndex, radius,
-                                  cornerRadius, wearToleranceR, wearToleranceL, numberCuttingEdges,
-                                  breakageToleranceR, breakageToleranceL, cylinderHeight, tcTolerance,
-                                  axialPosRadius, hCode, dCode)
-                       << cycleCall << favoriteName << isFavorite << unit);
-}
-
 DataBase::WriteOutcome DataBase::addTouchProbeFavorite(const QVariantList &data)
 {
     return storeFavorite(TouchProbeFavorite, data);
-}
-
-DataBase::WriteOutcome DataBase::addTouchProbeFavorite(
-    int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
-    double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance,
-    double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
-    const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
-    double thirdTouchingAngle, double measuringPosZ, double safetyDistance, const QString &measuringDirection,
-    int valueComponentAvailable, bool referencing, const QString &cycleCall, const QString &favoriteName,
-    bool isFavorite, int unit)
-{
-    return addTouchProbeFavorite(touchProbeValues(contentID, contentName, control, controlIndex, dimension,
-                                                  touchingPosX, touchingPosY, touchingPosZ, positionTolerance,
-                                                  nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth,
-                                                  numberWCS, firstTouchingAngle, secondTouchingAngle,
-                                                  thirdTouchingAngle, measuringPosZ, safetyDistance,
-                                                  measuringDirection, valueComponentAvailable, referencing)
-                                 << cycleCall << favoriteName << isFavorite << unit);
 }
 
 DataBase::WriteOutcome DataBase::deleteFavorite(int id)

@@ -125,11 +125,8 @@ public:
                                          const QString &manufacturer, int type, int unit,
                                          const QString &control, int controlIndex, const QString &location);
     Q_INVOKABLE bool removeMachineRecord(int id);
-    // The same writes, answering their outcome.
+    // The same writes, answering their outcome; an insert takes the values of its list form.
     Q_INVOKABLE WriteOutcome addMachine(const QVariantList &data);
-    Q_INVOKABLE WriteOutcome addMachine(const QString &nr, const QString &name, const QString &manufacturer,
-                                        int type, int unit, const QString &control, int controlIndex,
-                                        const QString &location);
     Q_INVOKABLE WriteOutcome changeMachine(int id, const QString &nr, const QString &name,
                                            const QString &manufacturer, int type, int unit,
                                            const QString &control, int controlIndex, const QString &location);
@@ -156,25 +153,10 @@ public:
         const QString &measuringDirection, int valueComponentAvailable, bool referencing,
         const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit = -1);
     Q_INVOKABLE bool removeFavoriteRecord(int id);
-    // The same writes, answering their outcome.
+    // The same writes, answering their outcome; an insert takes the values of its list form (a
+    // touch-probe favorite with its product code 3 and text "Touch Probes" first).
     Q_INVOKABLE WriteOutcome addFavorite(const QVariantList &data);
-    Q_INVOKABLE WriteOutcome addFavorite(int productID, const QString &product, int contentID,
-                                         const QString &contentName, const QString &control, int controlIndex,
-                                         double radius, double cornerRadius, double wearToleranceR,
-                                         double wearToleranceL, int numberCuttingEdges,
-                                         double breakageToleranceR, double breakageToleranceL,
-                                         double cylinderHeight, double tcTolerance, double axialPosRadius,
-                                         int hCode, int dCode, const QString &cycleCall,
-                                         const QString &favoriteName, bool isFavorite, int unit = -1);
     Q_INVOKABLE WriteOutcome addTouchProbeFavorite(const QVariantList &data);
-    Q_INVOKABLE WriteOutcome addTouchProbeFavorite(
-        int contentID, const QString &contentName, const QString &control, int controlIndex, bool dimension,
-        double touchingPosX, double touchingPosY, double touchingPosZ, double positionTolerance,
-        double nominalPosX, double nominalPosY, double nominalPosZ, int toolNumber, double wpWidth,
-        const QString &numberWCS, double firstTouchingAngle, double secondTouchingAngle,
-        double thirdTouchingAngle, double measuringPosZ, double safetyDistance,
-        const QString &measuringDirection, int valueComponentAvailable, bool referencing,
-        const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit = -1);
     Q_INVOKABLE WriteOutcome deleteFavorite(int id);
 
     // The searches of the star: true when a favorite of these values is stored, whose id they

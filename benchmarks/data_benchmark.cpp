@@ -57,8 +57,8 @@ const char kAcceptedSettings[] = "{\n    \"disclaimerAccept\": true,\n    \"lang
 // What the cycle pages run when a favorite is stored, and what the favorites page runs when a
 // row is deleted. Each run stores another favorite (its radius is the time).
 const char kInsertFavorite[] =
-    "database.addFavorite(0, \"Raylance\", 20113, \"End mill\", \"Fanuc\", 2, Date.now(), 0.5, "
-    "0.01, 0.02, 4, 0.1, 0.2, 0, 0, 0, 7, 7, \"G65 P9853 T1. R5. Z-2. H7.\", \"Benchmark\", true)";
+    "database.addFavorite([0, \"Raylance\", 20113, \"End mill\", \"Fanuc\", 2, Date.now(), 0.5, "
+    "0.01, 0.02, 4, 0.1, 0.2, 0, 0, 0, 7, 7, \"G65 P9853 T1. R5. Z-2. H7.\", \"Benchmark\", true])";
 const char kDeleteFavorite[] = "database.deleteFavorite(favoritesModel.getId(0))";
 
 int option(const QStringList &args, const char *name, int fallback)

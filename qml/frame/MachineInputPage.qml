@@ -128,9 +128,9 @@ LoggedPage {
                                            machineType)
             }
         } else {
-            outcome = database.addMachine(machineNr, machineName, machineManufacturer, machineType,
-                                          parseInt(machineUnit), machineControl, machineControlIndex,
-                                          machineLocation)
+            outcome = database.addMachine([machineNr, machineName, machineManufacturer, machineType,
+                                           parseInt(machineUnit), machineControl, machineControlIndex,
+                                           machineLocation])
             dbInsertOk = outcome === DataBase.Done
         }
         footerButtons.buttonClicked = footerButtons.buttonRESET

@@ -135,10 +135,10 @@ CyclePageFrame {
     function insertIntoDatabase() {
         var call = callTextToStore()
         var name = favoriteName()
-        finishInsert(database.addFavorite(0, "Raylance", toolID, toolLaser.getName(), controlComboBox.currentText,
-                                          controlIndex, radius, cornerRadius, wearToleranceR, wearToleranceL,
-                                          numberCuttingEdges, breakageToleranceR, breakageToleranceL, cylinderHeight,
-                                          0, 0, hCode, dCode, call, name, true, unitIndex))
+        finishInsert(database.addFavorite([0, "Raylance", toolID, toolLaser.getName(), controlComboBox.currentText,
+                                           controlIndex, radius, cornerRadius, wearToleranceR, wearToleranceL,
+                                           numberCuttingEdges, breakageToleranceR, breakageToleranceL, cylinderHeight,
+                                           0, 0, hCode, dCode, call, name, true, unitIndex]))
     }
 
     function shareText() {

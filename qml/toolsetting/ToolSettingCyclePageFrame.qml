@@ -134,10 +134,10 @@ CyclePageFrame {
     function insertIntoDatabase() {
         var call = callTextToStore()
         var name = favoriteName()
-        finishInsert(database.addFavorite(productID, productName, toolID, toolZProbe.getName(),
-                                          controlComboBox.currentText, controlIndex, radius, cornerRadius,
-                                          wearToleranceR, wearToleranceL, 0, breakageToleranceR, breakageToleranceL, 0,
-                                          tcTolerance, axialPosRadius, hCode, dCode, call, name, true, unitIndex))
+        finishInsert(database.addFavorite([productID, productName, toolID, toolZProbe.getName(),
+                                           controlComboBox.currentText, controlIndex, radius, cornerRadius,
+                                           wearToleranceR, wearToleranceL, 0, breakageToleranceR, breakageToleranceL, 0,
+                                           tcTolerance, axialPosRadius, hCode, dCode, call, name, true, unitIndex]))
     }
 
     // Heidenhain shares both lists; the other controls their line, which for every control but

@@ -145,12 +145,12 @@ CyclePageFrame {
     function insertIntoDatabase() {
         var call = callTextToStore()
         var name = favoriteName()
-        finishInsert(database.addTouchProbeFavorite(
-                         workpieceMeasurementNr, taskName, controlComboBox.currentText, controlIndex,
+        finishInsert(database.addTouchProbeFavorite([
+                         3, "Touch Probes", workpieceMeasurementNr, taskName, controlComboBox.currentText, controlIndex,
                          dimensionAbsolute, touchingPositionX, touchingPositionY, touchingPositionZ,
                          positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth, numberWCS,
                          firstAngle, secondAngle, thirdAngle, measuringPosZ, safetyDistance, measuringDirection,
-                         valueComponentAvailable, isReferencing, call, name, true, unitIndex))
+                         valueComponentAvailable, isReferencing, call, name, true, unitIndex]))
     }
 
     function resetFocus() {

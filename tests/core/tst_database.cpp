@@ -65,9 +65,10 @@ QVariant cell(const QString &sql)
 Outcome storeLaserFavorite(DataBase &db, double radius = 5.0,
                            const QString &call = QStringLiteral("G65 P9603 H1."), int productID = 0)
 {
-    return db.addFavorite(productID, QStringLiteral("Raylance"), 20113, QStringLiteral("End mill"),
-                          QStringLiteral("Fanuc"), 1, radius, 1.0, 0.1, 0.2, 4, 0.3, 0.4, 0, 0, 0, 1, 2, call,
-                          QStringLiteral("Favorite 1"), true);
+    return db.addFavorite(QVariantList()
+                          << productID << QStringLiteral("Raylance") << 20113 << QStringLiteral("End mill")
+                          << QStringLiteral("Fanuc") << 1 << radius << 1.0 << 0.1 << 0.2 << 4 << 0.3 << 0.4
+                          << 0 << 0 << 0 << 1 << 2 << call << QStringLiteral("Favorite 1") << true);
 }
 
 bool insertLaserFavorite(DataBase &db, double radius = 5.0,
@@ -101,11 +102,12 @@ bool startedWithOneOfEach(DataBase &db)
 // A touch-probe favorite of a corner in 2 axes with X only given.
 Outcome storeProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
-    return db.addTouchProbeFavorite(50200, QStringLiteral("Corner in 2 axes"), QStringLiteral("Fanuc"), 2,
-                                    true, 10.5, kNotGiven, kNotGiven, tolerance, kNotGiven, kNotGiven,
-                                    kNotGiven, 7, 0, wcs, kNotGiven, kNotGiven, kNotGiven, kNotGiven, 2.0,
-                                    QStringLiteral("X"), 0, false, QStringLiteral("G65 P9811 X10.5"),
-                                    QStringLiteral("Probe"), true);
+    return db.addTouchProbeFavorite(
+        QVariantList() << 3 << QStringLiteral("Touch Probes") << 50200 << QStringLiteral("Corner in 2 axes")
+                       << QStringLiteral("Fanuc") << 2 << true << 10.5 << kNotGiven << kNotGiven << tolerance
+                       << kNotGiven << kNotGiven << kNotGiven << 7 << 0 << wcs << kNotGiven << kNotGiven
+                       << kNotGiven << kNotGiven << 2.0 << QStringLiteral("X") << 0 << false
+                       << QStringLiteral("G65 P9811 X10.5") << QStringLiteral("Probe") << true);
 }
 
 bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
@@ -233,7 +235,11 @@ private:
 QMap<QString, std::function<Outcome()>> writesOf(DataBase &db, int machineId, int favoriteId)
 {
     return {
-        {"insert machine", [&db] { return db.addMachine("M2", "Lathe", "", 1, 0, "Okuma", 6, ""); }},
+        {"insert machine",
+         [&db] {
+             return db.addMachine(QVariantList {QStringLiteral("M2"), QStringLiteral("Lathe"), QString(), 1,
+                                                0, QStringLiteral("Okuma"), 6, QString()});
+         }},
         {"update machine",
          [&db, machineId] { return db.changeMachine(machineId, "M9", "Big", "", 0, 0, "Siemens", 7, ""); }},
         {"remove machine", [&db, machineId] { return db.deleteMachine(machineId); }},
@@ -281,12 +287,15 @@ void asGiven(const char *tag, const QString &text)
 Outcome storeOfControl(DataBase &db, bool touchProbe, int control, int unit)
 {
     if (touchProbe)
-        return db.addTouchProbeFavorite(50100, "Single point", "Control", control, true, 10, kNotGiven,
-                                        kNotGiven, 0, kNotGiven, kNotGiven, kNotGiven, 0, 0, "54", kNotGiven,
-                                        kNotGiven, kNotGiven, kNotGiven, 0, "", 0, false, "CALL", "Probe",
-                                        true, unit);
-    return db.addFavorite(0, "Raylance", 20113, "End mill", "Control", control, 5, 1, 0, 0, 4, 0, 0, 0, 0, 0,
-                          1, 2, "CALL", "Mill", true, unit);
+        return db.addTouchProbeFavorite(
+            {3,         "Touch Probes", 50100,     "Single point", "Control", control,   true, 10,
+             kNotGiven, kNotGiven,      0,         kNotGiven,      kNotGiven, kNotGiven, 0,    0,
+             "54",      kNotGiven,      kNotGiven, kNotGiven,      kNotGiven, 0,         "",   0,
+             false,     "CALL",         "Probe",   true,           unit});
+    return db.addFavorite(QVariantList()
+                          << 0 << QStringLiteral("Raylance") << 20113 << QStringLiteral("End mill")
+                          << QStringLiteral("Control") << control << 5 << 1 << 0 << 0 << 4 << 0 << 0 << 0 << 0
+                          << 0 << 1 << 2 << QStringLiteral("CALL") << QStringLiteral("Mill") << true << unit);
 }
 
 // The star's search of a page of control `control` in `unit` for storeOfControl()'s favorite.
@@ -1166,7 +1175,9 @@ private slots:
         QCOMPARE(cell(QStringLiteral("PRAGMA busy_timeout")).toInt(), DataBase::LockWaitMs);
         QTest::ignoreMessage(QtDebugMsg, "Error insert into  MachineTable");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("database is locked"));
-        QCOMPARE(db.addMachine("M2", "Lathe", "", 1, 0, "Okuma", 6, ""), Outcome::Locked);
+        QCOMPARE(db.addMachine(QVariantList {QStringLiteral("M2"), QStringLiteral("Lathe"), QString(), 1, 0,
+                                             QStringLiteral("Okuma"), 6, QString()}),
+                 Outcome::Locked);
 
         // Once the other program lets go, the lists fill.
         QVERIFY(other.release());
