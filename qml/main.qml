@@ -175,8 +175,12 @@ ApplicationWindow {
     // will be written into it. (A write that finds it so says it through reportWrite().)
     Connections {
         target: database
-        function onDamageFound() { showError(qsTr("Error:\nThe database is damaged") + myApp.translation) }
+        function onDamageFound() { showError(damagedDataBaseText()) }
         function onNewerVersionFound() { showError(newerDataBaseText()) }
+    }
+
+    function damagedDataBaseText() {
+        return qsTr("Error:\nThe database is damaged") + myApp.translation
     }
 
     function newerDataBaseText() {
@@ -192,7 +196,7 @@ ApplicationWindow {
         if (outcome === DataBase.Done)
             return true
         showDatabaseRefusal(outcome === DataBase.Locked,
-                            outcome === DataBase.Damaged ? qsTr("Error:\nThe database is damaged") + myApp.translation
+                            outcome === DataBase.Damaged ? damagedDataBaseText()
                             : outcome === DataBase.Newer ? newerDataBaseText()
                             : failureText)
         return false
