@@ -1098,6 +1098,15 @@ DataBase::SearchOutcome DataBase::findTouchProbeContent(
                           -1, controlIndex);
 }
 
+DataBase::WriteOutcome DataBase::knownWriteRefusal() const
+{
+    if (mDamaged)
+        return WriteOutcome::Damaged;
+    if (mNewer)
+        return WriteOutcome::Newer;
+    return WriteOutcome::Done;
+}
+
 int DataBase::getFavoriteID() const
 {
     return favoriteID;

@@ -47,7 +47,9 @@ public:
         // Any other failure (a full disk, a read-only file, a missing table).
         Failed,
         // The file is of a newer version of the program; nothing is written into it.
-        Newer
+        Newer,
+        // The row to change is no longer there (another program removed it): nothing was changed.
+        Gone
     };
     Q_ENUM(WriteOutcome)
 
@@ -63,8 +65,9 @@ public:
 
     // What a search of the star found (the window's reportSearch() tells the user why it could
     // not read): a favorite of the values asked for, none, or nothing, because another program
-    // holds the file locked (ReadLocked) or for another reason (ReadFailed).
-    enum class SearchOutcome { Found, NotFound, ReadLocked, ReadFailed };
+    // holds the file locked (ReadLocked), the file is damaged (ReadDamaged) or for another reason
+    // (ReadFailed).
+    enum class SearchOutcome { Found, NotFound, ReadLocked, ReadFailed, ReadDamaged };
     Q_ENUM(SearchOutcome)
 
     // The longest a statement waits for a lock that another program holds on the file; then it
@@ -107,6 +110,10 @@ public:
     void checkIntegrity();
 
     bool isDamaged() const { return mDamaged; }
+    // Why every write is refused, as far as it is known without touching the file: Damaged or
+    // Newer once the check found the file so, else Done (a write may still be refused when it is
+    // tried). A page asks before it lets the user type what would be stored.
+    Q_INVOKABLE WriteOutcome knownWriteRefusal() const;
 
     // The path of the database file in `folder`.
     static QString dataBasePath(const QString &folder = appDataFolder());

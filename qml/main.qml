@@ -208,7 +208,8 @@ ApplicationWindow {
         if (outcome === DataBase.Found || outcome === DataBase.NotFound)
             return true
         showDatabaseRefusal(outcome === DataBase.ReadLocked,
-                            qsTr("The database cannot be opened") + myApp.translation)
+                            outcome === DataBase.ReadDamaged ? damagedDataBaseText()
+                            : qsTr("The database cannot be opened") + myApp.translation)
         return false
     }
 
