@@ -10,13 +10,16 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtQml>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -26,8 +29,9 @@ const char kSettingsFileName[] = "tarnwickSettingsData.json";
 const char kUnreadableSuffix[] = ".bad";
 // Beside the settings file: what a save writes before it renames the file into place, named as
 // the settings file with this suffix, "-" and kRandomLength letters and digits, new at each save.
-// A file of such a name, or of the suffix alone, found at start is the leftover of a save that did
-// not finish. No user names a file so, and nothing else beside the settings file is ever removed.
+// A file of exactly such a name, or of the suffix alone, found at start is the leftover of a save
+// that did not finish, unless a save in flight holds its lock. No user names a file so, and nothing
+// else beside the settings file is ever removed.
 const char kSavingSuffix[] = ".tarnwick-saving";
 const char kNameLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kRandomLength = 6;
@@ -47,15 +51,25 @@ bool mayAccess(const QByteArray &path, int mode)
     return ::access(path.constData(), mode) == 0;
 }
 
-// True for a file that is there and read-only: no write permission for its owner (which also
-// keeps a program run as root from replacing it), or none for this user.
-bool isReadOnly(const QString &path)
+// Why this process may not write the file at `path`, as the error a write would meet: EACCES where
+// its owner has no write permission (which also keeps a program run as root from replacing it),
+// else what access() meets (no permission for this user, a read-only file system); 0 where it may,
+// or where no file is there.
+int fileRefusesWrite(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status = {};
     if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    return (status.st_mode & S_IWUSR) == 0 || !mayAccess(name, W_OK);
+        return 0;
+    if ((status.st_mode & S_IWUSR) == 0)
+        return EACCES;
+    return mayAccess(name, W_OK) ? 0 : errno;
+}
+
+// True for a file that is there and that this process may not write.
+bool isReadOnly(const QString &path)
+{
+    return fileRefusesWrite(path) != 0;
 }
 
 // Why the folder of `path` (a file there or not yet) keeps a save from putting a new file in its
@@ -78,23 +92,55 @@ int folderRefusesReplace(const QString &path)
     return 0;
 }
 
-// Makes a new file for a save beside `target`, with `mode` as the umask lets it, under a name of
-// its own (kSavingSuffix): made new (O_EXCL), so that whatever lies at a name already, a link
-// above all, is never written through; another name is tried while one is taken. Answers the
-// open handle and sets `path` to its name; -1 with errno set when no file could be made.
-int createSavingFile(const QString &target, mode_t mode, QString *path)
+// True when the file open as `handle` is the one at `name` (not removed, nor replaced by another).
+bool isAt(int handle, const QByteArray &name)
 {
-    const QByteArray stem = QFile::encodeName(target) + kSavingSuffix + '-';
+    struct stat held = {};
+    struct stat named = {};
+    return ::fstat(handle, &held) == 0 && ::lstat(name.constData(), &named) == 0
+        && held.st_ino == named.st_ino && held.st_dev == named.st_dev;
+}
+
+// Takes the lock of the file open as `handle`: waiting for it (`wait`), or only when it is free.
+bool lockFile(int handle, bool wait)
+{
+    int result;
+    do
+        result = ::flock(handle, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// Makes a new file for a save beside `target`, with `mode` as the umask lets it, under a name that
+// `draw` gives: made new (O_EXCL), so that whatever lies at a name already, a link above all, is
+// never written through; another name is drawn while one is taken. The file is locked while its
+// handle is open: a start meanwhile (of another window) sees a save in flight, no leftover. Answers
+// the open handle and sets `path` to its name; -1 with errno set when no file could be made.
+int createSavingFile(const QString &target, mode_t mode, const DataManager::SavingNameDraw &draw,
+                     QString *path)
+{
     for (int tries = 0; tries < kSavingNameTries; ++tries) {
-        QByteArray name = stem;
-        for (int i = 0; i < kRandomLength; ++i)
-            name += kNameLetters[QRandomGenerator::global()->bounded(int(sizeof(kNameLetters) - 1))];
+        const QString drawn = draw(target);
+        const QByteArray name = QFile::encodeName(drawn);
         const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (handle >= 0 || errno != EEXIST) {
-            *path = QFile::decodeName(name);
+        if (handle < 0) {
+            if (errno == EEXIST)
+                continue;
+            *path = drawn;
+            return -1;
+        }
+        // A start that looked between the creation and the lock found the file free and removed it
+        // as a leftover: then another name. A file system without locks leaves the file unlocked.
+        if (!lockFile(handle, true))
+            qDebug() << "The file of the save cannot be locked:" << drawn
+                     << QString::fromLocal8Bit(std::strerror(errno));
+        if (isAt(handle, name)) {
+            *path = drawn;
             return handle;
         }
+        ::close(handle);
     }
+    errno = EEXIST;
     return -1;
 }
 } // namespace
@@ -186,14 +232,17 @@ QString DataManager::settingsTargetPath() const
 void DataManager::removeUnfinishedSaves()
 {
     // A save ended before its rename (killed, power lost) leaves its file behind; the settings
-    // file itself is still the one of the last finished save. Only files and links are removed,
-    // a link itself and never what it leads to; a folder of such a name is none of ours.
+    // file itself is still the one of the last finished save. Only files and links of exactly the
+    // saves' names are removed, a link itself and never what it leads to; a folder of such a name
+    // is none of ours. A save in flight (another window saving while this one starts) holds the
+    // lock of its file until it is in place: such a file stays, as does one whose lock this
+    // process cannot try. No save makes a link or anything but a file.
     const QFileInfo target(settingsTargetPath());
     const QDir folder = target.absoluteDir();
-    const QRegularExpression saving(
-        QStringLiteral("^%1(-[A-Za-z0-9]{%2})?$")
+    const QRegularExpression saving(QRegularExpression::anchoredPattern(
+        QStringLiteral("%1(-[A-Za-z0-9]{%2})?")
             .arg(QRegularExpression::escape(target.fileName() + QLatin1String(kSavingSuffix)))
-            .arg(kRandomLength));
+            .arg(kRandomLength)));
     const QStringList names = folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden
                                                | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
@@ -204,6 +253,23 @@ void DataManager::removeUnfinishedSaves()
         struct stat status = {};
         if (::lstat(encoded.constData(), &status) != 0 || S_ISDIR(status.st_mode))
             continue;
+        int handle = -1;
+        if (S_ISREG(status.st_mode)) {
+            handle = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (handle < 0)
+                handle = ::open(encoded.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (handle < 0) {
+                const int error = errno;
+                qWarning() << "Couldn't tell whether a save is writing" << path
+                           << QString::fromLocal8Bit(std::strerror(error));
+                continue;
+            }
+            if (!lockFile(handle, false) || !isAt(handle, encoded)) {
+                qDebug() << "Left the file of a save in flight:" << path;
+                ::close(handle);
+                continue;
+            }
+        }
         if (::unlink(encoded.constData()) == 0) {
             qDebug() << "Removed the leftover of an unfinished save:" << path;
         } else {
@@ -211,6 +277,8 @@ void DataManager::removeUnfinishedSaves()
             qWarning() << "Couldn't remove the leftover of an unfinished save:" << path
                        << QString::fromLocal8Bit(std::strerror(error));
         }
+        if (handle >= 0)
+            ::close(handle);
     }
 }
 
@@ -261,32 +329,93 @@ void DataManager::checkReplaceable()
     // first start): what the file holds is kept as it is, so nothing set in this run can be
     // saved. Found here once, so that the window can say so before anything is set; a save at
     // the quit would fail without a word. Where the permissions let a save, a file of the save's
-    // own is made and removed again: what they do not show (a file system out of files, a rule
-    // of the system's own) keeps the saves out as a folder without write permission does.
+    // own is made and removed again: what they do not show (a rule of the system's own, a file
+    // system out of files or over a quota) is found there. A file system without room for the
+    // file is no read-only one: it is said as such, and the saves still try, as room may be
+    // freed meanwhile.
     const QString target = settingsTargetPath();
-    int error = 0;
-    if (isReadOnly(target)) {
-        qWarning() << "The settings file is read-only, nothing set now is saved:" << target;
-        mSettingsFileReadOnly = true;
-    } else if ((error = folderRefusesReplace(target)) != 0) {
-        qWarning() << "The settings file cannot be replaced in its folder, nothing set now is saved:"
-                   << target << QString::fromLocal8Bit(std::strerror(error));
-        mSettingsFileReadOnly = true;
-        mSettingsFolderReadOnly = true;
-    } else {
+    int error = fileRefusesWrite(target);
+    const bool atFile = error != 0;
+    bool probed = false;
+    if (error == 0)
+        error = folderRefusesReplace(target);
+    if (error == 0) {
         QString probe;
-        const int handle = createSavingFile(target, 0600, &probe);
+        const int handle = createSavingFile(target, 0600, drawSavingName, &probe);
+        probed = true;
         if (handle < 0) {
             error = errno;
-            qWarning() << "The settings file cannot be made in its folder, nothing set now is saved:"
-                       << target << QString::fromLocal8Bit(std::strerror(error));
-            mSettingsFileReadOnly = true;
-            mSettingsFolderReadOnly = true;
         } else {
-            ::close(handle);
             ::unlink(QFile::encodeName(probe).constData());
+            ::close(handle);
         }
     }
+    struct statvfs room = {};
+    const bool roomKnown = ::statvfs(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), &room)
+        == 0;
+    const bool privileged = ::geteuid() == 0;
+    const qint64 bytes = settingsJson().size();
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    switch (saveBlockOf(error, atFile, roomKnown ? &room : nullptr, bytes, privileged)) {
+    case SaveBlock::FileReadOnly:
+        qWarning() << "The settings file is read-only, nothing set now is saved:" << target;
+        mSettingsFileReadOnly = true;
+        break;
+    case SaveBlock::FolderReadOnly:
+        qWarning() << (probed
+                           ? "The settings file cannot be made in its folder, nothing set now is saved:"
+                           : "The settings file cannot be replaced in its folder, nothing set now is saved:")
+                   << target << reason;
+        mSettingsFileReadOnly = true;
+        mSettingsFolderReadOnly = true;
+        break;
+    case SaveBlock::NoRoom:
+        qWarning() << "There is no room for the settings file, what is set now may not be saved:" << target
+                   << (error != 0 ? reason
+                                  : QStringLiteral("%1 blocks of %2 bytes and %3 files free for %4 bytes")
+                                        .arg(privileged ? room.f_bfree : room.f_bavail)
+                                        .arg(room.f_frsize)
+                                        .arg(privileged ? room.f_ffree : room.f_favail)
+                                        .arg(bytes));
+        mSettingsFolderFull = true;
+        break;
+    case SaveBlock::None:
+        if (error != 0)
+            qWarning() << "Couldn't tell whether the settings file can be saved:" << target << reason;
+        break;
+    }
+}
+
+DataManager::SaveBlock DataManager::saveBlockOf(int error, bool atFile, const struct statvfs *room,
+                                                qint64 bytes, bool privileged)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return atFile ? SaveBlock::FileReadOnly : SaveBlock::FolderReadOnly;
+    case EROFS:
+        return SaveBlock::FolderReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+        return SaveBlock::NoRoom;
+    default:
+        break;
+    }
+    // A file system that counts no blocks or no files (some in memory or over a network) tells
+    // nothing of its room.
+    if (room && room->f_blocks > 0) {
+        const quint64 blocks = privileged ? room->f_bfree : room->f_bavail;
+        const quint64 files = privileged ? room->f_ffree : room->f_favail;
+        const quint64 unit = room->f_frsize > 0 ? room->f_frsize : room->f_bsize;
+        if (blocks * unit < quint64(bytes) || (room->f_files > 0 && files == 0))
+            return SaveBlock::NoRoom;
+    }
+    return SaveBlock::None;
+}
+
+QByteArray DataManager::settingsJson() const
+{
+    return QJsonDocument(QJsonObject::fromVariantMap(mSettingsData->toMap())).toJson(QJsonDocument::Indented);
 }
 
 QString DataManager::unreadableFilePath() const
@@ -315,33 +444,51 @@ bool DataManager::keepUnreadableFile()
     return true;
 }
 
+QString DataManager::drawSavingName(const QString &target)
+{
+    QString name = target + QLatin1String(kSavingSuffix) + QLatin1Char('-');
+    for (int i = 0; i < kRandomLength; ++i)
+        name += QLatin1Char(kNameLetters[QRandomGenerator::global()->bounded(int(sizeof(kNameLetters) - 1))]);
+    return name;
+}
+
 void DataManager::saveSettings()
+{
+    saveSettingsNow();
+}
+
+bool DataManager::saveSettingsNow()
+{
+    return writeSettings(drawSavingName);
+}
+
+bool DataManager::writeSettings(const SavingNameDraw &draw)
 {
     qDebug() << "Save the Settings";
     if (mSettingsFileUnreadable || mSettingsFileReadOnly)
-        return;
+        return false;
     // A link in the place of the settings file stays: the file it leads to is written.
     const QString target = settingsTargetPath();
     if (isReadOnly(target)) {
         qWarning() << "The settings file is read-only, not saved:" << target;
-        return;
+        return false;
     }
-    const QByteArray json =
-        QJsonDocument(QJsonObject::fromVariantMap(mSettingsData->toMap())).toJson(QJsonDocument::Indented);
+    const QByteArray json = settingsJson();
 
     // Written whole under a name of our own, new at each save, and renamed over the old file only
     // when every byte is on the disk, so a failed write (a full disk, a file size limit) keeps the
-    // old file whole.
+    // old file whole. The file stays open, and so locked, until it is in place or removed.
     struct stat old = {};
     const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
     const mode_t mode = replacing ? old.st_mode & 07777 : 0666;
     QString saving;
-    const int handle = createSavingFile(target, mode, &saving);
+    const int handle = createSavingFile(target, mode, draw, &saving);
     if (handle < 0) {
         const int error = errno;
         qWarning() << "Couldn't open file to write" << target << QString::fromLocal8Bit(std::strerror(error));
-        return;
+        return false;
     }
+    const auto release = qScopeGuard([handle] { ::close(handle); });
     if (replacing) {
         // The new file is the user's as the old one was, also when a program run as root saves
         // it: owner and group where this process may give them (root always; another user its
@@ -352,18 +499,17 @@ void DataManager::saveSettings()
         if (::fchmod(handle, mode) != 0) {
             const int error = errno;
             qWarning() << "Couldn't write file" << target << QString::fromLocal8Bit(std::strerror(error));
-            ::close(handle);
             QFile::remove(saving);
-            return;
+            return false;
         }
     }
     QFile file;
-    file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    file.open(handle, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     // The text is buffered: only the flush and the sync show whether the disk took it.
     const qint64 written = file.write(json);
     bool complete = written == json.size() && file.flush();
     QString reason = file.errorString();
-    if (complete && ::fsync(file.handle()) != 0) {
+    if (complete && ::fsync(handle) != 0) {
         complete = false;
         reason = QString::fromLocal8Bit(std::strerror(errno));
     }
@@ -371,18 +517,19 @@ void DataManager::saveSettings()
     if (!complete || file.error() != QFileDevice::NoError) {
         qWarning() << "Couldn't write file" << target << reason;
         QFile::remove(saving);
-        return;
+        return false;
     }
     if (mKeepUnreadableFile && !keepUnreadableFile()) {
         QFile::remove(saving);
-        return;
+        return false;
     }
     // rename() replaces the old file in one step: a reader sees the old file or the new one.
     if (std::rename(QFile::encodeName(saving).constData(), QFile::encodeName(target).constData()) != 0) {
         const int error = errno;
         qWarning() << "Couldn't write file" << target << std::strerror(error);
         QFile::remove(saving);
-        return;
+        return false;
     }
     qDebug() << written << "Bytes of SettingsData written";
+    return true;
 }

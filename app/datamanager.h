@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class SettingsData;
+struct statvfs;
 
 // Owns the data folders, the settings record and its JSON file in the application-data folder.
 class DataManager : public QObject
@@ -22,7 +25,16 @@ class DataManager : public QObject
     // True, with settingsFileReadOnly, when the folder of the settings file is what keeps the saves
     // out (the file itself may be writable, or not there yet); false when the file is read-only.
     Q_PROPERTY(bool settingsFolderReadOnly READ settingsFolderReadOnly CONSTANT)
+    // True when the file system of the settings file had no room for a save at start (no free
+    // blocks for the file, no free files, or a quota reached). The saves of the run still try: the
+    // room may be freed meanwhile.
+    Q_PROPERTY(bool settingsFolderFull READ settingsFolderFull CONSTANT)
 public:
+    // What keeps the saves of a run out, as a start finds it.
+    enum class SaveBlock { None, FileReadOnly, FolderReadOnly, NoRoom };
+    // Draws the path of a save's own file beside the file it replaces, `target`.
+    using SavingNameDraw = std::function<QString(const QString &target)>;
+
     explicit DataManager(QObject *parent = nullptr);
 
     // The one settings record, the same object on every call.
@@ -32,6 +44,13 @@ public:
 
     void saveData();
     void saveSettings();
+    // Saves as saveSettings() does; true when the file holds the settings now, false when the save
+    // failed or nothing of this run may be saved.
+    Q_INVOKABLE bool saveSettingsNow();
+    // The save itself, each name of its own file drawn by `draw` (a name taken draws another).
+    bool writeSettings(const SavingNameDraw &draw);
+    // A name of kRandomLength letters and digits after the saves' suffix, new at each call.
+    static QString drawSavingName(const QString &target);
     void readSettings();
     bool checkDirs();
     void removeFile(const QString &path);
@@ -49,12 +68,24 @@ public:
     bool settingsFileUnreadable() const { return mSettingsFileUnreadable; }
     bool settingsFileReadOnly() const { return mSettingsFileReadOnly; }
     bool settingsFolderReadOnly() const { return mSettingsFolderReadOnly; }
+    bool settingsFolderFull() const { return mSettingsFolderFull; }
+
+    // What keeps the saves out, from what the checks of a start met: the error of one (errno;
+    // `atFile`: met at the settings file itself, else at its folder or file system), and the free
+    // room of the file system (null where it could not be read) for a file of `bytes`, as this
+    // user sees it (`privileged`: root, which may use the blocks kept for it). A permission is the
+    // file's or the folder's, a read-only file system is the folder's; no room is none.
+    static SaveBlock saveBlockOf(int error, bool atFile, const struct statvfs *room, qint64 bytes,
+                                 bool privileged);
 
 private:
     // Removes what saves that did not finish left beside the file the settings are written to.
     void removeUnfinishedSaves();
-    // Sets settingsFileReadOnly, with its log line, when no save could replace the settings file.
+    // Sets settingsFileReadOnly, with its log line, when no save could replace the settings file,
+    // and settingsFolderFull when its file system has no room for one.
     void checkReplaceable();
+    // The text a save writes.
+    QByteArray settingsJson() const;
     // Moves the unreadable settings file aside, replacing an older one; false when it stays.
     bool keepUnreadableFile();
 
@@ -66,4 +97,5 @@ private:
     bool mSettingsFileUnreadable = false;
     bool mSettingsFileReadOnly = false;
     bool mSettingsFolderReadOnly = false;
+    bool mSettingsFolderFull = false;
 };

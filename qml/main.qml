@@ -469,7 +469,8 @@ ApplicationWindow {
         MachineRules.followDefaultMachine(settings, machineModel)
         initDone = true
         // The file may hold what the user set, or the user made it or its folder read-only: it
-        // stays as it is, so nothing set now is kept. The band wraps the text to its width.
+        // stays as it is, so nothing set now is kept. A file system without room lets no save
+        // land until room is freed. The band wraps the text to its width.
         if (dataManager.settingsFileUnreadable)
             showError(qsTr("Error:\nThe settings file cannot be read. It is left as it is; changes to the settings are not saved")
                       + myApp.translation)
@@ -478,6 +479,9 @@ ApplicationWindow {
                       + myApp.translation)
         else if (dataManager.settingsFileReadOnly)
             showError(qsTr("Error:\nThe settings file is read-only. It is left as it is; changes to the settings are not saved")
+                      + myApp.translation)
+        else if (dataManager.settingsFolderFull)
+            showError(qsTr("Error:\nThere is no room left for the settings file; changes to the settings may not be saved")
                       + myApp.translation)
         if (settings.disclaimerAccept) {
             destinations.model = navigationModel

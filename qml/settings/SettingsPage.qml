@@ -32,6 +32,23 @@ InfoPageFrame {
         contentWanted = true
     }
 
+    // What the record held when the page was last shown. Leaving the page with other values saves
+    // them at once (the quit saves again), so that a save that fails is said while the user still
+    // knows what was set. A file kept as it is, which the page says all along, is not tried.
+    property string settingsWhenShown: ""
+    Connections {
+        target: page
+        function onVisibleChanged() {
+            var now = JSON.stringify(page.settings.toMap())
+            var changed = !page.visible && page.settingsWhenShown !== "" && now !== page.settingsWhenShown
+            page.settingsWhenShown = page.visible ? now : ""
+            if (!changed || dataManager.settingsFileUnreadable || dataManager.settingsFileReadOnly)
+                return
+            if (!dataManager.saveSettingsNow())
+                appWindow.showError(qsTr("Error:\nThe changes to the settings could not be saved") + myApp.translation)
+        }
+    }
+
     // Codes and native names are shown as they stand; the row is the index myApp.changeLanguage takes.
     ListModel {
         id: languageModel

@@ -18,11 +18,13 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +38,8 @@ const char kReadOnlyFolderVariable[] = "TARNWICK_READ_ONLY_FOLDER";
 // this folder as the data home on a file system that holds no file more than the data folders
 // and the settings file.
 const char kFolderOutOfFilesVariable[] = "TARNWICK_FOLDER_OUT_OF_FILES";
+// As kFolderOutOfFilesVariable, on a file system whose blocks are all taken.
+const char kFolderOutOfBlocksVariable[] = "TARNWICK_FOLDER_OUT_OF_BLOCKS";
 // The user (and group) a child runs as when the tests run as root: "nobody".
 const unsigned kOrdinaryUser = 65534;
 
@@ -46,6 +50,8 @@ struct Disk
     bool syncFails = false;
     bool synced = false;
     struct stat lastSynced = {};
+    // Run once, at the next sync: a save holds its file then, written and not yet in place.
+    std::function<void()> whileSyncing;
 } disk;
 
 // A status of `path` (lstat: of a link itself), zero when there is none.
@@ -72,11 +78,20 @@ private:
     mode_t mBefore;
 };
 
-// The names in the data root beside the settings file that start with its name.
+// The names of the files in the data root that hold the settings file's name.
 QStringList settingsFileNames()
 {
     return QDir(dataRoot())
-        .entryList({QStringLiteral("tarnwickSettingsData.json*")}, QDir::Files | QDir::Hidden, QDir::Name);
+        .entryList({QStringLiteral("*tarnwickSettingsData.json*")}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Draws the names of a save's files from `names` (beside the settings file), one a call, and
+// counts the calls in `draws`.
+DataManager::SavingNameDraw drawFrom(const QStringList &names, int *draws)
+{
+    return [names, draws](const QString &target) {
+        return target + names.value((*draws)++, QStringLiteral(".tarnwick-saving-ZZZZZZ"));
+    };
 }
 
 // Runs this program again with `variable` set, with `dataHome` as its XDG_DATA_HOME and `folder`
@@ -154,17 +169,32 @@ bool mountReadOnly(const QByteArray &folder)
         && ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
-// Mounts over `folder`, for this process alone, a file system in memory that holds four files
-// (folders among them), and lays the data folders and a settings file on it: it has room for no
-// other file.
-bool mountFullOfFiles(const QByteArray &folder)
+// Mounts over `folder`, for this process alone, a file system in memory, and lays the data folders
+// and a settings file on it; then it has room for no other file: it holds four files (folders
+// among them) at most (`noFiles`), or a filler takes the rest of its blocks.
+bool mountWithoutRoom(const QByteArray &folder, bool noFiles)
 {
-    if (!ownMountsAt(folder) || ::mount("tarnwick-test", folder.constData(), "tmpfs", 0, "nr_inodes=4") != 0)
+    if (!ownMountsAt(folder)
+        || ::mount("tarnwick-test", folder.constData(), "tmpfs", 0, noFiles ? "nr_inodes=4" : "size=256k")
+            != 0)
         return false;
     const QString root = QFile::decodeName(folder) + QStringLiteral("/tarnwick");
     QFile settings(root + QStringLiteral("/tarnwickSettingsData.json"));
-    return QDir().mkpath(root + QStringLiteral("/data")) && settings.open(QIODevice::WriteOnly)
-        && settings.write("{\"language\": 3}") > 0;
+    if (!QDir().mkpath(root + QStringLiteral("/data")) || !settings.open(QIODevice::WriteOnly)
+        || settings.write("{\"language\": 3}") <= 0 || !settings.flush())
+        return false;
+    if (noFiles)
+        return true;
+    const int filler = ::open(
+        QFile::encodeName(QFile::decodeName(folder) + QStringLiteral("/filler")).constData(),
+        O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const QByteArray block(4096, 'x');
+    while (filler >= 0 && ::write(filler, block.constData(), size_t(block.size())) > 0) {
+    }
+    const bool full = filler >= 0 && errno == ENOSPC;
+    if (filler >= 0)
+        ::close(filler);
+    return full;
 }
 } // namespace
 
@@ -173,6 +203,11 @@ bool mountFullOfFiles(const QByteArray &folder)
 extern "C" int fsync(int handle)
 {
     disk.synced = ::fstat(handle, &disk.lastSynced) == 0;
+    if (disk.whileSyncing) {
+        const std::function<void()> whileSyncing = std::move(disk.whileSyncing);
+        disk.whileSyncing = nullptr;
+        whileSyncing();
+    }
     if (disk.syncFails) {
         errno = EIO;
         return -1;
@@ -503,8 +538,10 @@ private slots:
         QTest::newRow("sticky folder of another user's, writable file of another user's")
             << "file" << 0666 << 01777 << "root's file and folder" << readOnly
             << folderRefuses.arg(QStringLiteral("%1"), QStringLiteral("Operation not permitted"));
+        // The file itself may be written where the file system lets it: the folder is named.
         QTest::newRow("read-only file system")
-            << "file" << 0644 << 0755 << "read-only mount" << readOnly << fileReadOnly;
+            << "file" << 0644 << 0755 << "read-only mount" << readOnly
+            << folderRefuses.arg(QStringLiteral("%1"), QStringLiteral("Read-only file system"));
     }
 
     void fileThisUserMayNotWriteIsNeverWrittenOver()
@@ -826,13 +863,18 @@ private slots:
         QCOMPARE(settingsFileNames(), QStringList {"tarnwickSettingsData.json"});
     }
 
-    // A save writes through a name of its own, new each time; at start a file or link of such a
-    // name is the leftover of a save that did not finish and is removed (a link itself, not what
-    // it leads to). Every other file beside the settings file is the user's, whatever its name.
+    // A save writes through a name of its own, new each time; at start a file or link of exactly
+    // such a name is the leftover of a save that did not finish and is removed (a link itself, not
+    // what it leads to). Every other file beside the settings file is the user's, whatever its
+    // name: one that only ends or only starts like a leftover's among them.
     void onlyTheSavesOwnLeftoversAreRemoved()
     {
         writeFile(settingsFile(), "{\"language\": 3}");
-        const QStringList users {"tarnwickSettingsData.json.Backup",
+        const QStringList users {"copy of tarnwickSettingsData.json.tarnwick-saving",
+                                 "copy of tarnwickSettingsData.json.tarnwick-saving-a1B2c3",
+                                 "tarnwickSettingsData.json.tarnwick-saving\n",
+                                 "tarnwickSettingsData.json.tarnwick-saving-a1B2c3\n",
+                                 "tarnwickSettingsData.json.Backup",
                                  "tarnwickSettingsData.json.OLD123",
                                  "tarnwickSettingsData.json.a1B2c3",
                                  "tarnwickSettingsData.json.bad",
@@ -859,6 +901,84 @@ private slots:
         for (const QString &name : users)
             QCOMPARE(readFile(dataRoot() + QLatin1Char('/') + name), QByteArray("the user's"));
         QCOMPARE(readFile(other), QByteArray("another file"));
+    }
+
+    // A save whose name is taken, by whatever lies there, draws another; what lies there stays as
+    // it was, and is never written through.
+    void aTakenSavingNameDrawsAnother_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("file") << "file";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link that leads nowhere") << "link to nowhere";
+        QTest::newRow("link to the settings file") << "link to the settings file";
+    }
+
+    void aTakenSavingNameDrawsAnother()
+    {
+        QFETCH(QString, kind);
+        writeFile(settingsFile(), "{\"language\": 3}");
+        DataManager manager;
+        manager.settingsData()->setLanguage(5);
+        const QString taken = settingsFile() + QStringLiteral(".tarnwick-saving-Taken1");
+        if (kind == QLatin1String("file"))
+            writeFile(taken, "the user's");
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(taken + QStringLiteral("/inside")));
+        else
+            QVERIFY(QFile::link(kind == QLatin1String("link to nowhere")
+                                    ? dataRoot() + QStringLiteral("/nowhere/x")
+                                    : settingsFile(),
+                                taken));
+        const struct stat before = statusOf(taken);
+
+        int draws = 0;
+        QVERIFY(manager.writeSettings(drawFrom(
+            {QStringLiteral(".tarnwick-saving-Taken1"), QStringLiteral(".tarnwick-saving-Free22")}, &draws)));
+        QCOMPARE(draws, 2);
+        QVERIFY(readFile(settingsFile()).contains("\"language\": 5,"));
+        QVERIFY(!QFileInfo(settingsFile()).isSymLink());
+        const struct stat after = statusOf(taken);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        if (kind == QLatin1String("file"))
+            QCOMPARE(readFile(taken), QByteArray("the user's"));
+        QVERIFY(!QFileInfo::exists(settingsFile() + QStringLiteral(".tarnwick-saving-Free22")));
+    }
+
+    // While one window saves, another that starts removes what unfinished saves left, but not the
+    // file of the save in flight: that save lands.
+    void aStartLeavesASaveInFlightAlone()
+    {
+        writeFile(settingsFile(), "{\"language\": 3}");
+        DataManager manager;
+        manager.settingsData()->setLanguage(5);
+        const QString leftover = settingsFile() + QStringLiteral(".tarnwick-saving-Left01");
+        writeFile(leftover, "{\"lang");
+
+        // The other window starts while the save's text goes to the disk: written, not yet in
+        // place.
+        QString output;
+        int exitCode = -1;
+        QStringList duringTheSave;
+        disk.whileSyncing = [&] {
+            output = runChild(kChildVariable, &exitCode);
+            duringTheSave = settingsFileNames();
+        };
+        int draws = 0;
+        const bool saved = manager.writeSettings(
+            drawFrom({QStringLiteral(".tarnwick-saving-Flight")}, &draws));
+        disk.whileSyncing = nullptr;
+        QVERIFY2(exitCode == 0, qPrintable(output));
+        QVERIFY2(output.contains(
+                     QStringLiteral("Removed the leftover of an unfinished save: \"%1\"").arg(leftover)),
+                 qPrintable(output));
+        QCOMPARE(
+            duringTheSave,
+            QStringList({"tarnwickSettingsData.json", "tarnwickSettingsData.json.tarnwick-saving-Flight"}));
+        QVERIFY(saved);
+        QVERIFY(readFile(settingsFile()).contains("\"language\": 5,"));
+        QCOMPARE(settingsFileNames(), QStringList {"tarnwickSettingsData.json"});
     }
 
     // Nothing that lies at a save's name keeps the saves out, whoever laid it and whatever it is
@@ -925,29 +1045,101 @@ private slots:
                                                               "tarnwickSettingsData.json.tarnwick-saving"}));
     }
 
-    // A folder whose permissions let a save in, on a file system that has room for no other
-    // file, is found at start as a folder that keeps the saves out: the file is kept as it is.
-    void folderThatTakesNoFileIsFoundAtStart()
+    // A folder whose permissions let a save in, on a file system that has room for no other file
+    // (no files or no blocks left), is found at start as one without room, not as a read-only
+    // one: the saves of the run still try, fail and keep the old file whole.
+    void fileSystemWithoutRoomIsFoundAtStart_data()
     {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("saveFailure");
+        QTest::newRow("no files left") << QByteArray(kFolderOutOfFilesVariable) << "No space left on device\""
+                                       << "Couldn't open file to write";
+        QTest::newRow("no blocks left")
+            << QByteArray(kFolderOutOfBlocksVariable) << "0 blocks of 4096 bytes and"
+            << "Couldn't write file";
+    }
+
+    void fileSystemWithoutRoomIsFoundAtStart()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, reason);
+        QFETCH(QString, saveFailure);
         // On /dev/shm, a mount a test run in a chroot can make its own.
         QTemporaryDir home(QStringLiteral("/dev/shm/tarnwick-test-XXXXXX"));
         QVERIFY(home.isValid());
         int exitCode = -1;
         const QString output = runChild(kUnreadableChildVariable, &exitCode, home.path(), home.path(),
-                                        kFolderOutOfFilesVariable);
+                                        variable.constData());
         if (exitCode == 4)
             QSKIP(qPrintable(QStringLiteral("No file system may be mounted here: %1").arg(output)));
         QVERIFY2(exitCode == 0, qPrintable(output));
-        for (const char *line :
-             {"settingsFileUnreadable false", "settingsFileReadOnly true", "settingsFolderReadOnly true"})
+        for (const char *line : {"settingsFileUnreadable false", "settingsFileReadOnly false",
+                                 "settingsFolderReadOnly false", "settingsFolderFull true"})
             QVERIFY2(output.contains(QLatin1String(line)), qPrintable(output));
-        QCOMPARE(
-            output.count(QStringLiteral("The settings file cannot be made in its folder, nothing set now "
-                                        "is saved: \"%1/tarnwick/tarnwickSettingsData.json\" \"No space "
-                                        "left on device\"")
-                             .arg(home.path())),
-            1);
-        QVERIFY2(!output.contains(QLatin1String("Couldn't")), qPrintable(output));
+        const QString settings = home.path() + QStringLiteral("/tarnwick/tarnwickSettingsData.json");
+        const QString noRoom = QStringLiteral(
+                                   "There is no room for the settings file, what is set now may not be "
+                                   "saved: \"%1\" \"")
+                                   .arg(settings);
+        QVERIFY2(output.count(noRoom) == 1 && output.contains(noRoom + reason), qPrintable(output));
+        QVERIFY2(
+            output.count(QStringLiteral("%1 \"%2\" \"No space left on device\"").arg(saveFailure, settings))
+                == 2,
+            qPrintable(output));
+        QVERIFY2(!output.contains(QLatin1String("Bytes of SettingsData written")), qPrintable(output));
+    }
+
+    // What keeps the saves out is named by its cause: a permission the file or the folder it was
+    // met at, a read-only file system the folder, no room (no blocks for the file, no files, a
+    // quota) no room; another error, or room enough, keeps nothing out.
+    void theCauseThatKeepsTheSavesOut_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("atFile");
+        QTest::addColumn<int>("freeBlocks");
+        QTest::addColumn<int>("freeFiles");
+        QTest::addColumn<bool>("privileged");
+        QTest::addColumn<int>("block");
+        const int none = int(DataManager::SaveBlock::None);
+        const int file = int(DataManager::SaveBlock::FileReadOnly);
+        const int folder = int(DataManager::SaveBlock::FolderReadOnly);
+        const int full = int(DataManager::SaveBlock::NoRoom);
+        QTest::newRow("room") << 0 << false << 100 << 100 << false << none;
+        QTest::newRow("no permission for the file") << EACCES << true << 100 << 100 << false << file;
+        QTest::newRow("no permission for the folder") << EACCES << false << 100 << 100 << false << folder;
+        QTest::newRow("sticky folder") << EPERM << false << 100 << 100 << false << folder;
+        QTest::newRow("read-only file system, at the file") << EROFS << true << 100 << 100 << false << folder;
+        QTest::newRow("read-only file system, at the folder")
+            << EROFS << false << 100 << 100 << false << folder;
+        QTest::newRow("read-only file system without room") << EROFS << true << 0 << 0 << false << folder;
+        QTest::newRow("no room to make a file") << ENOSPC << false << 100 << 100 << false << full;
+        QTest::newRow("quota reached") << EDQUOT << false << 100 << 100 << false << full;
+        QTest::newRow("no blocks") << 0 << false << 0 << 100 << false << full;
+        QTest::newRow("no files") << 0 << false << 100 << 0 << false << full;
+        QTest::newRow("blocks kept for root, for root") << 0 << false << 0 << 100 << true << none;
+        QTest::newRow("failing disk") << EIO << false << 100 << 100 << false << none;
+    }
+
+    void theCauseThatKeepsTheSavesOut()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, atFile);
+        QFETCH(int, freeBlocks);
+        QFETCH(int, freeFiles);
+        QFETCH(bool, privileged);
+        QFETCH(int, block);
+        // A file system of 1000 blocks of 4 KiB and 1000 files; root's blocks are 10 more.
+        struct statvfs room = {};
+        room.f_bsize = room.f_frsize = 4096;
+        room.f_blocks = room.f_files = 1000;
+        room.f_bavail = fsblkcnt_t(freeBlocks);
+        room.f_bfree = fsblkcnt_t(freeBlocks + 10);
+        room.f_favail = room.f_ffree = fsfilcnt_t(freeFiles);
+        QCOMPARE(int(DataManager::saveBlockOf(error, atFile, &room, 400, privileged)), block);
+        // Without figures of the room only the error counts.
+        QCOMPARE(int(DataManager::saveBlockOf(error, atFile, nullptr, 400, privileged)),
+                 error == 0 || error == EIO ? int(DataManager::SaveBlock::None) : block);
     }
 
     void dataFolderThatCannotBeMadeStopsTheProgram_data()
@@ -1011,13 +1203,16 @@ int main(int argc, char *argv[])
     }
     if (qEnvironmentVariableIsSet(kUnreadableChildVariable)) {
         // Child run of the test of files this user may not write: as an ordinary user, or with a
-        // folder on a read-only file system or on one with room for no other file, start and save
-        // twice.
+        // folder on a read-only file system or on one with room for no other file (no files or no
+        // blocks left), start and save twice.
         const QByteArray readOnlyFolder = qgetenv(kReadOnlyFolderVariable);
         const QByteArray folderOutOfFiles = qgetenv(kFolderOutOfFilesVariable);
-        if (!readOnlyFolder.isEmpty() || !folderOutOfFiles.isEmpty()) {
-            if (readOnlyFolder.isEmpty() ? !mountFullOfFiles(folderOutOfFiles)
-                                         : !mountReadOnly(readOnlyFolder)) {
+        const QByteArray folderOutOfBlocks = qgetenv(kFolderOutOfBlocksVariable);
+        if (!readOnlyFolder.isEmpty() || !folderOutOfFiles.isEmpty() || !folderOutOfBlocks.isEmpty()) {
+            const bool mounted = !readOnlyFolder.isEmpty() ? mountReadOnly(readOnlyFolder)
+                : !folderOutOfFiles.isEmpty()              ? mountWithoutRoom(folderOutOfFiles, true)
+                                                           : mountWithoutRoom(folderOutOfBlocks, false);
+            if (!mounted) {
                 std::printf("%s\n", std::strerror(errno));
                 return 4;
             }
@@ -1030,6 +1225,7 @@ int main(int argc, char *argv[])
         std::printf("settingsFileUnreadable %s\n", manager.settingsFileUnreadable() ? "true" : "false");
         std::printf("settingsFileReadOnly %s\n", manager.settingsFileReadOnly() ? "true" : "false");
         std::printf("settingsFolderReadOnly %s\n", manager.settingsFolderReadOnly() ? "true" : "false");
+        std::printf("settingsFolderFull %s\n", manager.settingsFolderFull() ? "true" : "false");
         std::fflush(stdout);
         manager.settingsData()->setLanguage(5);
         manager.saveData();

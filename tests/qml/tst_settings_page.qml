@@ -22,7 +22,15 @@ TestCase {
             property bool settingsFileUnreadable: false
             property bool settingsFileReadOnly: false
             property bool settingsFolderReadOnly: false
+            property bool settingsFolderFull: false
+            // The saves asked for, each answered as failed while `saveFails` is set.
+            property bool saveFails: false
+            property int saves: 0
             function settingsData() { return manager.settingsData() }
+            function saveSettingsNow() {
+                ++saves
+                return !saveFails
+            }
         }
     }
 
@@ -382,7 +390,11 @@ TestCase {
               line: notSaved },
             { tag: "read-only folder", flags: { settingsFileReadOnly: true, settingsFolderReadOnly: true },
               message: "Error:\nThe folder of the settings file is read-only; changes to the settings are not saved",
-              line: notSaved }
+              line: notSaved },
+            // The saves still try: room may be freed.
+            { tag: "no room", flags: { settingsFolderFull: true },
+              message: "Error:\nThere is no room left for the settings file; changes to the settings may not be saved",
+              line: "" }
         ]
     }
 
@@ -403,6 +415,46 @@ TestCase {
         compare(line.visible, data.line !== "")
         if (line.visible)
             verify(line.lineCount > 1, "the line wraps within the page")
+    }
+
+    // Leaving the page saves what was changed on it at once, and a save that fails is said then. A
+    // visit that changed nothing saves nothing, nor does one while the file is kept as it is (the
+    // page says that all along).
+    function test_leavingThePageSavesItsChanges_data() {
+        var failed = "Error:\nThe changes to the settings could not be saved"
+        return [
+            { tag: "changed", change: true, flags: {}, saves: 1, message: "" },
+            { tag: "changed, the save fails", change: true, flags: { saveFails: true }, saves: 1, message: failed },
+            { tag: "nothing changed", change: false, flags: { saveFails: true }, saves: 0, message: "" },
+            { tag: "changed back", change: "language and back", flags: { saveFails: true }, saves: 0, message: "" },
+            { tag: "changed, read-only file", change: true, flags: { settingsFileReadOnly: true, saveFails: true },
+              saves: 0, message: "" }
+        ]
+    }
+
+    function test_leavingThePageSavesItsChanges(data) {
+        var flags = data.flags
+        flags.manager = dataManager
+        dataManagerStandIn = dataManagerStandInComponent.createObject(testCase, flags)
+        testSupport.publishDataManager(dataManagerStandIn)
+        openSettings({})
+        var popupError = app.popup("popupError")
+        // the message at start of a read-only file gone first
+        tryCompare(popupError, "opened", false, 5000)
+        if (data.change === "language and back") {
+            myApp.changeLanguage(1)
+            myApp.changeLanguage(0)
+        } else if (data.change) {
+            mouseClick(find("switchDimensionAbsolute"))
+            verify(settings.absoluteDimension)
+        }
+        compare(dataManagerStandIn.saves, 0, "nothing is saved while the page is shown")
+        app.window.navigationIndex = app.window.indexHomePage
+        tryVerify(function () { return !page.visible }, 3000, "the page is left")
+        compare(dataManagerStandIn.saves, data.saves)
+        compare(popupError.visible, data.message !== "")
+        if (data.message !== "")
+            compare(app.find("errorLabel").text, data.message)
     }
 
     // A window started while another program holds the database locked, with machines stored:

@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>Změny na této stránce se neukládají: soubor nastavení zůstává beze změny</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>Chyba:
+Změny nastavení se nepodařilo uložit</translation>
+    </message>
 </context>
 </TS>

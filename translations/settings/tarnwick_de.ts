@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>Änderungen auf dieser Seite werden nicht gespeichert: Die Einstellungsdatei bleibt unverändert</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>Fehler:
+Die Änderungen an den Einstellungen konnten nicht gespeichert werden</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>Changes on this page are not saved: the settings file is left as it is</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>Error:
+The changes to the settings could not be saved</translation>
+    </message>
 </context>
 </TS>

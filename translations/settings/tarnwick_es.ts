@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>Los cambios de esta página no se guardan: el archivo de ajustes se deja tal como está</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>Error:
+No se pudieron guardar los cambios de los ajustes</translation>
+    </message>
 </context>
 </TS>

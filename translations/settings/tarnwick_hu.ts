@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>Az ezen az oldalon végzett módosítások nem mentődnek: a beállításfájl változatlan marad</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>Hiba:
+A beállítások módosításait nem sikerült menteni</translation>
+    </message>
 </context>
 </TS>

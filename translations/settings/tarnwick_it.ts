@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>Le modifiche in questa pagina non vengono salvate: il file delle impostazioni resta invariato</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>Errore:
+Impossibile salvare le modifiche alle impostazioni</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>このページでの変更は保存されません。設定ファイルはそのまま残ります</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>エラー:
+設定の変更を保存できませんでした</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>이 페이지의 변경 사항은 저장되지 않습니다. 설정 파일은 그대로 유지됩니다</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>오류:
+설정 변경 사항을 저장할 수 없습니다</translation>
+    </message>
 </context>
 </TS>

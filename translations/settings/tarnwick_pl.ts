@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>Zmiany na tej stronie nie są zapisywane: plik ustawień pozostaje bez zmian</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>Błąd:
+Nie udało się zapisać zmian ustawień</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>As alterações nesta página não são guardadas: o ficheiro de definições fica como está</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>Erro:
+Não foi possível guardar as alterações às definições</translation>
+    </message>
 </context>
 </TS>

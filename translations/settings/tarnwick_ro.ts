@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>Modificările de pe această pagină nu se salvează: fișierul de setări rămâne neschimbat</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>Eroare:
+Modificările setărilor nu au putut fi salvate</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>Изменения на этой странице не сохраняются: файл настроек остаётся без изменений</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>Ошибка:
+Не удалось сохранить изменения настроек</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>Zmeny na tejto stránke sa neukladajú: súbor nastavení zostáva bez zmeny</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>Chyba:
+Zmeny nastavení sa nepodarilo uložiť</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,11 @@
         <source>Changes on this page are not saved: the settings file is left as it is</source>
         <translation>此页面上的更改不会被保存：设置文件保持不变</translation>
     </message>
+    <message>
+        <source>Error:
+The changes to the settings could not be saved</source>
+        <translation>错误:
+无法保存设置的更改</translation>
+    </message>
 </context>
 </TS>

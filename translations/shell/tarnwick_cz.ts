@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Chyba:
 Databáze pochází z novější verze aplikace. Je pouze čtena; nic se do ní neukládá</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>Chyba:
+Pro soubor nastavení již není místo; změny nastavení se nemusí uložit</translation>
+    </message>
 </context>
 </TS>

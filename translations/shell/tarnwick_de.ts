@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Fehler:
 Die Datenbank stammt aus einer neueren Version der App. Sie wird nur gelesen, nicht beschrieben</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>Fehler:
+Für die Einstellungsdatei ist kein Platz mehr; Änderungen an den Einstellungen werden möglicherweise nicht gespeichert</translation>
+    </message>
 </context>
 </TS>

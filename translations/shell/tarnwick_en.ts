@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Error:
 The database is from a newer version of the app. It is only read; nothing is saved in it</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>Error:
+There is no room left for the settings file; changes to the settings may not be saved</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Error:
 La base de datos es de una versión más reciente de la app. Solo se lee; no se guarda nada en ella</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>Error:
+No queda espacio para el archivo de ajustes; es posible que los cambios de los ajustes no se guarden</translation>
+    </message>
 </context>
 </TS>

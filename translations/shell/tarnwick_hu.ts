@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Hiba:
 Az adatbázis az alkalmazás egy újabb verziójából származik. Csak olvasható, semmi sem menthető bele</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>Hiba:
+Nincs több hely a beállításfájl számára; a beállítások módosításai lehet, hogy nem mentődnek</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Errore:
 Il database proviene da una versione più recente dell'app. Viene solo letto; non vi si salva nulla</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>Errore:
+Non c'è più spazio per il file delle impostazioni; le modifiche alle impostazioni potrebbero non essere salvate</translation>
+    </message>
 </context>
 </TS>

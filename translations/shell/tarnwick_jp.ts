@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>エラー:
 このデータベースは新しいバージョンのアプリのものです。読み取りのみで、保存はしません</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>エラー:
+設定ファイルを保存する空き容量がありません。設定の変更は保存されない可能性があります</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>오류:
 데이터베이스가 최신 버전의 앱에서 만들어졌습니다. 읽기만 하며 아무것도 저장되지 않습니다</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>오류:
+설정 파일을 저장할 공간이 없습니다. 설정 변경 사항이 저장되지 않을 수 있습니다</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Błąd:
 Baza danych pochodzi z nowszej wersji aplikacji. Jest tylko odczytywana; nic nie jest w niej zapisywane</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>Błąd:
+Brak miejsca na plik ustawień; zmiany ustawień mogą nie zostać zapisane</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Erro:
 A base de dados é de uma versão mais recente da app. Só é lida; nada é guardado nela</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>Erro:
+Já não há espaço para o ficheiro de definições; as alterações às definições podem não ser guardadas</translation>
+    </message>
 </context>
 </TS>

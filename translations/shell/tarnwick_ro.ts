@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Eroare:
 Baza de date provine dintr-o versiune mai nouă a aplicației. Este doar citită; nu se salvează nimic în ea</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>Eroare:
+Nu mai există spațiu pentru fișierul de setări; modificările setărilor s-ar putea să nu fie salvate</translation>
+    </message>
 </context>
 </TS>

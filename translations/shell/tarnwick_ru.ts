@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Ошибка:
 База данных создана более новой версией приложения. Она только читается, в неё ничего не сохраняется</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>Ошибка:
+Для файла настроек не осталось места; изменения настроек могут не сохраниться</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Chyba:
 Databáza pochádza z novšej verzie aplikácie. Iba sa číta; nič sa do nej neukladá</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>Chyba:
+Pre súbor nastavení už nie je miesto; zmeny nastavení sa nemusia uložiť</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,11 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>错误：
 数据库来自更新版本的应用程序。它只会被读取，不会保存任何内容</translation>
     </message>
+    <message>
+        <source>Error:
+There is no room left for the settings file; changes to the settings may not be saved</source>
+        <translation>错误:
+设置文件已没有剩余空间；设置的更改可能无法保存</translation>
+    </message>
 </context>
 </TS>
