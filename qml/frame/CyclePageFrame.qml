@@ -94,13 +94,24 @@ WorkflowPage {
         return outcome
     }
 
-    // The number of stored favorites, which the name popup proposes the next of: counted as the
-    // popup opens; -1 while the list of favorites could not be read.
+    // The number of stored favorites, which the name popup proposes the next of: counted when the
+    // page is shown (a page made ahead of its push is built for it only then) and when the language
+    // changes, as far as the list of favorites has read them; -1 while it could not read them, and
+    // then counted again as the popup opens.
     property int storedFavorites: -1
 
     function countFavorites() {
-        favoritesModel.ensureRead()
         storedFavorites = favoritesModel.readFailure === 0 ? favoritesModel.rowCount() : -1
+    }
+
+    onShownChanged: {
+        if (shown)
+            countFavorites()
+    }
+
+    Connections {
+        target: myApp
+        function onTranslationChanged() { page.countFavorites() }
     }
 
     // Last step of every insert, with the store's outcome: the star is lit only when the call is
@@ -168,7 +179,10 @@ WorkflowPage {
             popupRemoveFavorite.open()
             return
         }
-        countFavorites()
+        if (storedFavorites < 0) {
+            favoritesModel.ensureRead()
+            countFavorites()
+        }
         popupInsertFavorite.open()
     }
 

@@ -215,7 +215,8 @@ FavoritesTestCase {
 
     // The name popup proposes the next number of all stored favorites only when their list could
     // be read: built while it could not, the page proposes a name without a number, and counts
-    // them once it can, before the popup opens.
+    // them once it can, before the popup opens. Counted, the number stays while the page lives
+    // (a favorite stored from it included) until the language changes.
     function test_proposedNameCountsOnlyReadFavorites() {
         stored.addTool(0, { name: "A" })
         stored.addTool(1, { name: "B" })
@@ -234,11 +235,18 @@ FavoritesTestCase {
         tryVerify(function () { return !insert.visible })
         compare(storedNames(), ["A", "B", "Favorite 3"])
 
-        // The same page under another control proposes the next number again.
+        // The same page under another control proposes the number counted before.
         road.findIn(page, "controlComboBox").currentIndex = 3
         nextTapIsNoDoubleTap(page)
         mouseClick(road.findIn(page, "buttonAddFavorites"))
         tryVerify(function () { return insert.opened }, 2000, "the name popup opens again")
+        compare(insert.nameField.placeholderText, "Favorite 3")
+        mouseClick(insert.cancelButton)
+        tryVerify(function () { return !insert.visible })
+
+        // A change of the language counts them again.
+        myApp.changeLanguage(1)
+        myApp.changeLanguage(0)
         compare(insert.nameField.placeholderText, "Favorite 4")
     }
 
