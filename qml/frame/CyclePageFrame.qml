@@ -16,7 +16,8 @@ import Vandrel.Settings 1.0
 // favorite: a DataBase.SearchOutcome), insertIntoDatabase() (ends with finishInsert() of the
 // store's outcome), callTextToStore() (the call as a favorite stores it, where it is not the shown
 // text), shareText() (the text to share, "" to refuse after saying why), resetFocus() and
-// cleanup(). The page calls checkDatabase() to bring the star up to date.
+// cleanup(). The page calls checkDatabase() to bring the star up to date and learn whether its
+// call is stored.
 WorkflowPage {
     id: page
     focus: true
@@ -82,16 +83,23 @@ WorkflowPage {
         buttonAddFavorites.favorite = stored
     }
 
-    // Searches the database for the page's call and lights the star when it is stored. A search
-    // that cannot read the file leaves the star as the page last knew it for this call, dark when
-    // it never knew. Answers the search's outcome (a DataBase.SearchOutcome).
-    function checkDatabase() {
+    // Searches the database for the page's call, once, and lights the star when it is stored. A
+    // search that cannot read the file leaves the star as the page last knew it for this call, dark
+    // when it never knew. Answers the search's outcome (a DataBase.SearchOutcome), which tells a
+    // file that could not be read from one without the call.
+    function readStar() {
         var outcome = searchDatabase()
         if (outcome === DataBase.Found || outcome === DataBase.NotFound)
             setStar(outcome === DataBase.Found)
         else
             buttonAddFavorites.favorite = knownStars[starKey()] === true
         return outcome
+    }
+
+    // Brings the star up to date; true exactly when the page's call is stored (false also when the
+    // file could not be read).
+    function checkDatabase() {
+        return readStar() === DataBase.Found
     }
 
     // The number of stored favorites, which the name popup proposes the next of: counted when the
@@ -172,7 +180,7 @@ WorkflowPage {
     function toggleFavorite() {
         if (!takesActionTap("star") || refuseWithoutCall())
             return
-        var outcome = checkDatabase()
+        var outcome = readStar()
         if (!appWindow.reportSearch(outcome))
             return
         if (outcome === DataBase.Found) {

@@ -139,10 +139,13 @@ FavoritesTestCase {
     // control box switched to Mazak and back leaves the star as the page last read it for each call
     // (dark for Mazak's, never read). A tap says that the file is locked, offers neither to store
     // nor to remove, and leaves the star; once the lock is gone, a tap reads the file and chooses.
-    // A write lock leaves reading free: the star reads the file throughout.
+    // A write lock leaves reading free: the star reads the file throughout. A call stored from the
+    // open page (`storedHere`), which had read it as not stored, is known stored from then on.
     function test_starUnderALock_data() {
         return [
             { tag: "stored, exclusive lock", stored: true, lock: "BEGIN EXCLUSIVE" },
+            { tag: "stored from the page, exclusive lock", stored: true, storedHere: true,
+              lock: "BEGIN EXCLUSIVE" },
             { tag: "not stored, exclusive lock", stored: false, lock: "BEGIN EXCLUSIVE" },
             { tag: "stored, write lock", stored: true, lock: "BEGIN IMMEDIATE", readable: true }
         ]
@@ -150,13 +153,22 @@ FavoritesTestCase {
 
     function test_starUnderALock(data) {
         fillEndMill()
-        if (data.stored)
+        if (data.stored && !data.storedHere)
             road.store(indexRaylance, "loaderLaserCyclePage", "Stored")
         var page = openEndMillPage()
         var star = road.findIn(page, "buttonAddFavorites")
         var box = road.findIn(page, "controlComboBox")
         var insert = road.findIn(page, "popupInsertFavorite")
         var remove = road.findIn(page, "popupRemoveFavorite")
+        if (data.storedHere) {
+            verify(!star.favorite, "read as not stored")
+            mouseClick(star)
+            tryVerify(function () { return insert.opened }, 2000, "the name popup opens")
+            insert.nameField.text = "Stored"
+            mouseClick(insert.confirmButton)
+            tryVerify(function () { return !insert.visible })
+            nextTapIsNoDoubleTap(page)
+        }
         compare(star.favorite, data.stored)
         hold(data.lock)
 
