@@ -176,9 +176,12 @@ WorkflowPage {
     }
 
     // The database, searched again, chooses the popup; while it cannot be read, the tap says why
-    // and offers neither.
+    // and offers neither. A file known to take no write (damaged, of a newer version) says so at
+    // once: neither a store nor a removal could go through.
     function toggleFavorite() {
         if (!takesActionTap("star") || refuseWithoutCall())
+            return
+        if (!appWindow.reportWrite(database.knownWriteRefusal(), ""))
             return
         var outcome = readStar()
         if (!appWindow.reportSearch(outcome))

@@ -68,23 +68,6 @@ FavoritesTestCase {
         return testSupport.runSql("SELECT FavoriteName FROM FavoriteTable ORDER BY id")
     }
 
-    // Each message puts the error band up and (re)starts its timer: from now on, count them.
-    SignalSpy { id: errorTimerRuns; signalName: "runningChanged" }
-
-    function countErrors() {
-        var popup = app.popup("popupError")
-        popup.close()
-        tryVerify(function () { return !popup.visible })
-        errorTimerRuns.target = app.find("errorTimer", popup)
-        errorTimerRuns.clear()
-    }
-
-    // The one message shown since countErrors(): a second one would have restarted the timer.
-    function onlyError() {
-        compare(errorTimerRuns.count, 1, "one message")
-        return app.find("errorLabel").text
-    }
-
     // Ok of the name popup is refused: the reason shows, once, and the popup stays open with the
     // typed name; once the database takes the write again, the same Ok stores the favorite.
     function test_refusedStoreKeepsTheName_data() {
