@@ -269,6 +269,10 @@ LoggedPage {
             item.opacity = Qt.binding(function () { return item.enabled ? 1.0 : 0.3 })
             item.clicked.connect(function () {
                 console.log("Add-Button clicked")
+                // A file known to take no write says so before the user types a machine it would
+                // refuse.
+                if (!appWindow.reportWrite(database.knownWriteRefusal(), ""))
+                    return
                 page.machineFormLoader.active = true
             })
         }

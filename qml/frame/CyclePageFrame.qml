@@ -16,7 +16,8 @@ import Vandrel.Settings 1.0
 // favorite: a DataBase.SearchOutcome), insertIntoDatabase() (ends with finishInsert() of the
 // store's outcome), callTextToStore() (the call as a favorite stores it, where it is not the shown
 // text), shareText() (the text to share, "" to refuse after saying why), resetFocus() and
-// cleanup(). The page calls checkDatabase() to bring the star up to date.
+// cleanup(). The page calls checkDatabase() to bring the star up to date and learn whether its
+// call is stored.
 WorkflowPage {
     id: page
     focus: true
@@ -82,10 +83,11 @@ WorkflowPage {
         buttonAddFavorites.favorite = stored
     }
 
-    // Searches the database for the page's call and lights the star when it is stored. A search
-    // that cannot read the file leaves the star as the page last knew it for this call, dark when
-    // it never knew. Answers the search's outcome (a DataBase.SearchOutcome).
-    function checkDatabase() {
+    // Searches the database for the page's call, once, and lights the star when it is stored. A
+    // search that cannot read the file leaves the star as the page last knew it for this call, dark
+    // when it never knew. Answers the search's outcome (a DataBase.SearchOutcome), which tells a
+    // file that could not be read from one without the call.
+    function readStar() {
         var outcome = searchDatabase()
         if (outcome === DataBase.Found || outcome === DataBase.NotFound)
             setStar(outcome === DataBase.Found)
@@ -94,13 +96,30 @@ WorkflowPage {
         return outcome
     }
 
-    // The number of stored favorites, which the name popup proposes the next of: counted as the
-    // popup opens; -1 while the list of favorites could not be read.
+    // Brings the star up to date; true exactly when the page's call is stored (false also when the
+    // file could not be read).
+    function checkDatabase() {
+        return readStar() === DataBase.Found
+    }
+
+    // The number of stored favorites, which the name popup proposes the next of: counted when the
+    // page is shown (a page made ahead of its push is built for it only then) and when the language
+    // changes, as far as the list of favorites has read them; -1 while it could not read them, and
+    // then counted again as the popup opens.
     property int storedFavorites: -1
 
     function countFavorites() {
-        favoritesModel.ensureRead()
         storedFavorites = favoritesModel.readFailure === 0 ? favoritesModel.rowCount() : -1
+    }
+
+    onShownChanged: {
+        if (shown)
+            countFavorites()
+    }
+
+    Connections {
+        target: myApp
+        function onTranslationChanged() { page.countFavorites() }
     }
 
     // Last step of every insert, with the store's outcome: the star is lit only when the call is
@@ -157,18 +176,24 @@ WorkflowPage {
     }
 
     // The database, searched again, chooses the popup; while it cannot be read, the tap says why
-    // and offers neither.
+    // and offers neither. A file known to take no write (damaged, of a newer version) says so at
+    // once: neither a store nor a removal could go through.
     function toggleFavorite() {
         if (!takesActionTap("star") || refuseWithoutCall())
             return
-        var outcome = checkDatabase()
+        if (!appWindow.reportWrite(database.knownWriteRefusal(), ""))
+            return
+        var outcome = readStar()
         if (!appWindow.reportSearch(outcome))
             return
         if (outcome === DataBase.Found) {
             popupRemoveFavorite.open()
             return
         }
-        countFavorites()
+        if (storedFavorites < 0) {
+            favoritesModel.ensureRead()
+            countFavorites()
+        }
         popupInsertFavorite.open()
     }
 

@@ -146,6 +146,9 @@ LoggedPage {
         opacity: enabled ? 1.0 : 0.3
         onClicked: {
             console.log("Add-Button clicked")
+            // A file known to take no write says so before the user types a machine it would refuse.
+            if (!appWindow.reportWrite(database.knownWriteRefusal(), ""))
+                return
             loaderMachineInputPage.active = true
         }
     }

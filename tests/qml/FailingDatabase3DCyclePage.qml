@@ -9,6 +9,11 @@ ZProbe3DCyclePage {
     QtObject {
         id: database
 
+        // (its statements fail as they run: the file is not known to refuse them)
+        function knownWriteRefusal() {
+            return DataBase.Done
+        }
+
         function findContent() {
             return DataBase.NotFound
         }

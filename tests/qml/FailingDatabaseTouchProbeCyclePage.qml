@@ -11,6 +11,11 @@ TouchProbeCyclePage {
     QtObject {
         id: database
 
+        // (its statements fail as they run: the file is not known to refuse them)
+        function knownWriteRefusal() {
+            return DataBase.Done
+        }
+
         function findTouchProbeContent() {
             return DataBase.Found
         }

@@ -38,6 +38,7 @@ public slots:
         context->setContextProperty(QStringLiteral("myApp"), m_app);
         m_app->addContextProperty(context);
         context->setContextProperty(QStringLiteral("testSupport"), m_support);
+        m_support->setRootContext(context);
     }
 
     void cleanupTestCase()

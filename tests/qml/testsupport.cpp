@@ -189,12 +189,69 @@ QString TestSupport::dataHome() const
 
 void TestSupport::publishDataManager(QObject *manager)
 {
-    if (manager && !m_rootContext) {
-        m_rootContext = qmlEngine(manager)->rootContext();
+    if (manager && !m_dataManager)
         m_dataManager = m_rootContext->contextProperty(QStringLiteral("dataManager")).value<QObject *>();
-    }
-    if (m_rootContext)
+    if (m_dataManager)
         m_rootContext->setContextProperty(QStringLiteral("dataManager"), manager ? manager : m_dataManager);
+}
+
+bool TestSupport::publishReadOnlyDataBase(const QString &kind)
+{
+    const QString databaseName = QStringLiteral("database");
+    if (kind.isEmpty()) {
+        m_rootContext->setContextProperty(databaseName, m_dataBase);
+        delete m_readOnlyDataBase;
+        m_readOnlyDataBase = nullptr;
+        return m_dataBase->connectToDataBase();
+    }
+    if (m_readOnlyDataBase)
+        return false;
+    const QString folder =
+        QDir(qEnvironmentVariable("TARNWICK_TEST_TMP")).filePath(QStringLiteral("read-only-") + kind);
+    const QString path = DataBase::dataBasePath(folder);
+    if (!QDir().mkpath(folder) || (QFile::exists(path) && !QFile::remove(path))
+        || !QFile::copy(DataBase::dataBasePath(), path))
+        return false;
+    DataBase::WriteOutcome refusal = DataBase::WriteOutcome::Done;
+    {
+        const QString name = QStringLiteral("copy to refuse writes");
+        QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        copy.setDatabaseName(path);
+        bool laid = copy.open();
+        QSqlQuery query(copy);
+        if (kind == QLatin1String("newer")) {
+            refusal = DataBase::WriteOutcome::Newer;
+            laid = laid && query.exec(QStringLiteral("PRAGMA user_version = 1000"));
+        } else if (kind == QLatin1String("damaged")) {
+            // A table of its own at the end of the file, whose last page is then damaged: the
+            // check finds it, while the pages of machines and favorites stay whole.
+            refusal = DataBase::WriteOutcome::Damaged;
+            laid = laid && query.exec(QStringLiteral("CREATE TABLE Filler (Text TEXT)"));
+            for (int i = 0; laid && i < 40; ++i)
+                laid = query.exec(
+                    QStringLiteral("INSERT INTO Filler VALUES ('%1')").arg(QString(400, QLatin1Char('x'))));
+        } else {
+            laid = false;
+        }
+        query = QSqlQuery();
+        copy.close();
+        copy = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        if (!laid)
+            return false;
+    }
+    if (refusal == DataBase::WriteOutcome::Damaged) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || !file.seek(file.size() - 4096 + 8)
+            || file.write(QByteArray(32, '\xff')) != 32)
+            return false;
+    }
+    m_readOnlyDataBase = new DataBase(this, folder);
+    if (!m_readOnlyDataBase->connectToDataBase())
+        return false;
+    m_readOnlyDataBase->checkIntegrity();
+    m_rootContext->setContextProperty(databaseName, m_readOnlyDataBase);
+    return m_readOnlyDataBase->knownWriteRefusal() == refusal;
 }
 
 QStringList TestSupport::runSql(const QString &statement) const
@@ -215,6 +272,11 @@ QStringList TestSupport::runSql(const QString &statement) const
 void TestSupport::setDataBase(DataBase *dataBase)
 {
     m_dataBase = dataBase;
+}
+
+void TestSupport::setRootContext(QQmlContext *context)
+{
+    m_rootContext = context;
 }
 
 bool TestSupport::holdDatabaseLock(bool hold, const QString &lock)

@@ -44,6 +44,14 @@ public:
     // be kept, say); null publishes the application's again.
     Q_INVOKABLE void publishDataManager(QObject *manager);
 
+    // Publishes to the pages as `database`, in place of the application's, a database object over a
+    // copy of the application's file that takes no write, as `kind` says: "newer" (of a newer
+    // version of the program) or "damaged" (failing the integrity check, while its machines and
+    // favorites read as before); checked as the entry point checks the file once the window shows.
+    // The lists read the copy while it is published. An empty `kind` publishes the application's
+    // database again, on its own file. False when a step failed.
+    Q_INVOKABLE bool publishReadOnlyDataBase(const QString &kind);
+
     // Runs one SQL statement on the application's database connection, for fixtures that lay rows
     // no page writes. Answers each result row as the texts of its columns joined by "|"; a
     // statement that fails gives the single row "error: " and the database's reason.
@@ -51,6 +59,8 @@ public:
 
     // The application's database, which the two functions below act on.
     void setDataBase(DataBase *dataBase);
+    // The context that publishes the application's objects to the pages.
+    void setRootContext(QQmlContext *context);
     // While `hold` is true a connection of its own keeps the database file locked, as another
     // program committing to it would ("BEGIN EXCLUSIVE": nothing can be read or written), or one
     // writing to it ("BEGIN IMMEDIATE": the file can still be read). False when the lock could not
@@ -77,6 +87,8 @@ public slots:
 private:
     QStringList m_openedUrls;
     DataBase *m_dataBase = nullptr;
+    // The database published by publishReadOnlyDataBase(), while it is.
+    DataBase *m_readOnlyDataBase = nullptr;
     QQmlContext *m_rootContext = nullptr;
     QObject *m_dataManager = nullptr;
     QSqlDatabase m_lockHolder;

@@ -68,23 +68,6 @@ FavoritesTestCase {
         return testSupport.runSql("SELECT FavoriteName FROM FavoriteTable ORDER BY id")
     }
 
-    // Each message puts the error band up and (re)starts its timer: from now on, count them.
-    SignalSpy { id: errorTimerRuns; signalName: "runningChanged" }
-
-    function countErrors() {
-        var popup = app.popup("popupError")
-        popup.close()
-        tryVerify(function () { return !popup.visible })
-        errorTimerRuns.target = app.find("errorTimer", popup)
-        errorTimerRuns.clear()
-    }
-
-    // The one message shown since countErrors(): a second one would have restarted the timer.
-    function onlyError() {
-        compare(errorTimerRuns.count, 1, "one message")
-        return app.find("errorLabel").text
-    }
-
     // Ok of the name popup is refused: the reason shows, once, and the popup stays open with the
     // typed name; once the database takes the write again, the same Ok stores the favorite.
     function test_refusedStoreKeepsTheName_data() {
@@ -139,10 +122,13 @@ FavoritesTestCase {
     // control box switched to Mazak and back leaves the star as the page last read it for each call
     // (dark for Mazak's, never read). A tap says that the file is locked, offers neither to store
     // nor to remove, and leaves the star; once the lock is gone, a tap reads the file and chooses.
-    // A write lock leaves reading free: the star reads the file throughout.
+    // A write lock leaves reading free: the star reads the file throughout. A call stored from the
+    // open page (`storedHere`), which had read it as not stored, is known stored from then on.
     function test_starUnderALock_data() {
         return [
             { tag: "stored, exclusive lock", stored: true, lock: "BEGIN EXCLUSIVE" },
+            { tag: "stored from the page, exclusive lock", stored: true, storedHere: true,
+              lock: "BEGIN EXCLUSIVE" },
             { tag: "not stored, exclusive lock", stored: false, lock: "BEGIN EXCLUSIVE" },
             { tag: "stored, write lock", stored: true, lock: "BEGIN IMMEDIATE", readable: true }
         ]
@@ -150,13 +136,22 @@ FavoritesTestCase {
 
     function test_starUnderALock(data) {
         fillEndMill()
-        if (data.stored)
+        if (data.stored && !data.storedHere)
             road.store(indexRaylance, "loaderLaserCyclePage", "Stored")
         var page = openEndMillPage()
         var star = road.findIn(page, "buttonAddFavorites")
         var box = road.findIn(page, "controlComboBox")
         var insert = road.findIn(page, "popupInsertFavorite")
         var remove = road.findIn(page, "popupRemoveFavorite")
+        if (data.storedHere) {
+            verify(!star.favorite, "read as not stored")
+            mouseClick(star)
+            tryVerify(function () { return insert.opened }, 2000, "the name popup opens")
+            insert.nameField.text = "Stored"
+            mouseClick(insert.confirmButton)
+            tryVerify(function () { return !insert.visible })
+            nextTapIsNoDoubleTap(page)
+        }
         compare(star.favorite, data.stored)
         hold(data.lock)
 
@@ -215,7 +210,8 @@ FavoritesTestCase {
 
     // The name popup proposes the next number of all stored favorites only when their list could
     // be read: built while it could not, the page proposes a name without a number, and counts
-    // them once it can, before the popup opens.
+    // them once it can, before the popup opens. Counted, the number stays while the page lives
+    // (a favorite stored from it included) until the language changes.
     function test_proposedNameCountsOnlyReadFavorites() {
         stored.addTool(0, { name: "A" })
         stored.addTool(1, { name: "B" })
@@ -234,11 +230,18 @@ FavoritesTestCase {
         tryVerify(function () { return !insert.visible })
         compare(storedNames(), ["A", "B", "Favorite 3"])
 
-        // The same page under another control proposes the next number again.
+        // The same page under another control proposes the number counted before.
         road.findIn(page, "controlComboBox").currentIndex = 3
         nextTapIsNoDoubleTap(page)
         mouseClick(road.findIn(page, "buttonAddFavorites"))
         tryVerify(function () { return insert.opened }, 2000, "the name popup opens again")
+        compare(insert.nameField.placeholderText, "Favorite 3")
+        mouseClick(insert.cancelButton)
+        tryVerify(function () { return !insert.visible })
+
+        // A change of the language counts them again.
+        myApp.changeLanguage(1)
+        myApp.changeLanguage(0)
         compare(insert.nameField.placeholderText, "Favorite 4")
     }
 

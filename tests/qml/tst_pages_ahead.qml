@@ -47,6 +47,10 @@ TestCase {
             var cycle = madeAhead("loaderLaserCyclePage")
             verify(previous.indexOf(form) < 0 && previous.indexOf(cycle) < 0, "a page shown before comes back")
             previous.push(form, cycle)
+            // A favorite stored while the cycle page waits: the name it proposes counts it.
+            verify(database.insertIntoFavoriteTable(0, "Raylance", 20111, "End mill", "Fanuc", 1, 9, 0, 0, 0, 0, 0, 0,
+                                                    0, 0, 0, 0, 0, "call", "Stored", true))
+            var favorites = Number(testSupport.runSql("SELECT COUNT(*) FROM FavoriteTable")[0])
 
             flow.tapMeasurement("initial", visit.m)
             compare(flow.topPage(), form, "the push takes the page made ahead")
@@ -61,6 +65,7 @@ TestCase {
             compare(cycle.radius, Number(visit.radius))
             compare(cycle.hCode, Number(visit.h))
             compare(flow.field(cycle, "cycleText").text, visit.call)
+            compare(cycle.popupInsertFavorite.nameField.placeholderText, "Favorite " + (favorites + 1))
 
             flow.host.goBack()
             flow.waitStack()
@@ -68,6 +73,8 @@ TestCase {
             flow.waitStack()
             verify(!flow.page("loaderLaserCyclePage") && !flow.page("loaderLaserInputInitialMeasurementPage"))
         }
+        testSupport.runSql("DELETE FROM FavoriteTable")
+        favoritesModel.updateModel()
     }
 
     // A page made ahead and dropped unseen leaves the value objects alone: they hold the values of
