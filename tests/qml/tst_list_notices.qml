@@ -251,18 +251,30 @@ FrameTestCase {
     }
 
     // A long list scrolled on, under another program's lock, to rows it has not fetched: it says
-    // that the file is locked, and once the lock is gone its rows come back where the user was.
+    // that the file is locked, and once the lock is gone its rows come back where the user was,
+    // also when the lock outlasts the list's retries. The rows that go while the list shows them
+    // read nothing undefined into their typed properties (a warning the page would log).
+    readonly property var longLists: [
+        { tag: "favorites", entry: lists[0], statement:
+              "INSERT INTO FavoriteTable (ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
+              + "FavoriteName, CycleCall) SELECT 0, 'Raylance', 20113, 'End mill', 'Fanuc', 1, "
+              + "'Favorite ' || i, 'X' || i FROM n" },
+        { tag: "machines", entry: lists[1], statement:
+              "INSERT INTO MachineTable (Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location) "
+              + "SELECT i, 'Mill ' || i, '', 0, 0, 'Okuma', 6, '' FROM n" }
+    ]
+
     function test_listComesBackWhereTheUserWas_data() {
-        return [
-            { tag: "favorites", entry: lists[0], statement:
-                  "INSERT INTO FavoriteTable (ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
-                  + "FavoriteName, CycleCall) SELECT 0, 'Raylance', 20113, 'End mill', 'Fanuc', 1, "
-                  + "'Favorite ' || i, 'X' || i FROM n" },
-            { tag: "machines", entry: lists[1], statement:
-                  "INSERT INTO MachineTable (Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location) "
-                  + "SELECT i, 'Mill ' || i, '', 0, 0, 'Okuma', 6, '' FROM n" }
-        ]
+        var cases = []
+        for (var i = 0; i < longLists.length; ++i) {
+            cases.push(Object.assign({ retries: 0 }, longLists[i], { tag: longLists[i].tag + ", lock gone at once" }))
+            cases.push(Object.assign({ retries: 2 }, longLists[i],
+                                     { tag: longLists[i].tag + ", lock held over two retries" }))
+        }
+        return cases
     }
+
+    SignalSpy { id: retries; signalName: "triggered" }
 
     function test_listComesBackWhereTheUserWas(data) {
         var rowCount = 1000
@@ -277,11 +289,18 @@ FrameTestCase {
         function topRow() { return list.indexAt(0, list.contentY) }
         list.positionViewAtIndex(300, ListView.Beginning)
         compare(topRow(), 300)
+        retries.clear()
+        retries.target = findChild(notice, "lockRetry")
+        verify(retries.target)
+        testSupport.clearLog()
 
         lockHeld = testSupport.holdDatabaseLock(true)
         verify(lockHeld, "another program locks the file")
         list.positionViewAtIndex(600, ListView.Beginning)
         tryVerify(function () { return notice.visible }, 3000)
+        compare(list.count, 0)
+        // the list reads again now and then, and fails while the lock lasts
+        tryVerify(function () { return retries.count >= data.retries }, 5000, "retries under the lock")
         compare(list.count, 0)
 
         lockHeld = !testSupport.holdDatabaseLock(false)
@@ -289,6 +308,8 @@ FrameTestCase {
         tryCompare(list, "count", rowCount, 5000)
         tryVerify(function () { return list.visible && !notice.visible })
         tryVerify(function () { return topRow() === 600 }, 3000, "top row " + topRow())
+        var warnings = testSupport.logLines().filter(function (line) { return line.indexOf("Unable to assign") !== -1 })
+        compare(warnings, [], "the rows that went read nothing undefined")
     }
 
     // The shown row of the list of `entry`, of the one machine or favorite stored.
