@@ -347,9 +347,12 @@ FrameTestCase {
             readOnly = true
         }
         rows.open(row)
-        var tapped = Date.now()
+        testSupport.clearLog()
         mouseClick(row)
-        verify(Date.now() - tapped < 1000, "the tap is answered at once")
+        // Answered at once: the deletion is one statement, and one statement at most waits for
+        // the lock (a quarter of a second at most), which SQLite's reason in the log tells.
+        compare(testSupport.logCount("Error delete row"), 1, "statements refused")
+        compare(testSupport.logCount("\"database is locked"), data.locked ? 1 : 0, "statements that waited for the lock")
         compare(errorText(), data.text)
         tryVerify(function () { return row.height === row.implicitHeight && !row.swipe.complete }, 3000,
                   "the row comes back")
