@@ -327,7 +327,12 @@ InfoPageFrame {
                                 refusing = true
                                 checked = Qt.binding(function () { return settings.enableDefaultMachine })
                                 refusing = false
-                                appWindow.showToast(machineListNotice.text)
+                                // A list that cannot be read is a refusal of the database, said as
+                                // every other one is; an empty list is only a hint.
+                                if (machineModel.readFailure !== 0)
+                                    appWindow.showDatabaseRefusal(machineModel.readFailure === 1, machineListNotice.text)
+                                else
+                                    appWindow.showToast(machineListNotice.text)
                                 return
                             }
                             settings.enableDefaultControl = false

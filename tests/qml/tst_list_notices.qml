@@ -151,6 +151,63 @@ FrameTestCase {
         tryVerify(function () { return !findChild(page, data.entry.notice).visible })
     }
 
+    // Relative luminance (WCAG 2.x) of a colour's red, green and blue, each from 0 to 1.
+    function luminance(c) {
+        function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+
+    // Contrast ratio (WCAG 2.x) of the text of `label`, drawn at its colour's alpha and the
+    // opacity of it and of everything that holds it, over the colour `behind`.
+    function textContrast(label, behind) {
+        var alpha = label.color.a
+        for (var item = label; item; item = item.parent)
+            alpha *= item.opacity
+        function mix(f, b) { return alpha * f + (1 - alpha) * b }
+        var text = { r: mix(label.color.r, behind.r), g: mix(label.color.g, behind.g), b: mix(label.color.b, behind.b) }
+        var lighter = Math.max(luminance(text), luminance(behind))
+        var darker = Math.min(luminance(text), luminance(behind))
+        return (lighter + 0.05) / (darker + 0.05)
+    }
+
+    // What a list says in place of its rows reads as body text does, 4.5:1 at least against what
+    // is drawn behind it (taken from the window's pixels at the notice's corner), on every page
+    // that says it: while the file is locked, and while a list is empty.
+    function test_noticeIsReadable_data() {
+        var settingsEntry = { tag: "settings", destination: 6, notice: "machineListNotice", list: "", gap: "" }
+        var cases = []
+        var entries = lists.concat([settingsEntry])
+        for (var i = 0; i < entries.length; ++i) {
+            cases.push({ tag: entries[i].tag + ", locked", entry: entries[i], locked: true })
+            if (entries[i] !== settingsEntry)
+                cases.push({ tag: entries[i].tag + ", empty", entry: entries[i], locked: false })
+        }
+        return cases
+    }
+
+    function test_noticeIsReadable(data) {
+        if (data.locked) {
+            app.stop()
+            lockHeld = testSupport.holdDatabaseLock(true)
+            verify(lockHeld, "another program locks the file")
+            favoritesModel.updateModel()
+            machineModel.updateModel()
+            startApp({})
+        }
+        var page = showList(data.entry)
+        var notice = null
+        tryVerify(function () { notice = findChild(page, data.entry.notice); return notice && notice.visible }, 3000)
+        if (data.locked)
+            compare(notice.text, data.entry.gap + "The database is locked by another program")
+        app.waitIdle()
+        var window = app.window.contentItem
+        verify(testSupport.nextFrame(window), "a frame")
+        var corner = notice.mapToItem(window, 1, 1)
+        var behind = grabImage(window).pixel(corner.x, corner.y)
+        var ratio = textContrast(notice, behind)
+        verify(ratio >= 4.5, notice.text.trim().replace(/\n/g, " ") + ": contrast " + ratio.toFixed(2) + ":1 over " + behind)
+    }
+
     // Every list over the database, shown for the first time after its keys were read (its rows
     // stored earlier in the session) while another program holds the file locked: the first
     // fetch of its rows meets the lock and is the one read the user's action makes (the settings'

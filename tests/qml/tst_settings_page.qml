@@ -443,9 +443,12 @@ TestCase {
             box.popup.close()
             tryVerify(function () { return !box.popup.visible })
         } else {
+            // refused as every write under the lock is: in the error band
             mouseClick(machineSwitch)
-            tryCompare(app.popup("popupToast"), "opened", true)
-            compare(find("toastLabel").text, locked)
+            var band = app.popup("popupError")
+            tryVerify(function () { return band.visible }, 3000, "the error band says why")
+            compare(app.find("errorLabel").text, locked)
+            verify(!app.popup("popupToast").opened, "no toast besides")
             verify(!machineSwitch.checked)
         }
         compare(settings.enableDefaultMachine, data.on)
