@@ -153,13 +153,6 @@ InfoPageFrame {
         }
     }
 
-    component FaceBackground: Rectangle {
-        implicitWidth: 120
-        implicitHeight: 55
-        radius: 2
-        color: "white"
-    }
-
     Loader {
         id: contentLoader
         objectName: "settingsContent"
@@ -399,7 +392,8 @@ InfoPageFrame {
                                                                                         : comboBoxDefaultMachine.machineName
                                     secondLine: comboBoxDefaultMachine.controlName
                                 }
-                                background: FaceBackground { }
+                                // the boxes' own raised face, as high as the two lines need
+                                background.implicitHeight: 55
                                 delegate: TwoLineDelegate {
                                     objectName: "delegateMachine"
                                     width: comboBoxDefaultMachine.popup.width
@@ -495,7 +489,8 @@ InfoPageFrame {
                                 secondLine: comboBoxLanguage.currentIndex < 0 ? Qt.locale().nativeLanguageName
                                                                               : languageModel.get(comboBoxLanguage.currentIndex).nativeName
                             }
-                            background: FaceBackground { }
+                            // the boxes' own raised face, as high as the two lines need
+                            background.implicitHeight: 55
                             delegate: TwoLineDelegate {
                                 objectName: "delegateLanguage"
                                 width: comboBoxLanguage.popup.width

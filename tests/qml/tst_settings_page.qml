@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Controls.Material 2.15
 
 // The settings page in the running window: what a fresh record shows, the exclusive switches, the
 // default machine copied from the machine list, and the language and unit boxes.
@@ -226,6 +227,21 @@ TestCase {
             var label = box.parent.children[0]
             verify(!/:\s*$/.test(label.text), "\"" + label.text + "\" ends in a colon")
         })
+    }
+
+    // The four boxes look alike: the two-line ones (default machine, language) stand raised on the
+    // same face as the one-line ones, of the same colour, corners and elevation.
+    function test_boxesLookAlike() {
+        openSettings({})
+        var unit = find("comboBoxMeasurementUnit")
+        ;["comboBoxMeasurementUnit", "comboBoxDefaultControl", "comboBoxDefaultMachine", "comboBoxLanguage"]
+            .forEach(function (name) {
+                var box = find(name)
+                verify(box.background.layer.enabled, name + " stands raised")
+                compare(box.Material.elevation, unit.Material.elevation, name + ": elevation")
+                compare(String(box.background.color), String(unit.background.color), name + ": colour")
+                compare(box.background.radius, unit.background.radius, name + ": corners")
+            })
     }
 
     function test_languageWithoutSystemCatalogueShowsEnglish() {
