@@ -35,8 +35,8 @@ Label {
     font.italic: true
     font.bold: true
     font.pixelSize: 14
+    // Read as body text is, at full contrast with the page.
     color: primaryColor
-    opacity: 0.5
 
     // The row at the view's top before the model's latest reset, and the one before a reset that
     // a failed read made (-1: none), to be brought back once the rows are read again.

@@ -31,6 +31,12 @@ LoggedPage {
         return first + " " + second + "\n" + qsTr("Control: %1").arg(control)
     }
 
+    // A value of a row for a typed property, or `none` where the row answers none: a row whose
+    // values went while the list showed it (the file was locked) answers none until it goes too.
+    function valueOr(value, none) {
+        return value === undefined || value === null ? none : value
+    }
+
     function callText(cycleCall) {
         return qsTr("Macro call: %1").arg(cycleCall)
     }
@@ -163,7 +169,7 @@ LoggedPage {
             deleteText: qsTr("Delete Favorite") + myApp.translation
             lastRow: index === favoritesListView.count - 1
             // The product code of the row's favorite: 0 laser, 1 and 2 tool setting, 3 touch probe.
-            readonly property int productNr: model.productID
+            readonly property int productNr: page.valueOr(model.productID, -1)
 
             onOpened: page.openRow(index)
             onDeleteRequested: deletionDone(database.deleteFavorite(favoritesModel.getId(index)))
@@ -172,7 +178,7 @@ LoggedPage {
                 objectName: "labelFavoriteName"
                 width: parent.width
                 textFormat: Text.PlainText
-                text: model.favoriteName
+                text: page.valueOr(model.favoriteName, "")
                 font.weight: Font.Medium
                 font.family: primaryFont.name
                 wrapMode: Text.WordWrap

@@ -118,23 +118,18 @@ InfoPageFrame {
             id: compatibilityTable
             width: parent.width
 
-            // The control names stand in a column as wide as the longest of them, and the products
-            // and versions right beside it: on a wide screen too, a row reads as one line.
+            // The control names stand in a column as wide as the widest of them as it is laid out,
+            // the last row's too, and the products and versions right beside it: on a wide screen
+            // too, a row reads as one line, and no name wraps. Counted from the rows made, so the
+            // width is taken again as each row comes.
             readonly property real controlColumnWidth: {
                 var widest = 0
-                for (var i = 0; i < compatibilityModel.count; ++i)
-                    widest = Math.max(widest, controlNameMetrics.advanceWidth(compatibilityModel.get(i).controlName))
+                for (var i = 0; i < compatibilityRows.rowsMade; ++i) {
+                    var row = compatibilityRows.itemAt(i)
+                    if (row)
+                        widest = Math.max(widest, row.nameWidth)
+                }
                 return Math.ceil(widest)
-            }
-
-            // Only lends its font to the metrics: it is never shown.
-            LabelBody {
-                id: controlNameFont
-                visible: false
-            }
-            FontMetrics {
-                id: controlNameMetrics
-                font: controlNameFont.font
             }
 
             Repeater {
@@ -142,14 +137,21 @@ InfoPageFrame {
                 objectName: "compatibilityRows"
                 model: compatibilityModel
 
+                property int rowsMade: 0
+                onItemAdded: ++rowsMade
+                onItemRemoved: --rowsMade
+
                 Column {
                     width: parent.width
+                    // The name's width on one line.
+                    readonly property real nameWidth: controlName.implicitWidth
 
                     RowLayout {
                         width: parent.width
                         spacing: 12
 
                         LabelBody {
+                            id: controlName
                             objectName: "controlName"
                             Layout.alignment: Qt.AlignTop
                             Layout.fillWidth: false

@@ -170,13 +170,6 @@ InfoPageFrame {
         }
     }
 
-    component FaceBackground: Rectangle {
-        implicitWidth: 120
-        implicitHeight: 55
-        radius: 2
-        color: "white"
-    }
-
     Loader {
         id: contentLoader
         objectName: "settingsContent"
@@ -344,7 +337,12 @@ InfoPageFrame {
                                 refusing = true
                                 checked = Qt.binding(function () { return settings.enableDefaultMachine })
                                 refusing = false
-                                appWindow.showToast(machineListNotice.text)
+                                // A list that cannot be read is a refusal of the database, said as
+                                // every other one is; an empty list is only a hint.
+                                if (machineModel.readFailure !== 0)
+                                    appWindow.showDatabaseRefusal(machineModel.readFailure === 1, machineListNotice.text)
+                                else
+                                    appWindow.showToast(machineListNotice.text)
                                 return
                             }
                             settings.enableDefaultControl = false
@@ -411,7 +409,8 @@ InfoPageFrame {
                                                                                         : comboBoxDefaultMachine.machineName
                                     secondLine: comboBoxDefaultMachine.controlName
                                 }
-                                background: FaceBackground { }
+                                // the boxes' own raised face, as high as the two lines need
+                                background.implicitHeight: 55
                                 delegate: TwoLineDelegate {
                                     objectName: "delegateMachine"
                                     width: comboBoxDefaultMachine.popup.width
@@ -507,7 +506,8 @@ InfoPageFrame {
                                 secondLine: comboBoxLanguage.currentIndex < 0 ? Qt.locale().nativeLanguageName
                                                                               : languageModel.get(comboBoxLanguage.currentIndex).nativeName
                             }
-                            background: FaceBackground { }
+                            // the boxes' own raised face, as high as the two lines need
+                            background.implicitHeight: 55
                             delegate: TwoLineDelegate {
                                 objectName: "delegateLanguage"
                                 width: comboBoxLanguage.popup.width

@@ -163,6 +163,33 @@ TestCase {
         verify(nameGap > 0 && nameGap <= 20, "products " + nameGap + " px right of the longest name")
     }
 
+    // Every control name stays on one line, the last one ("Siemens 840D:") too, whatever the
+    // language of the page around it.
+    function test_controlNamesStayOnOneLine_data() {
+        return [
+            { tag: "EN", language: 0 },
+            { tag: "DE", language: 1 },
+            { tag: "JA", language: 6 }
+        ]
+    }
+
+    function test_controlNamesStayOnOneLine(data) {
+        openAbout()
+        myApp.changeLanguage(data.language)
+        try {
+            var rows = item("compatibilityRows")
+            compare(rows.count, 8)
+            for (var r = 0; r < rows.count; ++r) {
+                var name = findAll(rows.itemAt(r), "controlName", [])[0]
+                tryVerify(function () { return !isPolishScheduled(name.parent) })
+                compare(name.lineCount, 1, name.text + " wraps: " + name.width + " px for " + name.implicitWidth)
+                verify(name.implicitWidth <= name.width, name.text + ": " + name.implicitWidth + " px in " + name.width)
+            }
+        } finally {
+            myApp.changeLanguage(0)
+        }
+    }
+
     function test_sevenDividers() {
         openAbout()
         var rows = item("compatibilityRows")

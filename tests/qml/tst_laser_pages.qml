@@ -131,6 +131,59 @@ TestCase {
         compare(myApp.maxStepNr, 4)
     }
 
+    // An opened group is brought into view, in landscape too, with its header: the page scrolls on
+    // until the group's last row shows above the bottom bar, or, for a group higher than the
+    // page, until its header reaches the page's top.
+    function test_openedGroupComesIntoView_data() {
+        return [
+            { tag: "wear measurement", tool: 20100, header: "buttonListWearMeasurement",
+              pane: "paneWearMeasurementList", whole: true },
+            { tag: "milling tools", tool: 0, header: "buttonListMillTools", pane: "paneMillToolsList", whole: false }
+        ]
+    }
+
+    function test_openedGroupComesIntoView(data) {
+        var win = flow.window
+        win.minimumWidth = 0
+        win.minimumHeight = 0
+        win.maximumWidth = 2000
+        win.maximumHeight = 2000
+        win.width = 731
+        win.height = 411
+        try {
+            tryVerify(function () { return win.contentItem.width === 731 && win.contentItem.height < 411 })
+            flow.chooseControl(1)
+            if (data.tool)
+                flow.tapTool(data.tool)
+            var page = flow.topPage()
+            var header = findChild(page, data.header)
+            function top(item) { return item.mapToItem(null, 0, 0).y }
+            function bottom(item) { return top(item) + item.height }
+            var bar = flow.find("loaderBottomBar")
+            verify(bar.visible)
+            var pane = flow.openGroup(page, data.header, data.pane)
+            var last = pane.list.itemAtIndex(pane.list.count - 1)
+            verify(last)
+            verify(bottom(page) <= top(bar) + 0.5, "the page ends above the bottom bar")
+            if (data.whole) {
+                tryVerify(function () { return bottom(last) <= top(bar) + 0.5 }, 3000,
+                          "the last row ends at " + bottom(last) + ", the bottom bar begins at " + top(bar))
+            } else {
+                verify(pane.height + header.height > page.height, "a group higher than the page")
+                tryVerify(function () { return Math.abs(top(header) - top(page)) < 0.5 }, 3000,
+                          "the header at " + top(header) + ", the page's top at " + top(page))
+            }
+            verify(top(header) >= top(page) - 0.5, "the header stays in view")
+        } finally {
+            win.width = 410
+            win.height = 680
+            win.minimumWidth = 410
+            win.minimumHeight = 680
+            win.maximumWidth = 560
+            win.maximumHeight = 840
+        }
+    }
+
     // A language switch re-translates the pages at once; the tool name chosen before keeps the
     // language of the moment it was chosen.
     function test_language_switch() {

@@ -151,6 +151,63 @@ FrameTestCase {
         tryVerify(function () { return !findChild(page, data.entry.notice).visible })
     }
 
+    // Relative luminance (WCAG 2.x) of a colour's red, green and blue, each from 0 to 1.
+    function luminance(c) {
+        function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+
+    // Contrast ratio (WCAG 2.x) of the text of `label`, drawn at its colour's alpha and the
+    // opacity of it and of everything that holds it, over the colour `behind`.
+    function textContrast(label, behind) {
+        var alpha = label.color.a
+        for (var item = label; item; item = item.parent)
+            alpha *= item.opacity
+        function mix(f, b) { return alpha * f + (1 - alpha) * b }
+        var text = { r: mix(label.color.r, behind.r), g: mix(label.color.g, behind.g), b: mix(label.color.b, behind.b) }
+        var lighter = Math.max(luminance(text), luminance(behind))
+        var darker = Math.min(luminance(text), luminance(behind))
+        return (lighter + 0.05) / (darker + 0.05)
+    }
+
+    // What a list says in place of its rows reads as body text does, 4.5:1 at least against what
+    // is drawn behind it (taken from the window's pixels at the notice's corner), on every page
+    // that says it: while the file is locked, and while a list is empty.
+    function test_noticeIsReadable_data() {
+        var settingsEntry = { tag: "settings", destination: 6, notice: "machineListNotice", list: "", gap: "" }
+        var cases = []
+        var entries = lists.concat([settingsEntry])
+        for (var i = 0; i < entries.length; ++i) {
+            cases.push({ tag: entries[i].tag + ", locked", entry: entries[i], locked: true })
+            if (entries[i] !== settingsEntry)
+                cases.push({ tag: entries[i].tag + ", empty", entry: entries[i], locked: false })
+        }
+        return cases
+    }
+
+    function test_noticeIsReadable(data) {
+        if (data.locked) {
+            app.stop()
+            lockHeld = testSupport.holdDatabaseLock(true)
+            verify(lockHeld, "another program locks the file")
+            favoritesModel.updateModel()
+            machineModel.updateModel()
+            startApp({})
+        }
+        var page = showList(data.entry)
+        var notice = null
+        tryVerify(function () { notice = findChild(page, data.entry.notice); return notice && notice.visible }, 3000)
+        if (data.locked)
+            compare(notice.text, data.entry.gap + "The database is locked by another program")
+        app.waitIdle()
+        var window = app.window.contentItem
+        verify(testSupport.nextFrame(window), "a frame")
+        var corner = notice.mapToItem(window, 1, 1)
+        var behind = grabImage(window).pixel(corner.x, corner.y)
+        var ratio = textContrast(notice, behind)
+        verify(ratio >= 4.5, notice.text.trim().replace(/\n/g, " ") + ": contrast " + ratio.toFixed(2) + ":1 over " + behind)
+    }
+
     // Every list over the database, shown for the first time after its keys were read (its rows
     // stored earlier in the session) while another program holds the file locked: the first
     // fetch of its rows meets the lock and is the one read the user's action makes (the settings'
@@ -251,18 +308,30 @@ FrameTestCase {
     }
 
     // A long list scrolled on, under another program's lock, to rows it has not fetched: it says
-    // that the file is locked, and once the lock is gone its rows come back where the user was.
+    // that the file is locked, and once the lock is gone its rows come back where the user was,
+    // also when the lock outlasts the list's retries. The rows that go while the list shows them
+    // read nothing undefined into their typed properties (a warning the page would log).
+    readonly property var longLists: [
+        { tag: "favorites", entry: lists[0], statement:
+              "INSERT INTO FavoriteTable (ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
+              + "FavoriteName, CycleCall) SELECT 0, 'Raylance', 20113, 'End mill', 'Fanuc', 1, "
+              + "'Favorite ' || i, 'X' || i FROM n" },
+        { tag: "machines", entry: lists[1], statement:
+              "INSERT INTO MachineTable (Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location) "
+              + "SELECT i, 'Mill ' || i, '', 0, 0, 'Okuma', 6, '' FROM n" }
+    ]
+
     function test_listComesBackWhereTheUserWas_data() {
-        return [
-            { tag: "favorites", entry: lists[0], statement:
-                  "INSERT INTO FavoriteTable (ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
-                  + "FavoriteName, CycleCall) SELECT 0, 'Raylance', 20113, 'End mill', 'Fanuc', 1, "
-                  + "'Favorite ' || i, 'X' || i FROM n" },
-            { tag: "machines", entry: lists[1], statement:
-                  "INSERT INTO MachineTable (Nr, Name, Manufacturer, Type, Unit, Control, ControlIndex, Location) "
-                  + "SELECT i, 'Mill ' || i, '', 0, 0, 'Okuma', 6, '' FROM n" }
-        ]
+        var cases = []
+        for (var i = 0; i < longLists.length; ++i) {
+            cases.push(Object.assign({ retries: 0 }, longLists[i], { tag: longLists[i].tag + ", lock gone at once" }))
+            cases.push(Object.assign({ retries: 2 }, longLists[i],
+                                     { tag: longLists[i].tag + ", lock held over two retries" }))
+        }
+        return cases
     }
+
+    SignalSpy { id: retries; signalName: "triggered" }
 
     function test_listComesBackWhereTheUserWas(data) {
         var rowCount = 1000
@@ -277,11 +346,18 @@ FrameTestCase {
         function topRow() { return list.indexAt(0, list.contentY) }
         list.positionViewAtIndex(300, ListView.Beginning)
         compare(topRow(), 300)
+        retries.clear()
+        retries.target = findChild(notice, "lockRetry")
+        verify(retries.target)
+        testSupport.clearLog()
 
         lockHeld = testSupport.holdDatabaseLock(true)
         verify(lockHeld, "another program locks the file")
         list.positionViewAtIndex(600, ListView.Beginning)
         tryVerify(function () { return notice.visible }, 3000)
+        compare(list.count, 0)
+        // the list reads again now and then, and fails while the lock lasts
+        tryVerify(function () { return retries.count >= data.retries }, 5000, "retries under the lock")
         compare(list.count, 0)
 
         lockHeld = !testSupport.holdDatabaseLock(false)
@@ -289,6 +365,8 @@ FrameTestCase {
         tryCompare(list, "count", rowCount, 5000)
         tryVerify(function () { return list.visible && !notice.visible })
         tryVerify(function () { return topRow() === 600 }, 3000, "top row " + topRow())
+        var warnings = testSupport.logLines().filter(function (line) { return line.indexOf("Unable to assign") !== -1 })
+        compare(warnings, [], "the rows that went read nothing undefined")
     }
 
     // The shown row of the list of `entry`, of the one machine or favorite stored.
@@ -326,9 +404,12 @@ FrameTestCase {
             readOnly = true
         }
         rows.open(row)
-        var tapped = Date.now()
+        testSupport.clearLog()
         mouseClick(row)
-        verify(Date.now() - tapped < 1000, "the tap is answered at once")
+        // Answered at once: the deletion is one statement, and one statement at most waits for
+        // the lock (a quarter of a second at most), which SQLite's reason in the log tells.
+        compare(testSupport.logCount("Error delete row"), 1, "statements refused")
+        compare(testSupport.logCount("\"database is locked"), data.locked ? 1 : 0, "statements that waited for the lock")
         compare(errorText(), data.text)
         tryVerify(function () { return row.height === row.implicitHeight && !row.swipe.complete }, 3000,
                   "the row comes back")

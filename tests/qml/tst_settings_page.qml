@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Controls.Material 2.15
 
 // The settings page in the running window: what a fresh record shows, the exclusive switches, the
 // default machine copied from the machine list, and the language and unit boxes.
@@ -234,6 +235,21 @@ TestCase {
             var label = box.parent.children[0]
             verify(!/:\s*$/.test(label.text), "\"" + label.text + "\" ends in a colon")
         })
+    }
+
+    // The four boxes look alike: the two-line ones (default machine, language) stand raised on the
+    // same face as the one-line ones, of the same colour, corners and elevation.
+    function test_boxesLookAlike() {
+        openSettings({})
+        var unit = find("comboBoxMeasurementUnit")
+        ;["comboBoxMeasurementUnit", "comboBoxDefaultControl", "comboBoxDefaultMachine", "comboBoxLanguage"]
+            .forEach(function (name) {
+                var box = find(name)
+                verify(box.background.layer.enabled, name + " stands raised")
+                compare(box.Material.elevation, unit.Material.elevation, name + ": elevation")
+                compare(String(box.background.color), String(unit.background.color), name + ": colour")
+                compare(box.background.radius, unit.background.radius, name + ": corners")
+            })
     }
 
     function test_languageWithoutSystemCatalogueShowsEnglish() {
@@ -495,9 +511,12 @@ TestCase {
             box.popup.close()
             tryVerify(function () { return !box.popup.visible })
         } else {
+            // refused as every write under the lock is: in the error band
             mouseClick(machineSwitch)
-            tryCompare(app.popup("popupToast"), "opened", true)
-            compare(find("toastLabel").text, locked)
+            var band = app.popup("popupError")
+            tryVerify(function () { return band.visible }, 3000, "the error band says why")
+            compare(app.find("errorLabel").text, locked)
+            verify(!app.popup("popupToast").opened, "no toast besides")
             verify(!machineSwitch.checked)
         }
         compare(settings.enableDefaultMachine, data.on)
