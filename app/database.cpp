@@ -725,6 +725,19 @@ DataBase::WriteOutcome DataBase::outcomeOf(const QSqlError &error)
     return WriteOutcome::Failed;
 }
 
+DataBase::SearchOutcome DataBase::readOutcomeOf(const QSqlError &error)
+{
+    switch (failureOf(error)) {
+    case Failure::Locked:
+        return SearchOutcome::ReadLocked;
+    case Failure::Damaged:
+        return SearchOutcome::ReadDamaged;
+    case Failure::Other:
+        break;
+    }
+    return SearchOutcome::ReadFailed;
+}
+
 DataBase::WriteOutcome DataBase::runWrite(QSqlQuery &query, bool prepared, const char *prefix,
                                           const char *table)
 {
@@ -879,16 +892,13 @@ DataBase::SearchOutcome DataBase::searchFavorite(const FavoriteKind &kind, const
                                                  int controlIndex)
 {
     const char *prefix = "Error select row ";
-    const auto unreadable = [](const QSqlError &error) {
-        return failureOf(error) == Failure::Locked ? SearchOutcome::ReadLocked : SearchOutcome::ReadFailed;
-    };
     bool byUnit = false;
     if (kind.byUnit && unitOf(unit) >= 0) {
         QSqlError error;
         const UnitColumn column = unitColumn(&error);
         if (column == UnitColumn::Unknown) {
             logFailed(error, prefix, kFavoriteTable);
-            return unreadable(error);
+            return readOutcomeOf(error);
         }
         byUnit = column == UnitColumn::Present;
     }
@@ -913,7 +923,7 @@ DataBase::SearchOutcome DataBase::searchFavorite(const FavoriteKind &kind, const
     if (byUnit)
         query.bindValue(QStringLiteral(":Unit"), unit);
     if (!execute(query, prepared, prefix, kFavoriteTable))
-        return unreadable(query.lastError());
+        return readOutcomeOf(query.lastError());
     if (!query.next()) {
         if (kind.notFound)
             qDebug() << kind.notFound;

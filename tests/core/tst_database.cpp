@@ -298,7 +298,18 @@ Outcome storeOfControl(DataBase &db, bool touchProbe, int control, int unit)
                           << 0 << 1 << 2 << QStringLiteral("CALL") << QStringLiteral("Mill") << true << unit);
 }
 
-// The star's search of a page of control `control` in `unit` for storeOfControl()'s favorite.
+// The star's search of a page of control `control` in `unit` for storeOfControl()'s favorite:
+// what it found.
+DataBase::SearchOutcome findOfControl(DataBase &db, bool touchProbe, int control, int unit)
+{
+    if (touchProbe)
+        return db.findTouchProbeContent(50100, true, 10, kNotGiven, kNotGiven, 0, kNotGiven, kNotGiven,
+                                        kNotGiven, 0, 0, "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0,
+                                        "", 0, false, control);
+    return db.findContent(0, 20113, 5, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, unit, control);
+}
+
+// The same search under the name that answers true or false.
 bool searchOfControl(DataBase &db, bool touchProbe, int control, int unit)
 {
     if (touchProbe)
@@ -1779,14 +1790,6 @@ private slots:
         const int id = db.getFavoriteID();
         QVERIFY(db.removeFavoriteRecord(id));
         QCOMPARE(storeOfControl(db, touchProbe, 1, 0), Outcome::Done);
-        // The star's search of the page: what it found, and the same under the name that answers
-        // true or false.
-        const auto find = [&] {
-            return touchProbe ? db.findTouchProbeContent(50100, true, 10, kNotGiven, kNotGiven, 0, kNotGiven,
-                                                         kNotGiven, kNotGiven, 0, 0, "54", kNotGiven,
-                                                         kNotGiven, kNotGiven, kNotGiven, 0, "", 0, false, 1)
-                              : db.findContent(0, 20113, 5, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, 0, 1);
-        };
 
         OtherProgram other(lock);
         QSqlQuery drop;
@@ -1794,10 +1797,61 @@ private slots:
             QVERIFY(drop.exec(QStringLiteral("DROP TABLE FavoriteTable")));
         else
             QVERIFY(other.holdsTheLock());
-        QCOMPARE(int(find()), outcome);
+        // The star's search of the page: what it found, and the same under the name that answers
+        // true or false.
+        QCOMPARE(int(findOfControl(db, touchProbe, 1, 0)), outcome);
         const bool found = outcome == int(DataBase::SearchOutcome::Found);
         QCOMPARE(searchOfControl(db, touchProbe, 1, 0), found);
         QCOMPARE(db.getFavoriteID() == id, !found);
+    }
+
+    // A search of the star on a file that could not be read since the start: another program has
+    // held it locked from before the start, it is no database at all, or a page of its favorites
+    // is damaged. The search says why, also where it has to learn first whether the favorite
+    // table keeps units (a tool favorite of a unit, while the start could not read the table's
+    // columns): it never answers that no such favorite is stored.
+    void searchOfAFileUnreadableSinceTheStartSaysWhy_data()
+    {
+        QTest::addColumn<bool>("touchProbe");
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<int>("outcome");
+        for (const bool touchProbe : {false, true}) {
+            const QString kind = QLatin1String(touchProbe ? "touch probe, " : "tool, ");
+            QTest::newRow(qPrintable(kind + QStringLiteral("locked by another program")))
+                << touchProbe << QStringLiteral("locked") << int(DataBase::SearchOutcome::ReadLocked);
+            QTest::newRow(qPrintable(kind + QStringLiteral("not a database")))
+                << touchProbe << QStringLiteral("text") << int(DataBase::SearchOutcome::ReadDamaged);
+            QTest::newRow(qPrintable(kind + QStringLiteral("a damaged page of favorites")))
+                << touchProbe << QStringLiteral("page") << int(DataBase::SearchOutcome::ReadDamaged);
+        }
+    }
+
+    void searchOfAFileUnreadableSinceTheStartSaysWhy()
+    {
+        QFETCH(bool, touchProbe);
+        QFETCH(QString, trouble);
+        QFETCH(int, outcome);
+        // Favorites of other values only: the search reads every row.
+        storeFileToDamage();
+        const bool locked = trouble == QLatin1String("locked");
+        OtherProgram other(locked ? QStringLiteral("BEGIN EXCLUSIVE") : QString());
+        if (locked) {
+            QVERIFY(other.holdsTheLock());
+        } else {
+            QFile file(DataBase::dataBasePath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (trouble == QLatin1String("text"))
+                QVERIFY(file.resize(0) && file.write("machines and favorites") > 0);
+            else
+                QVERIFY(file.seek(file.size() - 4096) && file.write(QByteArray(8, '\xff')) == 8);
+        }
+
+        DataBase db;
+        db.connectToDataBase();
+        db.endStartUp();
+        QCOMPARE(int(findOfControl(db, touchProbe, 1, 0)), outcome);
+        QVERIFY(!searchOfControl(db, touchProbe, 1, 0));
+        QCOMPARE(db.getFavoriteID(), -1);
     }
 
     // A file of a version before the schema was counted (user_version 0), with or without the
