@@ -869,9 +869,16 @@ DataBase::WriteOutcome DataBase::changeMachine(int id, const QString &nr, const 
     bindAll(query, kMachineColumns,
             QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
     const WriteOutcome outcome = runWrite(query, prepared, "Error update ", kMachineTable);
-    if (outcome == WriteOutcome::Done && query.numRowsAffected() > 0)
-        emit rowUpdated(QLatin1String(kMachineTable), id);
-    return outcome;
+    if (outcome != WriteOutcome::Done)
+        return outcome;
+    // No row of that id: another program removed the machine since the list was read.
+    if (query.numRowsAffected() <= 0) {
+        qDebug() << "Error update " << kMachineTable;
+        qDebug() << "No machine with id:" << id;
+        return WriteOutcome::Gone;
+    }
+    emit rowUpdated(QLatin1String(kMachineTable), id);
+    return WriteOutcome::Done;
 }
 
 DataBase::WriteOutcome DataBase::deleteMachine(int id)

@@ -588,7 +588,8 @@ private slots:
         QCOMPARE(machines.getId(1), lastId);
         QCOMPARE(machines.getName(1), QStringLiteral("C"));
 
-        // Update keeps the id; unknown ids change nothing and still succeed.
+        // Update keeps the id. Unknown ids change nothing: the removal succeeds, the update says
+        // that it wrote nothing.
         QVERIFY(db.updateMachineRecord(firstId, "M9", "Big mill", "Maker", 1, 0, "Siemens", 7, "Hall 1"));
         QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
         machines.updateModel();
@@ -598,7 +599,7 @@ private slots:
         QCOMPARE(machines.getControlIndex(0), 7);
         QCOMPARE(machines.getLocation(0), QStringLiteral("Hall 1"));
         QVERIFY(db.removeMachineRecord(4711));
-        QVERIFY(db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"));
+        QVERIFY(!db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"));
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
 
@@ -607,6 +608,40 @@ private slots:
         QVERIFY(db.insertIntoMachineTable("M4", "D", "", 0, 0, "Fanuc", 2, ""));
         machines.updateModel();
         QVERIFY(machines.getId(1) > lastId);
+    }
+
+    // Another program removed the machine that the form edits since the list was read: the change
+    // finds no row to change and says so (Gone), not that it was written; under the name that
+    // answers true or false it answers false. Nothing is written, and the list is not told of a
+    // change.
+    void changeOfAMachineRemovedMeanwhileIsGone()
+    {
+        DataBase db;
+        QVERIFY(startedWithOneOfEach(db));
+        QVERIFY(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""));
+        MachineModel machines;
+        machines.followWrites(&db);
+        QCOMPARE(machines.rowCount(), 2);
+        const int id = machines.getId(0);
+        QSqlQuery other;
+        QVERIFY(other.exec(QStringLiteral("DELETE FROM MachineTable WHERE id = %1").arg(id)));
+        const QByteArray before =
+            cell(QStringLiteral("SELECT group_concat(id || Nr || Name) FROM MachineTable")).toByteArray();
+
+        QSignalSpy updated(&db, &DataBase::rowUpdated);
+        QCOMPARE(db.changeMachine(id, "M9", "Big", "", 0, 0, "Siemens", 7, ""), Outcome::Gone);
+        QVERIFY(!db.updateMachineRecord(id, "M9", "Big", "", 0, 0, "Siemens", 7, ""));
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM MachineTable")).toInt(), 1);
+        QCOMPARE(
+            cell(QStringLiteral("SELECT group_concat(id || Nr || Name) FROM MachineTable")).toByteArray(),
+            before);
+        QCOMPARE(machines.rowCount(), 2);
+        QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
+
+        // The machine that is still there is changed as before.
+        QCOMPARE(db.changeMachine(machines.getId(1), "M9", "Big", "", 0, 0, "Siemens", 7, ""), Outcome::Done);
+        QCOMPARE(updated.count(), 1);
     }
 
     void shortListsRunNoStatement()

@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Chyba:
 Databáze pochází z novější verze aplikace. Je pouze čtena; nic se do ní neukládá</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Tento stroj již neexistuje</translation>
+    </message>
 </context>
 </TS>

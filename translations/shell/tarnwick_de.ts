@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Fehler:
 Die Datenbank stammt aus einer neueren Version der App. Sie wird nur gelesen, nicht beschrieben</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Diese Maschine gibt es nicht mehr</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Error:
 The database is from a newer version of the app. It is only read; nothing is saved in it</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>This machine no longer exists</translation>
+    </message>
 </context>
 </TS>

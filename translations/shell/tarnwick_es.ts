@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Error:
 La base de datos es de una versión más reciente de la app. Solo se lee; no se guarda nada en ella</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Esta máquina ya no existe</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Hiba:
 Az adatbázis az alkalmazás egy újabb verziójából származik. Csak olvasható, semmi sem menthető bele</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Ez a gép már nem létezik</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Errore:
 Il database proviene da una versione più recente dell'app. Viene solo letto; non vi si salva nulla</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Questa macchina non esiste più</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>エラー:
 このデータベースは新しいバージョンのアプリのものです。読み取りのみで、保存はしません</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>この機械はもう存在しません</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>오류:
 데이터베이스가 최신 버전의 앱에서 만들어졌습니다. 읽기만 하며 아무것도 저장되지 않습니다</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>이 기계는 더 이상 존재하지 않습니다</translation>
+    </message>
 </context>
 </TS>

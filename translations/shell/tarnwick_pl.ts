@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Błąd:
 Baza danych pochodzi z nowszej wersji aplikacji. Jest tylko odczytywana; nic nie jest w niej zapisywane</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Ta maszyna już nie istnieje</translation>
+    </message>
 </context>
 </TS>

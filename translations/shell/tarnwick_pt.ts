@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Erro:
 A base de dados é de uma versão mais recente da app. Só é lida; nada é guardado nela</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Esta máquina já não existe</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Eroare:
 Baza de date provine dintr-o versiune mai nouă a aplicației. Este doar citită; nu se salvează nimic în ea</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Această mașină nu mai există</translation>
+    </message>
 </context>
 </TS>

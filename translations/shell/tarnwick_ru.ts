@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Ошибка:
 База данных создана более новой версией приложения. Она только читается, в неё ничего не сохраняется</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Этого станка больше нет</translation>
+    </message>
 </context>
 </TS>

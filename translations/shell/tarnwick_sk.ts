@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>Chyba:
 Databáza pochádza z novšej verzie aplikácie. Iba sa číta; nič sa do nej neukladá</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Tento stroj už neexistuje</translation>
+    </message>
 </context>
 </TS>

@@ -162,5 +162,9 @@ The database is from a newer version of the app. It is only read; nothing is sav
         <translation>错误：
 数据库来自更新版本的应用程序。它只会被读取，不会保存任何内容</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>此机床已不存在</translation>
+    </message>
 </context>
 </TS>
