@@ -369,6 +369,20 @@ int refuseQuickCheck(void *, int action, const char *name, const char *, const c
     return action == kSqlitePragma && qstrcmp(name, "quick_check") == 0 ? kSqliteDeny : kSqliteOk;
 }
 
+// `name`, a function of the SQLite library that the SQL driver has loaded; null when it cannot be
+// reached.
+template<typename Function>
+Function libraryFunction(const char *name)
+{
+    void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr)
+        return nullptr;
+    // The driver keeps the library loaded.
+    const auto function = reinterpret_cast<Function>(::dlsym(library, name));
+    ::dlclose(library);
+    return function;
+}
+
 // `name`, a function of the SQLite library of the SQL driver, and the driver's connection to
 // pass it; false when they cannot be reached.
 template<typename Function>
@@ -377,12 +391,7 @@ bool sqliteFunction(const char *name, Function *function, void **connection)
     const QVariant handle = QSqlDatabase::database().driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return false;
-    void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
-    if (library == nullptr)
-        return false;
-    // The driver keeps the library loaded.
-    *function = reinterpret_cast<Function>(::dlsym(library, name));
-    ::dlclose(library);
+    *function = libraryFunction<Function>(name);
     *connection = *static_cast<void *const *>(handle.constData());
     return *function != nullptr;
 }
@@ -429,6 +438,77 @@ private:
     }
     static inline int sCount = 0;
     const int mTimeout;
+    bool mCounting = false;
+};
+// SQLite's file-system layer (its VFS) as sqlite3.h declares it in its version 3; only the sleep
+// is called here, the other members are copied along. A connection waits for a lock of another
+// program by the sleeps of its VFS, between which its busy handler tries again.
+struct Vfs
+{
+    int iVersion;
+    int szOsFile;
+    int mxPathname;
+    Vfs *pNext;
+    const char *zName;
+    void *pAppData;
+    void *xOpen, *xDelete, *xAccess, *xFullPathname, *xDlOpen, *xDlError, *xDlSym, *xDlClose, *xRandomness;
+    int (*xSleep)(Vfs *vfs, int microseconds);
+    void *xCurrentTime, *xGetLastError, *xCurrentTimeInt64, *xSetSystemCall, *xGetSystemCall,
+        *xNextSystemCall;
+};
+
+// Adds up, while it lives, the waits for a lock of another program on the connections opened
+// meanwhile: the sleeps their busy handlers ask of the file-system layer, each as long as it asks
+// for. No clock is read, so a busy machine that oversleeps does not change the sum. (Those
+// connections go on sleeping through the same layer after it; only the sum starts afresh.)
+class LockSleeps
+{
+public:
+    LockSleeps()
+    {
+        using Find = Vfs *(*)(const char *);
+        const auto find = libraryFunction<Find>("sqlite3_vfs_find");
+        mRegister = libraryFunction<Register>("sqlite3_vfs_register");
+        mUnregister = libraryFunction<Unregister>("sqlite3_vfs_unregister");
+        Vfs *const before = find ? find(nullptr) : nullptr;
+        if (before == nullptr || mRegister == nullptr || mUnregister == nullptr || before->iVersion < 3)
+            return;
+        if (before != &sCounting) {
+            sCounted = before;
+            sCounting = *before;
+            sCounting.pNext = nullptr;
+            sCounting.zName = "tarnwick-test-counting";
+            sCounting.xSleep = sleep;
+        }
+        sMicroseconds = 0;
+        // The layer of every connection opened from now on.
+        mCounting = mRegister(&sCounting, 1) == kSqliteOk;
+    }
+    ~LockSleeps()
+    {
+        if (mCounting && mRegister(sCounted, 1) == kSqliteOk)
+            mUnregister(&sCounting);
+    }
+    LockSleeps(const LockSleeps &) = delete;
+    LockSleeps &operator=(const LockSleeps &) = delete;
+
+    bool counting() const { return mCounting; }
+    // The waits so far, in whole milliseconds.
+    int ms() const { return int(sMicroseconds / 1000); }
+
+private:
+    using Register = int (*)(Vfs *, int);
+    using Unregister = int (*)(Vfs *);
+    static int sleep(Vfs *, int microseconds)
+    {
+        sMicroseconds += microseconds;
+        return sCounted->xSleep(sCounted, microseconds);
+    }
+    static inline Vfs sCounting {};
+    static inline Vfs *sCounted = nullptr;
+    static inline qint64 sMicroseconds = 0;
+    Register mRegister = nullptr;
+    Unregister mUnregister = nullptr;
     bool mCounting = false;
 };
 } // namespace
@@ -1204,17 +1284,24 @@ private slots:
                              QRegularExpression("^Couldn't read MachineTable \"database is locked"));
         SqlRowModel::forgetLockMet();
         const int listWaits = SqlRowModel::lockWaitCount();
+        const LockSleeps waited;
+        QVERIFY2(waited.counting(), "the SQLite library of the SQL driver can be reached");
         DataBase db;
         QVERIFY(db.connectToDataBase());
+        // The start's own read meets the lock and waits for it once, more briefly than a list's
+        // read may; making the lists and ending the start wait for nothing.
+        const int startMs = waited.ms();
+        QVERIFY2(startMs > 0 && startMs < DataBase::LockWaitMs, qPrintable(QString::number(startMs)));
         FavoritesModel favorites;
         MachineModel machines;
         db.endStartUp();
-        // The start waits for the lock once at most: the first list's read, not the other's.
-        QVERIFY2(SqlRowModel::lockWaitCount() - listWaits <= 1,
-                 qPrintable(QString::number(SqlRowModel::lockWaitCount() - listWaits)));
+        QCOMPARE(waited.ms(), startMs);
         QVERIFY(!db.isDamaged());
+        // The lists' first reads wait for it once: the first list's read, not the other's.
         QCOMPARE(favorites.rowCount(), 0);
         QCOMPARE(machines.rowCount(), 0);
+        QCOMPARE(SqlRowModel::lockWaitCount() - listWaits, 1);
+        QVERIFY2(waited.ms() - startMs <= DataBase::LockWaitMs, qPrintable(QString::number(waited.ms())));
 
         // After the start, a statement waits for the lock as briefly as a read, then fails with the
         // reason.
