@@ -313,10 +313,26 @@ private:
     QSqlError mError;
 };
 
-void refused(const char *prefix, const char *table, const char *reason)
+// Logs that the write of `prefix` and `table` was refused before its statement ran, and why: the
+// file is locked by another program, damaged, of a newer version, or (Failed) it could not be
+// checked.
+void refused(const char *prefix, const char *table, DataBase::WriteOutcome outcome)
 {
     qDebug() << prefix << table;
-    qDebug() << "Refused:" << reason;
+    switch (outcome) {
+    case DataBase::WriteOutcome::Locked:
+        qDebug() << "Refused: the database is locked by another program";
+        break;
+    case DataBase::WriteOutcome::Damaged:
+        qDebug() << "Refused: the database is damaged";
+        break;
+    case DataBase::WriteOutcome::Newer:
+        qDebug() << "Refused: the database is of a newer version of the program";
+        break;
+    default:
+        qDebug() << "Refused: the database could not be checked";
+        break;
+    }
 }
 
 // The values of a tool favorite in the order of its columns, up to DCode.
@@ -543,12 +559,8 @@ DataBase::Check DataBase::runIntegrityCheck(int waitMs)
     }
     if (problems == QStringList {QStringLiteral("ok")}) {
         mIntegrityPassed = true;
-        if (version > kSchemaVersion) {
-            qWarning() << "The database is of a newer version of the program, only read:" << filePath()
-                       << "schema version" << version;
-            mNewer = true;
+        if (isNewerVersion(version))
             return Check::Newer;
-        }
         // A sound older file is brought up to date before anything is written to it, where no
         // other program holds it: the check never waits.
         upgradeSchema(0);
@@ -635,10 +647,8 @@ DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
     version.finish();
     // A file that has taken the step needs no write; one that has taken steps this version does
     // not know is never lowered to it.
-    if (read && taken > kSchemaVersion) {
-        mNewer = true;
+    if (read && isNewerVersion(taken))
         return WriteOutcome::Newer;
-    }
     if (read && taken < kSchemaVersion)
         error = takeUnitStep();
     if (!error.isValid()) {
@@ -652,6 +662,18 @@ DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
     }
     qWarning() << "Couldn't add the unit column to the favorites:" << error.text();
     return outcome;
+}
+
+bool DataBase::isNewerVersion(int version)
+{
+    if (version <= kSchemaVersion)
+        return false;
+    if (!mNewer) {
+        qWarning() << "The database is of a newer version of the program, only read:" << filePath()
+                   << "schema version" << version;
+        mNewer = true;
+    }
+    return true;
 }
 
 QSqlError DataBase::takeUnitStep()
@@ -691,23 +713,24 @@ DataBase::WriteOutcome DataBase::mayWrite(const char *prefix, const char *table)
     // Without an open file no statement can reach one: it fails by itself.
     if (!mDataBase.isOpen())
         return WriteOutcome::Done;
+    WriteOutcome refusal = WriteOutcome::Failed;
     switch (runIntegrityCheck(LockWaitMs)) {
     case Check::Passed:
         return WriteOutcome::Done;
     case Check::Damaged:
-        refused(prefix, table, "the database is damaged");
-        return WriteOutcome::Damaged;
+        refusal = WriteOutcome::Damaged;
+        break;
     case Check::Newer:
-        refused(prefix, table, "the database is of a newer version of the program");
-        return WriteOutcome::Newer;
+        refusal = WriteOutcome::Newer;
+        break;
     case Check::Locked:
-        refused(prefix, table, "the database is locked by another program and not checked yet");
-        return WriteOutcome::Locked;
+        refusal = WriteOutcome::Locked;
+        break;
     case Check::NotRun:
         break;
     }
-    refused(prefix, table, "the database could not be checked");
-    return WriteOutcome::Failed;
+    refused(prefix, table, refusal);
+    return refusal;
 }
 
 DataBase::WriteOutcome DataBase::outcomeOf(const QSqlError &error)
@@ -954,10 +977,7 @@ DataBase::WriteOutcome DataBase::storeFavorite(const FavoriteKind &kind, const Q
     // its unit; one found locked, damaged or of a newer version takes nothing.
     outcome = upgradeSchema(LockWaitMs);
     if (outcome != WriteOutcome::Done && outcome != WriteOutcome::Failed) {
-        refused(prefix, kFavoriteTable,
-                outcome == WriteOutcome::Locked      ? "the database is locked by another program"
-                    : outcome == WriteOutcome::Newer ? "the database is of a newer version of the program"
-                                                     : "the database is damaged");
+        refused(prefix, kFavoriteTable, outcome);
         return outcome;
     }
     QSqlError error;

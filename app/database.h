@@ -237,6 +237,9 @@ private:
     // favorites, and stores them, without a unit. A file of a newer version is never changed
     // (Newer).
     WriteOutcome upgradeSchema(int waitMs);
+    // Whether a file that has taken `version` schema steps is of a newer version of the program,
+    // which is then only read (`mNewer`); logged the first time it is found so.
+    bool isNewerVersion(int version);
     // The one step so far: the favorite table gets its unit column, where it has none, and the
     // file counts the step, in one transaction. An invalid error when it was taken.
     QSqlError takeUnitStep();

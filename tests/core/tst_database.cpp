@@ -2153,6 +2153,41 @@ private slots:
         QCOMPARE(readFile(DataBase::dataBasePath()), before);
     }
 
+    // A newer version of the program took its schema steps after this version's check had passed
+    // the file, before the step this version still had to take (another program wrote to the file
+    // at the check): the next favorite's store finds the file newer and says so in the log, once;
+    // from then on the file is only read. The window hears it from the page of the refused write.
+    void fileMadeNewerAfterTheCheckTakesNoWrite()
+    {
+        storeOlderFile();
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        {
+            OtherProgram other(QStringLiteral("BEGIN IMMEDIATE"));
+            QVERIFY(other.holdsTheLock());
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^The database is locked by another program: "));
+            db.checkIntegrity();
+        }
+        QCOMPARE(db.knownWriteRefusal(), Outcome::Done);
+        QSqlQuery newer;
+        QVERIFY(newer.exec(QStringLiteral("PRAGMA user_version = 2")));
+        const QByteArray before = readFile(DataBase::dataBasePath());
+
+        QSignalSpy told(&db, &DataBase::newerVersionFound);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is of a newer version"));
+        QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Newer);
+        QCOMPARE(db.knownWriteRefusal(), Outcome::Newer);
+        const auto writes = writesOf(db, 1, 1);
+        for (auto write = writes.cbegin(); write != writes.cend(); ++write)
+            QVERIFY2(write.value()() == Outcome::Newer, qPrintable(write.key()));
+        db.checkIntegrity();
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(cell("PRAGMA user_version").toInt(), 2);
+        db.closeDataBase();
+        QCOMPARE(readFile(DataBase::dataBasePath()), before);
+    }
+
     // The writes under the names that answer true or false: true when written; false when refused
     // (another program holds the file locked) or given a short list.
     void writesAnswerTrueOrFalse_data()
