@@ -362,7 +362,15 @@ QVariantList toolValues(int productID, const QString &product, int contentID, co
             dCode};
 }
 
-// The values of a touch-probe favorite in the order of its columns, up to Referencing.
+// A touch-probe favorite's values after its product fields, with those in front: every
+// touch-probe favorite is of the product 3, "Touch Probes".
+QVariantList withTouchProbeProduct(const QVariantList &values)
+{
+    return QVariantList {3, QStringLiteral("Touch Probes")} + values;
+}
+
+// The values of a touch-probe favorite in the order of its columns after its product fields, up
+// to Referencing.
 QVariantList touchProbeValues(int contentID, const QString &contentName, const QString &control,
                               int controlIndex, bool dimension, double touchingPosX, double touchingPosY,
                               double touchingPosZ, double positionTolerance, double nominalPosX,
@@ -372,9 +380,7 @@ QVariantList touchProbeValues(int contentID, const QString &contentName, const Q
                               const QString &measuringDirection, int valueComponentAvailable,
                               bool referencing)
 {
-    return {3,
-            QStringLiteral("Touch Probes"),
-            contentID,
+    return {contentID,
             contentName,
             control,
             controlIndex,
@@ -1021,7 +1027,7 @@ bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, in
 
 bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
 {
-    return written(addTouchProbeFavorite(data));
+    return written(storeFavorite(TouchProbeFavorite, data));
 }
 
 bool DataBase::insertTouchProbeIntoFavoriteTable(
@@ -1033,13 +1039,13 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(
     int valueComponentAvailable, bool referencing, const QString &cycleCall, const QString &favoriteName,
     bool isFavorite, int unit)
 {
-    return insertTouchProbeIntoFavoriteTable(
+    return written(addTouchProbeFavorite(
         touchProbeValues(contentID, contentName, control, controlIndex, dimension, touchingPosX, touchingPosY,
                          touchingPosZ, positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber,
                          wpWidth, numberWCS, firstTouchingAngle, secondTouchingAngle, thirdTouchingAngle,
                          measuringPosZ, safetyDistance, measuringDirection, valueComponentAvailable,
                          referencing)
-        << cycleCall << favoriteName << isFavorite << unit);
+        << cycleCall << favoriteName << isFavorite << unit));
 }
 
 bool DataBase::removeFavoriteRecord(int id)
@@ -1054,7 +1060,7 @@ DataBase::WriteOutcome DataBase::addFavorite(const QVariantList &data)
 
 DataBase::WriteOutcome DataBase::addTouchProbeFavorite(const QVariantList &data)
 {
-    return storeFavorite(TouchProbeFavorite, data);
+    return storeFavorite(TouchProbeFavorite, withTouchProbeProduct(data));
 }
 
 DataBase::WriteOutcome DataBase::deleteFavorite(int id)
@@ -1125,14 +1131,14 @@ DataBase::SearchOutcome DataBase::findTouchProbeContent(
     double thirdTouchingAngle, double measuringPosZ, double safetyDistance, const QString &measuringDirection,
     int valueComponentAvailable, bool referencing, int controlIndex)
 {
-    return searchFavorite(TouchProbeFavorite,
-                          touchProbeValues(contentID, QString(), QString(), controlIndex, dimension,
-                                           touchingPosX, touchingPosY, touchingPosZ, positionTolerance,
-                                           nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth,
-                                           numberWCS, firstTouchingAngle, secondTouchingAngle,
-                                           thirdTouchingAngle, measuringPosZ, safetyDistance,
-                                           measuringDirection, valueComponentAvailable, referencing),
-                          -1, controlIndex);
+    return searchFavorite(
+        TouchProbeFavorite,
+        withTouchProbeProduct(touchProbeValues(
+            contentID, QString(), QString(), controlIndex, dimension, touchingPosX, touchingPosY,
+            touchingPosZ, positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth,
+            numberWCS, firstTouchingAngle, secondTouchingAngle, thirdTouchingAngle, measuringPosZ,
+            safetyDistance, measuringDirection, valueComponentAvailable, referencing)),
+        -1, controlIndex);
 }
 
 DataBase::WriteOutcome DataBase::knownWriteRefusal() const

@@ -160,8 +160,9 @@ public:
         const QString &measuringDirection, int valueComponentAvailable, bool referencing,
         const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit = -1);
     Q_INVOKABLE bool removeFavoriteRecord(int id);
-    // The same writes, answering their outcome; an insert takes the values of its list form (a
-    // touch-probe favorite with its product code 3 and text "Touch Probes" first).
+    // The same writes, answering their outcome; an insert takes the values of its list form, a
+    // touch-probe favorite without its product code and text, which it puts first itself (3,
+    // "Touch Probes").
     Q_INVOKABLE WriteOutcome addFavorite(const QVariantList &data);
     Q_INVOKABLE WriteOutcome addTouchProbeFavorite(const QVariantList &data);
     Q_INVOKABLE WriteOutcome deleteFavorite(int id);

@@ -102,12 +102,12 @@ bool startedWithOneOfEach(DataBase &db)
 // A touch-probe favorite of a corner in 2 axes with X only given.
 Outcome storeProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
-    return db.addTouchProbeFavorite(
-        QVariantList() << 3 << QStringLiteral("Touch Probes") << 50200 << QStringLiteral("Corner in 2 axes")
-                       << QStringLiteral("Fanuc") << 2 << true << 10.5 << kNotGiven << kNotGiven << tolerance
-                       << kNotGiven << kNotGiven << kNotGiven << 7 << 0 << wcs << kNotGiven << kNotGiven
-                       << kNotGiven << kNotGiven << 2.0 << QStringLiteral("X") << 0 << false
-                       << QStringLiteral("G65 P9811 X10.5") << QStringLiteral("Probe") << true);
+    return db.addTouchProbeFavorite(QVariantList()
+                                    << 50200 << QStringLiteral("Corner in 2 axes") << QStringLiteral("Fanuc")
+                                    << 2 << true << 10.5 << kNotGiven << kNotGiven << tolerance << kNotGiven
+                                    << kNotGiven << kNotGiven << 7 << 0 << wcs << kNotGiven << kNotGiven
+                                    << kNotGiven << kNotGiven << 2.0 << QStringLiteral("X") << 0 << false
+                                    << QStringLiteral("G65 P9811 X10.5") << QStringLiteral("Probe") << true);
 }
 
 bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
@@ -288,10 +288,10 @@ Outcome storeOfControl(DataBase &db, bool touchProbe, int control, int unit)
 {
     if (touchProbe)
         return db.addTouchProbeFavorite(
-            {3,         "Touch Probes", 50100,     "Single point", "Control", control,   true, 10,
-             kNotGiven, kNotGiven,      0,         kNotGiven,      kNotGiven, kNotGiven, 0,    0,
-             "54",      kNotGiven,      kNotGiven, kNotGiven,      kNotGiven, 0,         "",   0,
-             false,     "CALL",         "Probe",   true,           unit});
+            {50100,     "Single point", "Control", control,   true, 10, kNotGiven, kNotGiven,
+             0,         kNotGiven,      kNotGiven, kNotGiven, 0,    0,  "54",      kNotGiven,
+             kNotGiven, kNotGiven,      kNotGiven, 0,         "",   0,  false,     "CALL",
+             "Probe",   true,           unit});
     return db.addFavorite(QVariantList()
                           << 0 << QStringLiteral("Raylance") << 20113 << QStringLiteral("End mill")
                           << QStringLiteral("Control") << control << 5 << 1 << 0 << 0 << 4 << 0 << 0 << 0 << 0
@@ -779,6 +779,7 @@ private slots:
         QVERIFY(insertProbeFavorite(db));
         QVERIFY(searchProbeFavorite(db));
         QCOMPARE(db.getFavoriteID(), cell("SELECT id FROM FavoriteTable").toInt());
+        // Handed without them, the favorite gets the touch probe's product code and text.
         QCOMPARE(cell("SELECT ProductID FROM FavoriteTable").toInt(), 3);
         QCOMPARE(cell("SELECT Product FROM FavoriteTable").toString(), QStringLiteral("Touch Probes"));
         QCOMPARE(cell("SELECT Dimension FROM FavoriteTable").toInt(), 1);
