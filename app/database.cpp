@@ -271,8 +271,9 @@ bool readFavoriteColumns(QStringList *names, QSqlError *error)
 
 // A write transaction that holds the file's write lock from its start ("BEGIN IMMEDIATE"), so
 // that nothing another program writes comes between its statements; rolled back unless
-// committed. Inside a transaction that the caller holds open already (a batch of inserts) its
-// statements are part of that one.
+// committed. Begun inside a transaction already open on the connection (no write of the program
+// leaves one open; a test that fills the file may hold one), its statements are part of that
+// one, which commits or rolls them back.
 class WriteTransaction
 {
 public:
