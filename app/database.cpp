@@ -271,8 +271,9 @@ bool readFavoriteColumns(QStringList *names, QSqlError *error)
 
 // A write transaction that holds the file's write lock from its start ("BEGIN IMMEDIATE"), so
 // that nothing another program writes comes between its statements; rolled back unless
-// committed. Inside a transaction that the caller holds open already (a batch of inserts) its
-// statements are part of that one.
+// committed. Begun inside a transaction already open on the connection (no write of the program
+// leaves one open; a test that fills the file may hold one), its statements are part of that
+// one, which commits or rolls them back.
 class WriteTransaction
 {
 public:
@@ -313,10 +314,26 @@ private:
     QSqlError mError;
 };
 
-void refused(const char *prefix, const char *table, const char *reason)
+// Logs that the write of `prefix` and `table` was refused before its statement ran, and why: the
+// file is locked by another program, damaged, of a newer version, or (Failed) it could not be
+// checked.
+void refused(const char *prefix, const char *table, DataBase::WriteOutcome outcome)
 {
     qDebug() << prefix << table;
-    qDebug() << "Refused:" << reason;
+    switch (outcome) {
+    case DataBase::WriteOutcome::Locked:
+        qDebug() << "Refused: the database is locked by another program";
+        break;
+    case DataBase::WriteOutcome::Damaged:
+        qDebug() << "Refused: the database is damaged";
+        break;
+    case DataBase::WriteOutcome::Newer:
+        qDebug() << "Refused: the database is of a newer version of the program";
+        break;
+    default:
+        qDebug() << "Refused: the database could not be checked";
+        break;
+    }
 }
 
 // The values of a tool favorite in the order of its columns, up to DCode.
@@ -346,7 +363,15 @@ QVariantList toolValues(int productID, const QString &product, int contentID, co
             dCode};
 }
 
-// The values of a touch-probe favorite in the order of its columns, up to Referencing.
+// A touch-probe favorite's values after its product fields, with those in front: every
+// touch-probe favorite is of the product 3, "Touch Probes".
+QVariantList withTouchProbeProduct(const QVariantList &values)
+{
+    return QVariantList {3, QStringLiteral("Touch Probes")} + values;
+}
+
+// The values of a touch-probe favorite in the order of its columns after its product fields, up
+// to Referencing.
 QVariantList touchProbeValues(int contentID, const QString &contentName, const QString &control,
                               int controlIndex, bool dimension, double touchingPosX, double touchingPosY,
                               double touchingPosZ, double positionTolerance, double nominalPosX,
@@ -356,9 +381,7 @@ QVariantList touchProbeValues(int contentID, const QString &contentName, const Q
                               const QString &measuringDirection, int valueComponentAvailable,
                               bool referencing)
 {
-    return {3,
-            QStringLiteral("Touch Probes"),
-            contentID,
+    return {contentID,
             contentName,
             control,
             controlIndex,
@@ -543,12 +566,8 @@ DataBase::Check DataBase::runIntegrityCheck(int waitMs)
     }
     if (problems == QStringList {QStringLiteral("ok")}) {
         mIntegrityPassed = true;
-        if (version > kSchemaVersion) {
-            qWarning() << "The database is of a newer version of the program, only read:" << filePath()
-                       << "schema version" << version;
-            mNewer = true;
+        if (isNewerVersion(version))
             return Check::Newer;
-        }
         // A sound older file is brought up to date before anything is written to it, where no
         // other program holds it: the check never waits.
         upgradeSchema(0);
@@ -635,10 +654,8 @@ DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
     version.finish();
     // A file that has taken the step needs no write; one that has taken steps this version does
     // not know is never lowered to it.
-    if (read && taken > kSchemaVersion) {
-        mNewer = true;
+    if (read && isNewerVersion(taken))
         return WriteOutcome::Newer;
-    }
     if (read && taken < kSchemaVersion)
         error = takeUnitStep();
     if (!error.isValid()) {
@@ -652,6 +669,18 @@ DataBase::WriteOutcome DataBase::upgradeSchema(int waitMs)
     }
     qWarning() << "Couldn't add the unit column to the favorites:" << error.text();
     return outcome;
+}
+
+bool DataBase::isNewerVersion(int version)
+{
+    if (version <= kSchemaVersion)
+        return false;
+    if (!mNewer) {
+        qWarning() << "The database is of a newer version of the program, only read:" << filePath()
+                   << "schema version" << version;
+        mNewer = true;
+    }
+    return true;
 }
 
 QSqlError DataBase::takeUnitStep()
@@ -691,23 +720,24 @@ DataBase::WriteOutcome DataBase::mayWrite(const char *prefix, const char *table)
     // Without an open file no statement can reach one: it fails by itself.
     if (!mDataBase.isOpen())
         return WriteOutcome::Done;
+    WriteOutcome refusal = WriteOutcome::Failed;
     switch (runIntegrityCheck(LockWaitMs)) {
     case Check::Passed:
         return WriteOutcome::Done;
     case Check::Damaged:
-        refused(prefix, table, "the database is damaged");
-        return WriteOutcome::Damaged;
+        refusal = WriteOutcome::Damaged;
+        break;
     case Check::Newer:
-        refused(prefix, table, "the database is of a newer version of the program");
-        return WriteOutcome::Newer;
+        refusal = WriteOutcome::Newer;
+        break;
     case Check::Locked:
-        refused(prefix, table, "the database is locked by another program and not checked yet");
-        return WriteOutcome::Locked;
+        refusal = WriteOutcome::Locked;
+        break;
     case Check::NotRun:
         break;
     }
-    refused(prefix, table, "the database could not be checked");
-    return WriteOutcome::Failed;
+    refused(prefix, table, refusal);
+    return refusal;
 }
 
 DataBase::WriteOutcome DataBase::outcomeOf(const QSqlError &error)
@@ -723,6 +753,19 @@ DataBase::WriteOutcome DataBase::outcomeOf(const QSqlError &error)
         break;
     }
     return WriteOutcome::Failed;
+}
+
+DataBase::SearchOutcome DataBase::readOutcomeOf(const QSqlError &error)
+{
+    switch (failureOf(error)) {
+    case Failure::Locked:
+        return SearchOutcome::ReadLocked;
+    case Failure::Damaged:
+        return SearchOutcome::ReadDamaged;
+    case Failure::Other:
+        break;
+    }
+    return SearchOutcome::ReadFailed;
 }
 
 DataBase::WriteOutcome DataBase::runWrite(QSqlQuery &query, bool prepared, const char *prefix,
@@ -856,9 +899,16 @@ DataBase::WriteOutcome DataBase::changeMachine(int id, const QString &nr, const 
     bindAll(query, kMachineColumns,
             QVariantList {nr, name, manufacturer, type, unit, control, controlIndex, location});
     const WriteOutcome outcome = runWrite(query, prepared, "Error update ", kMachineTable);
-    if (outcome == WriteOutcome::Done && query.numRowsAffected() > 0)
-        emit rowUpdated(QLatin1String(kMachineTable), id);
-    return outcome;
+    if (outcome != WriteOutcome::Done)
+        return outcome;
+    // No row of that id: another program removed the machine since the list was read.
+    if (query.numRowsAffected() <= 0) {
+        qDebug() << "Error update " << kMachineTable;
+        qDebug() << "No machine with id:" << id;
+        return WriteOutcome::Gone;
+    }
+    emit rowUpdated(QLatin1String(kMachineTable), id);
+    return WriteOutcome::Done;
 }
 
 DataBase::WriteOutcome DataBase::deleteMachine(int id)
@@ -879,16 +929,13 @@ DataBase::SearchOutcome DataBase::searchFavorite(const FavoriteKind &kind, const
                                                  int controlIndex)
 {
     const char *prefix = "Error select row ";
-    const auto unreadable = [](const QSqlError &error) {
-        return failureOf(error) == Failure::Locked ? SearchOutcome::ReadLocked : SearchOutcome::ReadFailed;
-    };
     bool byUnit = false;
     if (kind.byUnit && unitOf(unit) >= 0) {
         QSqlError error;
         const UnitColumn column = unitColumn(&error);
         if (column == UnitColumn::Unknown) {
             logFailed(error, prefix, kFavoriteTable);
-            return unreadable(error);
+            return readOutcomeOf(error);
         }
         byUnit = column == UnitColumn::Present;
     }
@@ -913,7 +960,7 @@ DataBase::SearchOutcome DataBase::searchFavorite(const FavoriteKind &kind, const
     if (byUnit)
         query.bindValue(QStringLiteral(":Unit"), unit);
     if (!execute(query, prepared, prefix, kFavoriteTable))
-        return unreadable(query.lastError());
+        return readOutcomeOf(query.lastError());
     if (!query.next()) {
         if (kind.notFound)
             qDebug() << kind.notFound;
@@ -937,10 +984,7 @@ DataBase::WriteOutcome DataBase::storeFavorite(const FavoriteKind &kind, const Q
     // its unit; one found locked, damaged or of a newer version takes nothing.
     outcome = upgradeSchema(LockWaitMs);
     if (outcome != WriteOutcome::Done && outcome != WriteOutcome::Failed) {
-        refused(prefix, kFavoriteTable,
-                outcome == WriteOutcome::Locked      ? "the database is locked by another program"
-                    : outcome == WriteOutcome::Newer ? "the database is of a newer version of the program"
-                                                     : "the database is damaged");
+        refused(prefix, kFavoriteTable, outcome);
         return outcome;
     }
     QSqlError error;
@@ -984,7 +1028,7 @@ bool DataBase::insertIntoFavoriteTable(int productID, const QString &product, in
 
 bool DataBase::insertTouchProbeIntoFavoriteTable(const QVariantList &data)
 {
-    return written(addTouchProbeFavorite(data));
+    return written(storeFavorite(TouchProbeFavorite, data));
 }
 
 bool DataBase::insertTouchProbeIntoFavoriteTable(
@@ -996,13 +1040,13 @@ bool DataBase::insertTouchProbeIntoFavoriteTable(
     int valueComponentAvailable, bool referencing, const QString &cycleCall, const QString &favoriteName,
     bool isFavorite, int unit)
 {
-    return insertTouchProbeIntoFavoriteTable(
+    return written(addTouchProbeFavorite(
         touchProbeValues(contentID, contentName, control, controlIndex, dimension, touchingPosX, touchingPosY,
                          touchingPosZ, positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber,
                          wpWidth, numberWCS, firstTouchingAngle, secondTouchingAngle, thirdTouchingAngle,
                          measuringPosZ, safetyDistance, measuringDirection, valueComponentAvailable,
                          referencing)
-        << cycleCall << favoriteName << isFavorite << unit);
+        << cycleCall << favoriteName << isFavorite << unit));
 }
 
 bool DataBase::removeFavoriteRecord(int id)
@@ -1017,7 +1061,7 @@ DataBase::WriteOutcome DataBase::addFavorite(const QVariantList &data)
 
 DataBase::WriteOutcome DataBase::addTouchProbeFavorite(const QVariantList &data)
 {
-    return storeFavorite(TouchProbeFavorite, data);
+    return storeFavorite(TouchProbeFavorite, withTouchProbeProduct(data));
 }
 
 DataBase::WriteOutcome DataBase::deleteFavorite(int id)
@@ -1088,14 +1132,14 @@ DataBase::SearchOutcome DataBase::findTouchProbeContent(
     double thirdTouchingAngle, double measuringPosZ, double safetyDistance, const QString &measuringDirection,
     int valueComponentAvailable, bool referencing, int controlIndex)
 {
-    return searchFavorite(TouchProbeFavorite,
-                          touchProbeValues(contentID, QString(), QString(), controlIndex, dimension,
-                                           touchingPosX, touchingPosY, touchingPosZ, positionTolerance,
-                                           nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth,
-                                           numberWCS, firstTouchingAngle, secondTouchingAngle,
-                                           thirdTouchingAngle, measuringPosZ, safetyDistance,
-                                           measuringDirection, valueComponentAvailable, referencing),
-                          -1, controlIndex);
+    return searchFavorite(
+        TouchProbeFavorite,
+        withTouchProbeProduct(touchProbeValues(
+            contentID, QString(), QString(), controlIndex, dimension, touchingPosX, touchingPosY,
+            touchingPosZ, positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth,
+            numberWCS, firstTouchingAngle, secondTouchingAngle, thirdTouchingAngle, measuringPosZ,
+            safetyDistance, measuringDirection, valueComponentAvailable, referencing)),
+        -1, controlIndex);
 }
 
 DataBase::WriteOutcome DataBase::knownWriteRefusal() const

@@ -160,8 +160,9 @@ public:
         const QString &measuringDirection, int valueComponentAvailable, bool referencing,
         const QString &cycleCall, const QString &favoriteName, bool isFavorite, int unit = -1);
     Q_INVOKABLE bool removeFavoriteRecord(int id);
-    // The same writes, answering their outcome; an insert takes the values of its list form (a
-    // touch-probe favorite with its product code 3 and text "Touch Probes" first).
+    // The same writes, answering their outcome; an insert takes the values of its list form, a
+    // touch-probe favorite without its product code and text, which it puts first itself (3,
+    // "Touch Probes").
     Q_INVOKABLE WriteOutcome addFavorite(const QVariantList &data);
     Q_INVOKABLE WriteOutcome addTouchProbeFavorite(const QVariantList &data);
     Q_INVOKABLE WriteOutcome deleteFavorite(int id);
@@ -237,6 +238,9 @@ private:
     // favorites, and stores them, without a unit. A file of a newer version is never changed
     // (Newer).
     WriteOutcome upgradeSchema(int waitMs);
+    // Whether a file that has taken `version` schema steps is of a newer version of the program,
+    // which is then only read (`mNewer`); logged the first time it is found so.
+    bool isNewerVersion(int version);
     // The one step so far: the favorite table gets its unit column, where it has none, and the
     // file counts the step, in one transaction. An invalid error when it was taken.
     QSqlError takeUnitStep();
@@ -254,6 +258,8 @@ private:
     WriteOutcome runWrite(const QString &statement, const char *prefix, const char *table);
     // The outcome of a statement that failed with `error`; a damaged file is marked so.
     WriteOutcome outcomeOf(const QSqlError &error);
+    // What a search of the star answers when a read of the file failed with `error`.
+    static SearchOutcome readOutcomeOf(const QSqlError &error);
     // The columns of one kind of favorite and how its insert and search log.
     struct FavoriteKind;
     static const FavoriteKind ToolFavorite;

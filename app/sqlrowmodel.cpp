@@ -39,8 +39,11 @@ int readWaitMs()
     return met.isValid() && met.elapsed() < kLockRememberedMs ? 0 : kReadWaitMs;
 }
 
-// What a read that failed with `error`, after waiting up to `waitMs` for a lock, says of the list.
-SqlRowModel::ReadFailure failureOf(const QSqlError &error, int waitMs)
+// Records a read of a list that failed with `error` after waiting up to `waitMs` for a lock: a
+// lock of another program that it met starts the second of reads that do not wait, and counts as
+// a wait where the read waited for it. Answers what the list then says: locked, or cannot be
+// opened.
+SqlRowModel::ReadFailure recordFailedRead(const QSqlError &error, int waitMs)
 {
     if (DataBase::failureOf(error) != DataBase::Failure::Locked)
         return SqlRowModel::CannotOpen;
@@ -211,7 +214,7 @@ bool SqlRowModel::readKeys(int waitMs) const
     if (!ok || error.isValid()) {
         qWarning() << "Couldn't read" << qUtf8Printable(mTable) << error.text();
         mKeys.clear();
-        mFailure = failureOf(error, waitMs);
+        mFailure = recordFailedRead(error, waitMs);
         return false;
     }
     if (!mGroupColumn.isEmpty())
@@ -268,7 +271,7 @@ bool SqlRowModel::fetchRows(const QVector<qint64> &ids) const
     const QSqlError error = query.lastError();
     if (!ok || error.isValid()) {
         qWarning() << "Couldn't read" << qUtf8Printable(mTable) << error.text();
-        mFailure = failureOf(error, waitMs);
+        mFailure = recordFailedRead(error, waitMs);
         dropRowsLater();
         return false;
     }

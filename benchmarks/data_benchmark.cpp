@@ -55,7 +55,8 @@ namespace {
 const char kAcceptedSettings[] = "{\n    \"disclaimerAccept\": true,\n    \"language\": 0\n}\n";
 
 // What the cycle pages run when a favorite is stored, and what the favorites page runs when a
-// row is deleted. Each run stores another favorite (its radius is the time).
+// row is deleted. Each store adds one row, as every store does; its radius is the clock's reading
+// at the store (Date.now(), milliseconds since 1970), so that no two rows of a run are alike.
 const char kInsertFavorite[] =
     "database.addFavorite([0, \"Raylance\", 20113, \"End mill\", \"Fanuc\", 2, Date.now(), 0.5, "
     "0.01, 0.02, 4, 0.1, 0.2, 0, 0, 0, 7, 7, \"G65 P9853 T1. R5. Z-2. H7.\", \"Benchmark\", true])";

@@ -190,14 +190,16 @@ ApplicationWindow {
 
     // Says how a write of the user's data went (`outcome`, a DataBase.WriteOutcome), unless it
     // went through, and answers whether it did. A page that keeps what it would have stored, to be
-    // tried again, keeps it whenever this answers false. `failureText`: the page's own words for a
-    // failure that is neither a lock of another program nor damage.
+    // tried again, keeps it whenever this answers false. `failureText`: the page's own words for
+    // any other failure (Failed): not a lock of another program, damage, a newer file or a machine
+    // that another program removed (Gone, which only a change of a machine answers).
     function reportWrite(outcome, failureText) {
         if (outcome === DataBase.Done)
             return true
         showDatabaseRefusal(outcome === DataBase.Locked,
                             outcome === DataBase.Damaged ? damagedDataBaseText()
                             : outcome === DataBase.Newer ? newerDataBaseText()
+                            : outcome === DataBase.Gone ? qsTr("This machine no longer exists") + myApp.translation
                             : failureText)
         return false
     }

@@ -121,12 +121,14 @@ LoggedPage {
                                              machineControlIndex, machineLocation)
             dbUpdateOk = outcome === DataBase.Done
             // A failed update keeps the form editing the same machine, so that the next Save
-            // does not store it a second time.
-            if (dbUpdateOk) {
+            // does not store it a second time. A machine that another program removed meanwhile
+            // cannot be changed any more: the form keeps what was typed, and the next Save adds
+            // it as a new machine.
+            if (dbUpdateOk || outcome === DataBase.Gone)
                 machineEditMode = false
+            if (dbUpdateOk)
                 MachineRules.machineEdited(dataManager.settingsData(), machineIndex, machineControlIndex,
                                            machineType)
-            }
         } else {
             outcome = database.addMachine([machineNr, machineName, machineManufacturer, machineType,
                                            parseInt(machineUnit), machineControl, machineControlIndex,

@@ -145,8 +145,9 @@ CyclePageFrame {
     function insertIntoDatabase() {
         var call = callTextToStore()
         var name = favoriteName()
+        // (the database puts the product code and text in front)
         finishInsert(database.addTouchProbeFavorite([
-                         3, "Touch Probes", workpieceMeasurementNr, taskName, controlComboBox.currentText, controlIndex,
+                         workpieceMeasurementNr, taskName, controlComboBox.currentText, controlIndex,
                          dimensionAbsolute, touchingPositionX, touchingPositionY, touchingPositionZ,
                          positionTolerance, nominalPosX, nominalPosY, nominalPosZ, toolNumber, wpWidth, numberWCS,
                          firstAngle, secondAngle, thirdAngle, measuringPosZ, safetyDistance, measuringDirection,

@@ -102,12 +102,12 @@ bool startedWithOneOfEach(DataBase &db)
 // A touch-probe favorite of a corner in 2 axes with X only given.
 Outcome storeProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
 {
-    return db.addTouchProbeFavorite(
-        QVariantList() << 3 << QStringLiteral("Touch Probes") << 50200 << QStringLiteral("Corner in 2 axes")
-                       << QStringLiteral("Fanuc") << 2 << true << 10.5 << kNotGiven << kNotGiven << tolerance
-                       << kNotGiven << kNotGiven << kNotGiven << 7 << 0 << wcs << kNotGiven << kNotGiven
-                       << kNotGiven << kNotGiven << 2.0 << QStringLiteral("X") << 0 << false
-                       << QStringLiteral("G65 P9811 X10.5") << QStringLiteral("Probe") << true);
+    return db.addTouchProbeFavorite(QVariantList()
+                                    << 50200 << QStringLiteral("Corner in 2 axes") << QStringLiteral("Fanuc")
+                                    << 2 << true << 10.5 << kNotGiven << kNotGiven << tolerance << kNotGiven
+                                    << kNotGiven << kNotGiven << 7 << 0 << wcs << kNotGiven << kNotGiven
+                                    << kNotGiven << kNotGiven << 2.0 << QStringLiteral("X") << 0 << false
+                                    << QStringLiteral("G65 P9811 X10.5") << QStringLiteral("Probe") << true);
 }
 
 bool insertProbeFavorite(DataBase &db, const QString &wcs = QStringLiteral("G54"), double tolerance = 0.05)
@@ -288,17 +288,28 @@ Outcome storeOfControl(DataBase &db, bool touchProbe, int control, int unit)
 {
     if (touchProbe)
         return db.addTouchProbeFavorite(
-            {3,         "Touch Probes", 50100,     "Single point", "Control", control,   true, 10,
-             kNotGiven, kNotGiven,      0,         kNotGiven,      kNotGiven, kNotGiven, 0,    0,
-             "54",      kNotGiven,      kNotGiven, kNotGiven,      kNotGiven, 0,         "",   0,
-             false,     "CALL",         "Probe",   true,           unit});
+            {50100,     "Single point", "Control", control,   true, 10, kNotGiven, kNotGiven,
+             0,         kNotGiven,      kNotGiven, kNotGiven, 0,    0,  "54",      kNotGiven,
+             kNotGiven, kNotGiven,      kNotGiven, 0,         "",   0,  false,     "CALL",
+             "Probe",   true,           unit});
     return db.addFavorite(QVariantList()
                           << 0 << QStringLiteral("Raylance") << 20113 << QStringLiteral("End mill")
                           << QStringLiteral("Control") << control << 5 << 1 << 0 << 0 << 4 << 0 << 0 << 0 << 0
                           << 0 << 1 << 2 << QStringLiteral("CALL") << QStringLiteral("Mill") << true << unit);
 }
 
-// The star's search of a page of control `control` in `unit` for storeOfControl()'s favorite.
+// The star's search of a page of control `control` in `unit` for storeOfControl()'s favorite:
+// what it found.
+DataBase::SearchOutcome findOfControl(DataBase &db, bool touchProbe, int control, int unit)
+{
+    if (touchProbe)
+        return db.findTouchProbeContent(50100, true, 10, kNotGiven, kNotGiven, 0, kNotGiven, kNotGiven,
+                                        kNotGiven, 0, 0, "54", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 0,
+                                        "", 0, false, control);
+    return db.findContent(0, 20113, 5, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, unit, control);
+}
+
+// The same search under the name that answers true or false.
 bool searchOfControl(DataBase &db, bool touchProbe, int control, int unit)
 {
     if (touchProbe)
@@ -358,6 +369,20 @@ int refuseQuickCheck(void *, int action, const char *name, const char *, const c
     return action == kSqlitePragma && qstrcmp(name, "quick_check") == 0 ? kSqliteDeny : kSqliteOk;
 }
 
+// `name`, a function of the SQLite library that the SQL driver has loaded; null when it cannot be
+// reached.
+template<typename Function>
+Function libraryFunction(const char *name)
+{
+    void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr)
+        return nullptr;
+    // The driver keeps the library loaded.
+    const auto function = reinterpret_cast<Function>(::dlsym(library, name));
+    ::dlclose(library);
+    return function;
+}
+
 // `name`, a function of the SQLite library of the SQL driver, and the driver's connection to
 // pass it; false when they cannot be reached.
 template<typename Function>
@@ -366,12 +391,7 @@ bool sqliteFunction(const char *name, Function *function, void **connection)
     const QVariant handle = QSqlDatabase::database().driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return false;
-    void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
-    if (library == nullptr)
-        return false;
-    // The driver keeps the library loaded.
-    *function = reinterpret_cast<Function>(::dlsym(library, name));
-    ::dlclose(library);
+    *function = libraryFunction<Function>(name);
     *connection = *static_cast<void *const *>(handle.constData());
     return *function != nullptr;
 }
@@ -418,6 +438,77 @@ private:
     }
     static inline int sCount = 0;
     const int mTimeout;
+    bool mCounting = false;
+};
+// SQLite's file-system layer (its VFS) as sqlite3.h declares it in its version 3; only the sleep
+// is called here, the other members are copied along. A connection waits for a lock of another
+// program by the sleeps of its VFS, between which its busy handler tries again.
+struct Vfs
+{
+    int iVersion;
+    int szOsFile;
+    int mxPathname;
+    Vfs *pNext;
+    const char *zName;
+    void *pAppData;
+    void *xOpen, *xDelete, *xAccess, *xFullPathname, *xDlOpen, *xDlError, *xDlSym, *xDlClose, *xRandomness;
+    int (*xSleep)(Vfs *vfs, int microseconds);
+    void *xCurrentTime, *xGetLastError, *xCurrentTimeInt64, *xSetSystemCall, *xGetSystemCall,
+        *xNextSystemCall;
+};
+
+// Adds up, while it lives, the waits for a lock of another program on the connections opened
+// meanwhile: the sleeps their busy handlers ask of the file-system layer, each as long as it asks
+// for. No clock is read, so a busy machine that oversleeps does not change the sum. (Those
+// connections go on sleeping through the same layer after it; only the sum starts afresh.)
+class LockSleeps
+{
+public:
+    LockSleeps()
+    {
+        using Find = Vfs *(*)(const char *);
+        const auto find = libraryFunction<Find>("sqlite3_vfs_find");
+        mRegister = libraryFunction<Register>("sqlite3_vfs_register");
+        mUnregister = libraryFunction<Unregister>("sqlite3_vfs_unregister");
+        Vfs *const before = find ? find(nullptr) : nullptr;
+        if (before == nullptr || mRegister == nullptr || mUnregister == nullptr || before->iVersion < 3)
+            return;
+        if (before != &sCounting) {
+            sCounted = before;
+            sCounting = *before;
+            sCounting.pNext = nullptr;
+            sCounting.zName = "tarnwick-test-counting";
+            sCounting.xSleep = sleep;
+        }
+        sMicroseconds = 0;
+        // The layer of every connection opened from now on.
+        mCounting = mRegister(&sCounting, 1) == kSqliteOk;
+    }
+    ~LockSleeps()
+    {
+        if (mCounting && mRegister(sCounted, 1) == kSqliteOk)
+            mUnregister(&sCounting);
+    }
+    LockSleeps(const LockSleeps &) = delete;
+    LockSleeps &operator=(const LockSleeps &) = delete;
+
+    bool counting() const { return mCounting; }
+    // The waits so far, in whole milliseconds.
+    int ms() const { return int(sMicroseconds / 1000); }
+
+private:
+    using Register = int (*)(Vfs *, int);
+    using Unregister = int (*)(Vfs *);
+    static int sleep(Vfs *, int microseconds)
+    {
+        sMicroseconds += microseconds;
+        return sCounted->xSleep(sCounted, microseconds);
+    }
+    static inline Vfs sCounting {};
+    static inline Vfs *sCounted = nullptr;
+    static inline qint64 sMicroseconds = 0;
+    Register mRegister = nullptr;
+    Unregister mUnregister = nullptr;
     bool mCounting = false;
 };
 } // namespace
@@ -577,7 +668,8 @@ private slots:
         QCOMPARE(machines.getId(1), lastId);
         QCOMPARE(machines.getName(1), QStringLiteral("C"));
 
-        // Update keeps the id; unknown ids change nothing and still succeed.
+        // Update keeps the id. Unknown ids change nothing: the removal succeeds, the update says
+        // that it wrote nothing.
         QVERIFY(db.updateMachineRecord(firstId, "M9", "Big mill", "Maker", 1, 0, "Siemens", 7, "Hall 1"));
         QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
         machines.updateModel();
@@ -587,7 +679,7 @@ private slots:
         QCOMPARE(machines.getControlIndex(0), 7);
         QCOMPARE(machines.getLocation(0), QStringLiteral("Hall 1"));
         QVERIFY(db.removeMachineRecord(4711));
-        QVERIFY(db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"));
+        QVERIFY(!db.updateMachineRecord(4711, "x", "x", "x", 0, 0, "x", 0, "x"));
         machines.updateModel();
         QCOMPARE(machines.rowCount(), 2);
 
@@ -596,6 +688,40 @@ private slots:
         QVERIFY(db.insertIntoMachineTable("M4", "D", "", 0, 0, "Fanuc", 2, ""));
         machines.updateModel();
         QVERIFY(machines.getId(1) > lastId);
+    }
+
+    // Another program removed the machine that the form edits since the list was read: the change
+    // finds no row to change and says so (Gone), not that it was written; under the name that
+    // answers true or false it answers false. Nothing is written, and the list is not told of a
+    // change.
+    void changeOfAMachineRemovedMeanwhileIsGone()
+    {
+        DataBase db;
+        QVERIFY(startedWithOneOfEach(db));
+        QVERIFY(db.insertIntoMachineTable("M2", "Lathe", "", 1, 0, "Okuma", 6, ""));
+        MachineModel machines;
+        machines.followWrites(&db);
+        QCOMPARE(machines.rowCount(), 2);
+        const int id = machines.getId(0);
+        QSqlQuery other;
+        QVERIFY(other.exec(QStringLiteral("DELETE FROM MachineTable WHERE id = %1").arg(id)));
+        const QByteArray before =
+            cell(QStringLiteral("SELECT group_concat(id || Nr || Name) FROM MachineTable")).toByteArray();
+
+        QSignalSpy updated(&db, &DataBase::rowUpdated);
+        QCOMPARE(db.changeMachine(id, "M9", "Big", "", 0, 0, "Siemens", 7, ""), Outcome::Gone);
+        QVERIFY(!db.updateMachineRecord(id, "M9", "Big", "", 0, 0, "Siemens", 7, ""));
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM MachineTable")).toInt(), 1);
+        QCOMPARE(
+            cell(QStringLiteral("SELECT group_concat(id || Nr || Name) FROM MachineTable")).toByteArray(),
+            before);
+        QCOMPARE(machines.rowCount(), 2);
+        QCOMPARE(machines.getName(0), QStringLiteral("Mill"));
+
+        // The machine that is still there is changed as before.
+        QCOMPARE(db.changeMachine(machines.getId(1), "M9", "Big", "", 0, 0, "Siemens", 7, ""), Outcome::Done);
+        QCOMPARE(updated.count(), 1);
     }
 
     void shortListsRunNoStatement()
@@ -653,6 +779,7 @@ private slots:
         QVERIFY(insertProbeFavorite(db));
         QVERIFY(searchProbeFavorite(db));
         QCOMPARE(db.getFavoriteID(), cell("SELECT id FROM FavoriteTable").toInt());
+        // Handed without them, the favorite gets the touch probe's product code and text.
         QCOMPARE(cell("SELECT ProductID FROM FavoriteTable").toInt(), 3);
         QCOMPARE(cell("SELECT Product FROM FavoriteTable").toString(), QStringLiteral("Touch Probes"));
         QCOMPARE(cell("SELECT Dimension FROM FavoriteTable").toInt(), 1);
@@ -1158,17 +1285,24 @@ private slots:
                              QRegularExpression("^Couldn't read MachineTable \"database is locked"));
         SqlRowModel::forgetLockMet();
         const int listWaits = SqlRowModel::lockWaitCount();
+        const LockSleeps waited;
+        QVERIFY2(waited.counting(), "the SQLite library of the SQL driver can be reached");
         DataBase db;
         QVERIFY(db.connectToDataBase());
+        // The start's own read meets the lock and waits for it once, more briefly than a list's
+        // read may; making the lists and ending the start wait for nothing.
+        const int startMs = waited.ms();
+        QVERIFY2(startMs > 0 && startMs < DataBase::LockWaitMs, qPrintable(QString::number(startMs)));
         FavoritesModel favorites;
         MachineModel machines;
         db.endStartUp();
-        // The start waits for the lock once at most: the first list's read, not the other's.
-        QVERIFY2(SqlRowModel::lockWaitCount() - listWaits <= 1,
-                 qPrintable(QString::number(SqlRowModel::lockWaitCount() - listWaits)));
+        QCOMPARE(waited.ms(), startMs);
         QVERIFY(!db.isDamaged());
+        // The lists' first reads wait for it once: the first list's read, not the other's.
         QCOMPARE(favorites.rowCount(), 0);
         QCOMPARE(machines.rowCount(), 0);
+        QCOMPARE(SqlRowModel::lockWaitCount() - listWaits, 1);
+        QVERIFY2(waited.ms() - startMs <= DataBase::LockWaitMs, qPrintable(QString::number(waited.ms())));
 
         // After the start, a statement waits for the lock as briefly as a read, then fails with the
         // reason.
@@ -1779,14 +1913,6 @@ private slots:
         const int id = db.getFavoriteID();
         QVERIFY(db.removeFavoriteRecord(id));
         QCOMPARE(storeOfControl(db, touchProbe, 1, 0), Outcome::Done);
-        // The star's search of the page: what it found, and the same under the name that answers
-        // true or false.
-        const auto find = [&] {
-            return touchProbe ? db.findTouchProbeContent(50100, true, 10, kNotGiven, kNotGiven, 0, kNotGiven,
-                                                         kNotGiven, kNotGiven, 0, 0, "54", kNotGiven,
-                                                         kNotGiven, kNotGiven, kNotGiven, 0, "", 0, false, 1)
-                              : db.findContent(0, 20113, 5, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1, 2, 0, 1);
-        };
 
         OtherProgram other(lock);
         QSqlQuery drop;
@@ -1794,10 +1920,61 @@ private slots:
             QVERIFY(drop.exec(QStringLiteral("DROP TABLE FavoriteTable")));
         else
             QVERIFY(other.holdsTheLock());
-        QCOMPARE(int(find()), outcome);
+        // The star's search of the page: what it found, and the same under the name that answers
+        // true or false.
+        QCOMPARE(int(findOfControl(db, touchProbe, 1, 0)), outcome);
         const bool found = outcome == int(DataBase::SearchOutcome::Found);
         QCOMPARE(searchOfControl(db, touchProbe, 1, 0), found);
         QCOMPARE(db.getFavoriteID() == id, !found);
+    }
+
+    // A search of the star on a file that could not be read since the start: another program has
+    // held it locked from before the start, it is no database at all, or a page of its favorites
+    // is damaged. The search says why, also where it has to learn first whether the favorite
+    // table keeps units (a tool favorite of a unit, while the start could not read the table's
+    // columns): it never answers that no such favorite is stored.
+    void searchOfAFileUnreadableSinceTheStartSaysWhy_data()
+    {
+        QTest::addColumn<bool>("touchProbe");
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<int>("outcome");
+        for (const bool touchProbe : {false, true}) {
+            const QString kind = QLatin1String(touchProbe ? "touch probe, " : "tool, ");
+            QTest::newRow(qPrintable(kind + QStringLiteral("locked by another program")))
+                << touchProbe << QStringLiteral("locked") << int(DataBase::SearchOutcome::ReadLocked);
+            QTest::newRow(qPrintable(kind + QStringLiteral("not a database")))
+                << touchProbe << QStringLiteral("text") << int(DataBase::SearchOutcome::ReadDamaged);
+            QTest::newRow(qPrintable(kind + QStringLiteral("a damaged page of favorites")))
+                << touchProbe << QStringLiteral("page") << int(DataBase::SearchOutcome::ReadDamaged);
+        }
+    }
+
+    void searchOfAFileUnreadableSinceTheStartSaysWhy()
+    {
+        QFETCH(bool, touchProbe);
+        QFETCH(QString, trouble);
+        QFETCH(int, outcome);
+        // Favorites of other values only: the search reads every row.
+        storeFileToDamage();
+        const bool locked = trouble == QLatin1String("locked");
+        OtherProgram other(locked ? QStringLiteral("BEGIN EXCLUSIVE") : QString());
+        if (locked) {
+            QVERIFY(other.holdsTheLock());
+        } else {
+            QFile file(DataBase::dataBasePath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (trouble == QLatin1String("text"))
+                QVERIFY(file.resize(0) && file.write("machines and favorites") > 0);
+            else
+                QVERIFY(file.seek(file.size() - 4096) && file.write(QByteArray(8, '\xff')) == 8);
+        }
+
+        DataBase db;
+        db.connectToDataBase();
+        db.endStartUp();
+        QCOMPARE(int(findOfControl(db, touchProbe, 1, 0)), outcome);
+        QVERIFY(!searchOfControl(db, touchProbe, 1, 0));
+        QCOMPARE(db.getFavoriteID(), -1);
     }
 
     // A file of a version before the schema was counted (user_version 0), with or without the
@@ -1973,6 +2150,41 @@ private slots:
         QCOMPARE(favorites.rowCount(), 1);
         QVERIFY(searchLaserFavorite(db));
         QCOMPARE(cell("PRAGMA user_version").toInt(), version);
+        db.closeDataBase();
+        QCOMPARE(readFile(DataBase::dataBasePath()), before);
+    }
+
+    // A newer version of the program took its schema steps after this version's check had passed
+    // the file, before the step this version still had to take (another program wrote to the file
+    // at the check): the next favorite's store finds the file newer and says so in the log, once;
+    // from then on the file is only read. The window hears it from the page of the refused write.
+    void fileMadeNewerAfterTheCheckTakesNoWrite()
+    {
+        storeOlderFile();
+        DataBase db;
+        QVERIFY(db.connectToDataBase());
+        {
+            OtherProgram other(QStringLiteral("BEGIN IMMEDIATE"));
+            QVERIFY(other.holdsTheLock());
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^The database is locked by another program: "));
+            db.checkIntegrity();
+        }
+        QCOMPARE(db.knownWriteRefusal(), Outcome::Done);
+        QSqlQuery newer;
+        QVERIFY(newer.exec(QStringLiteral("PRAGMA user_version = 2")));
+        const QByteArray before = readFile(DataBase::dataBasePath());
+
+        QSignalSpy told(&db, &DataBase::newerVersionFound);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The database is of a newer version"));
+        QCOMPARE(storeOfControl(db, false, 1, 0), Outcome::Newer);
+        QCOMPARE(db.knownWriteRefusal(), Outcome::Newer);
+        const auto writes = writesOf(db, 1, 1);
+        for (auto write = writes.cbegin(); write != writes.cend(); ++write)
+            QVERIFY2(write.value()() == Outcome::Newer, qPrintable(write.key()));
+        db.checkIntegrity();
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(cell("PRAGMA user_version").toInt(), 2);
         db.closeDataBase();
         QCOMPARE(readFile(DataBase::dataBasePath()), before);
     }

@@ -264,6 +264,35 @@ FrameTestCase {
         verify(form.machineEditMode)
     }
 
+    // Another program removed the machine while the form edited it: Save says so instead of that
+    // the machine was updated, and writes nothing. The form stays open with what was typed, now
+    // adding a machine, and the next Save stores that as a new machine.
+    function test_save_of_a_machine_removed_meanwhile() {
+        addMachine({ name: "Stored" })
+        var host = showProduct(2)
+        var form = openEditForm(host, 0)
+        fill(form, { name: "Typed", location: "Hall 3", control: 2 })
+        testSupport.runSql("DELETE FROM MachineTable WHERE id = " + machineModel.getId(0))
+        save(host)
+        compare(errorText(), "This machine no longer exists")
+        verify(!app.popup("popupSuccessful").visible, "no word of a saved machine")
+        waitIdle(host)
+        compare(topPage(host), form, "the form stays open")
+        compare(field(form, "nameTextField").text, "Typed")
+        compare(field(form, "locationTextField").text, "Hall 3")
+        verify(!form.machineEditMode)
+        compare(form.titleName, "Add machine")
+        compare(testSupport.runSql("SELECT COUNT(*) FROM MachineTable"), ["0"])
+
+        save(host)
+        compare(successText(), "Machine saved")
+        compare(host.depth, 1)
+        machineModel.updateModel()
+        compare(machineModel.rowCount(), 1)
+        compare(machineRow(0).name, "Typed")
+        compare(machineRow(0).location, "Hall 3")
+    }
+
     // Another program writes to the database: Save answers within a few hundred milliseconds that
     // the database is locked, the form stays open with what was typed, and Save stores it once the
     // lock is gone.

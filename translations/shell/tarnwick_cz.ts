@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>Chyba:
 Pro soubor nastavení již není místo; změny nastavení se nemusí uložit</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Tento stroj již neexistuje</translation>
+    </message>
 </context>
 </TS>

@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>Fehler:
 Für die Einstellungsdatei ist kein Platz mehr; Änderungen an den Einstellungen werden möglicherweise nicht gespeichert</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Diese Maschine gibt es nicht mehr</translation>
+    </message>
 </context>
 </TS>

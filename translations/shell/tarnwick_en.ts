@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>Error:
 There is no room left for the settings file; changes to the settings may not be saved</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>This machine no longer exists</translation>
+    </message>
 </context>
 </TS>

@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>Error:
 No queda espacio para el archivo de ajustes; es posible que los cambios de los ajustes no se guarden</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Esta máquina ya no existe</translation>
+    </message>
 </context>
 </TS>

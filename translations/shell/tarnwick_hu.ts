@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>Hiba:
 Nincs több hely a beállításfájl számára; a beállítások módosításai lehet, hogy nem mentődnek</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Ez a gép már nem létezik</translation>
+    </message>
 </context>
 </TS>

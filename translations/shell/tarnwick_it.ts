@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>Errore:
 Non c'è più spazio per il file delle impostazioni; le modifiche alle impostazioni potrebbero non essere salvate</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Questa macchina non esiste più</translation>
+    </message>
 </context>
 </TS>

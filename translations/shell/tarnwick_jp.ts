@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>エラー:
 設定ファイルを保存する空き容量がありません。設定の変更は保存されない可能性があります</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>この機械はもう存在しません</translation>
+    </message>
 </context>
 </TS>

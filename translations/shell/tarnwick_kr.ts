@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>오류:
 설정 파일을 저장할 공간이 없습니다. 설정 변경 사항이 저장되지 않을 수 있습니다</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>이 기계는 더 이상 존재하지 않습니다</translation>
+    </message>
 </context>
 </TS>

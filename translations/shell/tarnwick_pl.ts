@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>Błąd:
 Brak miejsca na plik ustawień; zmiany ustawień mogą nie zostać zapisane</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Ta maszyna już nie istnieje</translation>
+    </message>
 </context>
 </TS>

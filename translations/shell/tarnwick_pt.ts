@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>Erro:
 Já não há espaço para o ficheiro de definições; as alterações às definições podem não ser guardadas</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Esta máquina já não existe</translation>
+    </message>
 </context>
 </TS>

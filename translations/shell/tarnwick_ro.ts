@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>Eroare:
 Nu mai există spațiu pentru fișierul de setări; modificările setărilor s-ar putea să nu fie salvate</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Această mașină nu mai există</translation>
+    </message>
 </context>
 </TS>

@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>Ошибка:
 Для файла настроек не осталось места; изменения настроек могут не сохраниться</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Этого станка больше нет</translation>
+    </message>
 </context>
 </TS>

@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>Chyba:
 Pre súbor nastavení už nie je miesto; zmeny nastavení sa nemusia uložiť</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>Tento stroj už neexistuje</translation>
+    </message>
 </context>
 </TS>

@@ -168,5 +168,9 @@ There is no room left for the settings file; changes to the settings may not be 
         <translation>错误:
 设置文件已没有剩余空间；设置的更改可能无法保存</translation>
     </message>
+    <message>
+        <source>This machine no longer exists</source>
+        <translation>此机床已不存在</translation>
+    </message>
 </context>
 </TS>
