@@ -169,8 +169,8 @@ bool seed(const QString &dataHome, int favorites, int machines, QTextStream &out
         return false;
     }
     QSqlDatabase::database().transaction();
-    // Written straight into the table: a store first searches the table for an equal favorite,
-    // which for this many rows would take minutes.
+    // Written straight into the table, in one transaction: a store through the database object is
+    // a transaction of its own per row, which for this many rows would take minutes.
     QSqlQuery insert;
     insert.prepare(QStringLiteral(
         "INSERT INTO FavoriteTable (ProductID, Product, ContentID, ContentName, Control, ControlIndex, "
