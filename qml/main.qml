@@ -172,11 +172,12 @@ ApplicationWindow {
     }
 
     // The check after the start found the file damaged, or of a newer version of the app: nothing
-    // will be written into it. (A write that finds it so says it through reportWrite().)
+    // will be written into it. (A write that finds it so says it through reportWrite().) Said after
+    // what the start had to say of the settings file.
     Connections {
         target: database
-        function onDamageFound() { showError(damagedDataBaseText()) }
-        function onNewerVersionFound() { showError(newerDataBaseText()) }
+        function onDamageFound() { showStartError(damagedDataBaseText()) }
+        function onNewerVersionFound() { showStartError(newerDataBaseText()) }
     }
 
     function damagedDataBaseText() {
@@ -474,17 +475,17 @@ ApplicationWindow {
         // stays as it is, so nothing set now is kept. A file system without room lets no save
         // land until room is freed. The band wraps the text to its width.
         if (dataManager.settingsFileUnreadable)
-            showError(qsTr("Error:\nThe settings file cannot be read. It is left as it is; changes to the settings are not saved")
-                      + myApp.translation)
+            showStartError(qsTr("Error:\nThe settings file cannot be read. It is left as it is; changes to the settings are not saved")
+                           + myApp.translation)
         else if (dataManager.settingsFolderReadOnly)
-            showError(qsTr("Error:\nThe folder of the settings file is read-only; changes to the settings are not saved")
-                      + myApp.translation)
+            showStartError(qsTr("Error:\nThe folder of the settings file is read-only; changes to the settings are not saved")
+                           + myApp.translation)
         else if (dataManager.settingsFileReadOnly)
-            showError(qsTr("Error:\nThe settings file is read-only. It is left as it is; changes to the settings are not saved")
-                      + myApp.translation)
+            showStartError(qsTr("Error:\nThe settings file is read-only. It is left as it is; changes to the settings are not saved")
+                           + myApp.translation)
         else if (dataManager.settingsFolderFull)
-            showError(qsTr("Error:\nThere is no room left for the settings file; changes to the settings may not be saved")
-                      + myApp.translation)
+            showStartError(qsTr("Error:\nThere is no room left for the settings file; changes to the settings may not be saved")
+                           + myApp.translation)
         if (settings.disclaimerAccept) {
             destinations.model = navigationModel
             rootPane.activateDestination(firstActiveDestination)
@@ -509,6 +510,14 @@ ApplicationWindow {
     // `field`, optional: the field of the page the error names; the band never lies over it.
     function showError(info, field) { popups().popupError.start(info, field) }
     function showSuccessful(info) { popups().popupSuccessful.start(info) }
+    // An error due at start, that no action of the user's asked for (the settings file's, the
+    // database check's): such errors are shown one after the other, each for its full time, from
+    // when the window shows. A message of the user's meanwhile takes over at once; those still
+    // waiting follow after it.
+    function showStartError(info) {
+        var windowPopups = popups()
+        windowPopups.startInTurn(windowPopups.popupError, info)
+    }
     function showInfo(label, info) {
         var popupInfo = popups().popupInfo
         popupInfo.label = label
@@ -567,6 +576,7 @@ ApplicationWindow {
         anchors.fill: parent
         active: false
         source: "WindowPopups.qml"
+        onLoaded: item.windowShown = Qt.binding(function () { return appWindow.firstFrameShown })
     }
 
     function popups() {

@@ -91,13 +91,13 @@ LoggedPage {
         resetFocus()
         if (nameTextField.text.length === 0) {
             footerButtons.buttonClicked = footerButtons.buttonRESET
-            appWindow.showError(qsTr("Entry missing:\nPlease enter something\ninto the 'Name' field") + myApp.translation,
+            appWindow.showError(qsTr("Entry missing: Please enter something into the 'Name' field") + myApp.translation,
                                 nameTextField)
             return
         }
         if (controlComboBox.currentIndex < 0) {
             footerButtons.buttonClicked = footerButtons.buttonRESET
-            appWindow.showError(qsTr("Entry missing:\nPlease choose a control\nfrom the box") + myApp.translation,
+            appWindow.showError(qsTr("Entry missing: Please choose a control from the box") + myApp.translation,
                                 controlComboBox)
             return
         }

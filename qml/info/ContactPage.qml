@@ -39,11 +39,11 @@ InfoPageFrame {
 
     function checkMessage(check) {
         switch (check) {
-        case 0: return qsTr("Entry missing:\nPlease select a request\nfrom the box")
-        case 1: return qsTr("Entry missing:\nPlease enter your\nname into the field")
-        case 2: return qsTr("Entry missing:\nPlease enter your\nlast name into the field")
-        case 3: return qsTr("Entry missing:\nPlease enter your email\naddress into the field")
-        default: return qsTr("Invalid email address:\nPlease enter your\ncorrect address into the field")
+        case 0: return qsTr("Entry missing: Please select a request from the box")
+        case 1: return qsTr("Entry missing: Please enter your name into the field")
+        case 2: return qsTr("Entry missing: Please enter your last name into the field")
+        case 3: return qsTr("Entry missing: Please enter your email address into the field")
+        default: return qsTr("Invalid email address: Please enter your correct address into the field")
         }
     }
 
@@ -60,7 +60,7 @@ InfoPageFrame {
                                         textFieldCompany.text, textFieldCountry.text, textFieldCity.text,
                                         textFieldEMail.text, textAreaMessage.text)
         if (!Qt.openUrlExternally(link))
-            appWindow.showError(qsTr("No mail program could open the message.\nPlease write to %1")
+            appWindow.showError(qsTr("No mail program could open the message. Please write to %1")
                                 .arg(recipients[comboBoxRequest.currentIndex]))
     }
 

@@ -19,8 +19,7 @@ TimedPopup {
     bandColor: Material.color(Material.Red, Material.Shade800)
     // Opaque: nothing under the band shows through the red.
     bandOpacity: 1
-    contentWidth: Math.min(errorImage.width + row.spacing + messageWidth + errorLabel.rightPadding,
-                          maximumContentWidth)
+    decorationWidth: errorImage.width + row.spacing + errorLabel.rightPadding
 
     RowLayout {
         id: row

@@ -16,8 +16,7 @@ TimedPopup {
     marginAboveFooter: 80
     bandColor: toastColor
     bandOpacity: 0.7
-    contentWidth: Math.min(image.width + row.spacing + messageWidth + label.rightPadding,
-                          maximumContentWidth)
+    decorationWidth: image.width + row.spacing + label.rightPadding
 
     RowLayout {
         id: row

@@ -16,8 +16,7 @@ TimedPopup {
     z: 1
     bandColor: toastColor
     bandOpacity: toastOpacity
-    contentWidth: Math.min(messageWidth + toastLabel.leftPadding + toastLabel.rightPadding,
-                          maximumContentWidth)
+    decorationWidth: toastLabel.leftPadding + toastLabel.rightPadding
 
     LabelBody {
         id: toastLabel

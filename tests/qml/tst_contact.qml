@@ -137,16 +137,16 @@ TestCase {
     function test_checksInOrder_data() {
         return [
             { tag: "nothing", values: {},
-              message: "Entry missing:\nPlease select a request\nfrom the box" },
+              message: "Entry missing: Please select a request from the box" },
             { tag: "request only", values: { request: 0 },
-              message: "Entry missing:\nPlease enter your\nname into the field" },
+              message: "Entry missing: Please enter your name into the field" },
             { tag: "no last name", values: { request: 1, textFieldFirstName: "Max", textFieldEMail: "mm@example.org" },
-              message: "Entry missing:\nPlease enter your\nlast name into the field" },
+              message: "Entry missing: Please enter your last name into the field" },
             { tag: "no e-mail", values: { request: 2, textFieldFirstName: "Max", textFieldLastName: "Muster" },
-              message: "Entry missing:\nPlease enter your email\naddress into the field" },
+              message: "Entry missing: Please enter your email address into the field" },
             { tag: "no top-level part", values: { request: 3, textFieldFirstName: "Max", textFieldLastName: "Muster",
                                                   textFieldEMail: "mm@example" },
-              message: "Invalid email address:\nPlease enter your\ncorrect address into the field" }
+              message: "Invalid email address: Please enter your correct address into the field" }
         ]
     }
 
@@ -271,6 +271,6 @@ TestCase {
         send()
         testSupport.refuseLinks(false)
         tryCompare(errorPopup(), "opened", true)
-        compare(errorText(), "No mail program could open the message.\nPlease write to info@example.com")
+        compare(errorText(), "No mail program could open the message. Please write to info@example.com")
     }
 }

@@ -106,11 +106,11 @@ FrameTestCase {
     function test_invalid_input_data() {
         return [
             { tag: "neither name nor control", input: {},
-              message: "Entry missing:\nPlease enter something\ninto the 'Name' field" },
+              message: "Entry missing: Please enter something into the 'Name' field" },
             { tag: "no name", input: { control: 3 },
-              message: "Entry missing:\nPlease enter something\ninto the 'Name' field" },
+              message: "Entry missing: Please enter something into the 'Name' field" },
             { tag: "no control", input: { name: "Mill" },
-              message: "Entry missing:\nPlease choose a control\nfrom the box" }
+              message: "Entry missing: Please choose a control from the box" }
         ]
     }
 

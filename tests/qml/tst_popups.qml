@@ -305,6 +305,24 @@ ControlsStandIn {
             compare(second.messageLabel.text, "Favorite saved")
         }
 
+        // Messages put up in turn wait until the window has shown, then come one after the other,
+        // each once no band shows any more.
+        function test_messagesInTurn() {
+            windowPopups.windowShown = false
+            windowPopups.startInTurn(windowPopups.popupError, "The settings file is read-only")
+            windowPopups.startInTurn(windowPopups.popupToast, "The database is damaged")
+            verify(!windowPopups.popupError.visible && !windowPopups.popupToast.visible)
+            windowPopups.windowShown = true
+            verify(windowPopups.popupError.visible)
+            compare(windowPopups.popupError.messageLabel.text, "The settings file is read-only")
+            verify(!windowPopups.popupToast.visible)
+            // as when its time runs out
+            windowPopups.popupError.close()
+            tryVerify(function () { return windowPopups.popupToast.visible })
+            verify(!windowPopups.popupError.visible)
+            compare(windowPopups.popupToast.messageLabel.text, "The database is damaged")
+        }
+
         // A band that was just replaced comes back, in turn replacing the one that replaced it;
         // a second message to the band showing leaves it up.
         function test_replacedBandComesBack() {

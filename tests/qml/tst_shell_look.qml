@@ -108,7 +108,7 @@ TestCase {
         buttons.push(findChild(cycle, "buttonShare"), findChild(cycle, "buttonAddFavorites"))
         var messages = [
             ["popupToast", function () { flow.window.showToast(qsTranslate("LaserCyclePage", "Copied to clipboard")) }],
-            ["popupError", function () { flow.window.showError(qsTranslate("MachineInputPage", "Entry missing:\nPlease enter something\ninto the 'Name' field")) }],
+            ["popupError", function () { flow.window.showError(qsTranslate("MachineInputPage", "Entry missing: Please enter something into the 'Name' field")) }],
             ["popupSuccessful", function () { flow.window.showSuccessful(qsTranslate("MachineInputPage", "Machine saved")) }]
         ]
         for (var m = 0; m < messages.length; ++m) {

@@ -158,20 +158,12 @@ větší než rádius</translation>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>Chybí údaj:
-Zadejte prosím něco
-do pole &apos;Název&apos;</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>Chybí údaj: Zadejte prosím něco do pole &apos;Název&apos;</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>Chybí údaj:
-Vyberte prosím řídicí systém
-ze seznamu</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>Chybí údaj: Vyberte prosím řídicí systém ze seznamu</translation>
     </message>
     <message>
         <source>Machine saved</source>

@@ -158,20 +158,12 @@ größer als der Radius sein</translation>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>Eingabe fehlt:
-Bitte geben Sie etwas
-in das Feld &apos;Name&apos; ein</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>Eingabe fehlt: Bitte geben Sie etwas in das Feld &apos;Name&apos; ein</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>Eingabe fehlt:
-Bitte wählen Sie eine Steuerung
-aus der Liste</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>Eingabe fehlt: Bitte wählen Sie eine Steuerung aus der Liste</translation>
     </message>
     <message>
         <source>Machine saved</source>

@@ -158,20 +158,12 @@ greater than radius</translation>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>Entry missing: Please enter something into the &apos;Name&apos; field</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>Entry missing:
-Please choose a control
-from the box</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>Entry missing: Please choose a control from the box</translation>
     </message>
     <message>
         <source>Machine saved</source>

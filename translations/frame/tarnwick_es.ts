@@ -158,20 +158,12 @@ ser mayor que el radio</translation>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>Falta un dato:
-Introduzca algo
-en el campo &apos;Nombre&apos;</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>Falta un dato: Introduzca algo en el campo &apos;Nombre&apos;</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>Falta un dato:
-Elija un control
-de la lista</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>Falta un dato: Elija un control de la lista</translation>
     </message>
     <message>
         <source>Machine saved</source>

@@ -158,20 +158,12 @@ nagyobb a sugárnál</translation>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>Hiányzó adat:
-Kérjük, írjon valamit
-a &apos;Név&apos; mezőbe</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>Hiányzó adat: Kérjük, írjon valamit a &apos;Név&apos; mezőbe</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>Hiányzó adat:
-Kérjük, válasszon vezérlést
-a listából</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>Hiányzó adat: Kérjük, válasszon vezérlést a listából</translation>
     </message>
     <message>
         <source>Machine saved</source>

@@ -158,20 +158,12 @@ essere maggiore del raggio</translation>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>Dato mancante:
-Inserire un valore
-nel campo &apos;Nome&apos;</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>Dato mancante: Inserire un valore nel campo &apos;Nome&apos;</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>Dato mancante:
-Scegliere un controllo
-dall&apos;elenco</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>Dato mancante: Scegliere un controllo dall&apos;elenco</translation>
     </message>
     <message>
         <source>Machine saved</source>

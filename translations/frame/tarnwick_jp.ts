@@ -158,20 +158,12 @@ greater than radius</source>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>入力がありません:
-「名前」欄に
-何か入力してください</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>入力がありません: 「名前」欄に何か入力してください</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>入力がありません:
-リストから制御装置を
-選択してください</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>入力がありません: リストから制御装置を選択してください</translation>
     </message>
     <message>
         <source>Machine saved</source>

@@ -158,20 +158,12 @@ greater than radius</source>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>입력 누락:
-&apos;이름&apos; 필드에
-내용을 입력하십시오</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>입력 누락: &apos;이름&apos; 필드에 내용을 입력하십시오</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>입력 누락:
-목록에서 컨트롤을
-선택하십시오</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>입력 누락: 목록에서 컨트롤을 선택하십시오</translation>
     </message>
     <message>
         <source>Machine saved</source>

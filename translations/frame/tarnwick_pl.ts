@@ -158,20 +158,12 @@ większy niż promień</translation>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>Brak danych:
-Proszę wpisać coś
-w pole &apos;Nazwa&apos;</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>Brak danych: Proszę wpisać coś w pole &apos;Nazwa&apos;</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>Brak danych:
-Proszę wybrać sterowanie
-z listy</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>Brak danych: Proszę wybrać sterowanie z listy</translation>
     </message>
     <message>
         <source>Machine saved</source>

@@ -158,20 +158,12 @@ ser maior do que o raio</translation>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>Dado em falta:
-Introduza algo
-no campo &apos;Nome&apos;</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>Dado em falta: Introduza algo no campo &apos;Nome&apos;</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>Dado em falta:
-Escolha um comando
-da lista</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>Dado em falta: Escolha um comando da lista</translation>
     </message>
     <message>
         <source>Machine saved</source>

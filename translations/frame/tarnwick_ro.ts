@@ -158,20 +158,12 @@ mai mare decât raza</translation>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>Date lipsă:
-Vă rugăm să introduceți ceva
-în câmpul &apos;Nume&apos;</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>Date lipsă: Vă rugăm să introduceți ceva în câmpul &apos;Nume&apos;</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>Date lipsă:
-Vă rugăm să alegeți o comandă
-din listă</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>Date lipsă: Vă rugăm să alegeți o comandă din listă</translation>
     </message>
     <message>
         <source>Machine saved</source>

@@ -158,20 +158,12 @@ greater than radius</source>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>Нет данных:
-Введите что-нибудь
-в поле &apos;Имя&apos;</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>Нет данных: Введите что-нибудь в поле &apos;Имя&apos;</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>Нет данных:
-Выберите систему ЧПУ
-из списка</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>Нет данных: Выберите систему ЧПУ из списка</translation>
     </message>
     <message>
         <source>Machine saved</source>

@@ -158,20 +158,12 @@ väčší ako polomer</translation>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>Chýba údaj:
-Zadajte niečo
-do poľa &apos;Názov&apos;</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>Chýba údaj: Zadajte niečo do poľa &apos;Názov&apos;</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>Chýba údaj:
-Vyberte riadiaci systém
-zo zoznamu</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>Chýba údaj: Vyberte riadiaci systém zo zoznamu</translation>
     </message>
     <message>
         <source>Machine saved</source>

@@ -158,20 +158,12 @@ greater than radius</source>
 <context>
     <name>MachineInputPage</name>
     <message>
-        <source>Entry missing:
-Please enter something
-into the &apos;Name&apos; field</source>
-        <translation>缺少输入：
-请在“名称”字段中
-输入内容</translation>
+        <source>Entry missing: Please enter something into the &apos;Name&apos; field</source>
+        <translation>缺少输入：请在“名称”字段中输入内容</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please choose a control
-from the box</source>
-        <translation>缺少输入：
-请从列表中
-选择控制系统</translation>
+        <source>Entry missing: Please choose a control from the box</source>
+        <translation>缺少输入：请从列表中选择控制系统</translation>
     </message>
     <message>
         <source>Machine saved</source>

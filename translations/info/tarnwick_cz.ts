@@ -122,50 +122,28 @@
         <translation>Tato aplikace</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>Chybí údaj:
-Vyberte prosím požadavek
-ze seznamu</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>Chybí údaj: Vyberte prosím požadavek ze seznamu</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>Chybí údaj:
-Zadejte prosím své
-jméno do pole</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>Chybí údaj: Zadejte prosím své jméno do pole</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>Chybí údaj:
-Zadejte prosím své
-příjmení do pole</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>Chybí údaj: Zadejte prosím své příjmení do pole</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>Chybí údaj:
-Zadejte prosím svou e-mailovou
-adresu do pole</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>Chybí údaj: Zadejte prosím svou e-mailovou adresu do pole</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>Neplatná e-mailová adresa:
-Zadejte prosím svou
-správnou adresu do pole</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>Neplatná e-mailová adresa: Zadejte prosím svou správnou adresu do pole</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>Žádný poštovní program nemohl zprávu otevřít.
-Napište prosím na %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>Žádný poštovní program nemohl zprávu otevřít. Napište prosím na %1</translation>
     </message>
     <message>
         <source>Contact</source>

@@ -122,50 +122,28 @@
         <translation>Diese App</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>Eingabe fehlt:
-Bitte wählen Sie eine Anfrage
-aus der Liste</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>Eingabe fehlt: Bitte wählen Sie eine Anfrage aus der Liste</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>Eingabe fehlt:
-Bitte geben Sie Ihren
-Vornamen in das Feld ein</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>Eingabe fehlt: Bitte geben Sie Ihren Vornamen in das Feld ein</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>Eingabe fehlt:
-Bitte geben Sie Ihren
-Nachnamen in das Feld ein</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>Eingabe fehlt: Bitte geben Sie Ihren Nachnamen in das Feld ein</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>Eingabe fehlt:
-Bitte geben Sie Ihre E-Mail-
-Adresse in das Feld ein</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>Eingabe fehlt: Bitte geben Sie Ihre E-Mail-Adresse in das Feld ein</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>Ungültige E-Mail-Adresse:
-Bitte geben Sie Ihre
-richtige Adresse in das Feld ein</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>Ungültige E-Mail-Adresse: Bitte geben Sie Ihre richtige Adresse in das Feld ein</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>Kein E-Mail-Programm konnte die Nachricht öffnen.
-Bitte schreiben Sie an %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>Kein E-Mail-Programm konnte die Nachricht öffnen. Bitte schreiben Sie an %1</translation>
     </message>
     <message>
         <source>Contact</source>

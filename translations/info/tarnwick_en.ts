@@ -122,50 +122,28 @@
         <translation>This App</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>Entry missing:
-Please select a request
-from the box</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>Entry missing: Please select a request from the box</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>Entry missing:
-Please enter your
-name into the field</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>Entry missing: Please enter your name into the field</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>Entry missing:
-Please enter your
-last name into the field</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>Entry missing: Please enter your last name into the field</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>Entry missing:
-Please enter your email
-address into the field</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>Entry missing: Please enter your email address into the field</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>Invalid email address:
-Please enter your
-correct address into the field</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>Invalid email address: Please enter your correct address into the field</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>No mail program could open the message.
-Please write to %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>No mail program could open the message. Please write to %1</translation>
     </message>
     <message>
         <source>Contact</source>

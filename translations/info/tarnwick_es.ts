@@ -122,50 +122,28 @@
         <translation>Esta app</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>Falta un dato:
-Seleccione una solicitud
-de la lista</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>Falta un dato: Seleccione una solicitud de la lista</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>Falta un dato:
-Introduzca su
-nombre en el campo</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>Falta un dato: Introduzca su nombre en el campo</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>Falta un dato:
-Introduzca sus
-apellidos en el campo</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>Falta un dato: Introduzca sus apellidos en el campo</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>Falta un dato:
-Introduzca su dirección
-de correo en el campo</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>Falta un dato: Introduzca su dirección de correo en el campo</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>Dirección de correo no válida:
-Introduzca su
-dirección correcta en el campo</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>Dirección de correo no válida: Introduzca su dirección correcta en el campo</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>Ningún programa de correo pudo abrir el mensaje.
-Escriba a %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>Ningún programa de correo pudo abrir el mensaje. Escriba a %1</translation>
     </message>
     <message>
         <source>Contact</source>

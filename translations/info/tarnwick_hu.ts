@@ -122,50 +122,28 @@
         <translation>Ez az alkalmazás</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>Hiányzó adat:
-Válasszon egy kérést
-a listából</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>Hiányzó adat: Válasszon egy kérést a listából</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>Hiányzó adat:
-Írja be a
-keresztnevét a mezőbe</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>Hiányzó adat: Írja be a keresztnevét a mezőbe</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>Hiányzó adat:
-Írja be a
-vezetéknevét a mezőbe</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>Hiányzó adat: Írja be a vezetéknevét a mezőbe</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>Hiányzó adat:
-Írja be az e-mail-
-címét a mezőbe</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>Hiányzó adat: Írja be az e-mail-címét a mezőbe</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>Érvénytelen e-mail-cím:
-Írja be a
-helyes címét a mezőbe</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>Érvénytelen e-mail-cím: Írja be a helyes címét a mezőbe</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>Egyetlen levelezőprogram sem tudta megnyitni az üzenetet.
-Írjon ide: %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>Egyetlen levelezőprogram sem tudta megnyitni az üzenetet. Írjon ide: %1</translation>
     </message>
     <message>
         <source>Contact</source>

@@ -122,50 +122,28 @@
         <translation>Questa app</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>Dato mancante:
-Selezioni una richiesta
-dall&apos;elenco</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>Dato mancante: Selezioni una richiesta dall&apos;elenco</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>Dato mancante:
-Inserisca il suo
-nome nel campo</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>Dato mancante: Inserisca il suo nome nel campo</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>Dato mancante:
-Inserisca il suo
-cognome nel campo</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>Dato mancante: Inserisca il suo cognome nel campo</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>Dato mancante:
-Inserisca il suo indirizzo
-e-mail nel campo</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>Dato mancante: Inserisca il suo indirizzo e-mail nel campo</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>Indirizzo e-mail non valido:
-Inserisca il suo
-indirizzo corretto nel campo</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>Indirizzo e-mail non valido: Inserisca il suo indirizzo corretto nel campo</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>Nessun programma di posta ha potuto aprire il messaggio.
-Scriva a %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>Nessun programma di posta ha potuto aprire il messaggio. Scriva a %1</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -224,7 +202,7 @@ Scriva a %1</translation>
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation>Condizioni d'uso</translation>
+        <translation>Condizioni d&apos;uso</translation>
     </message>
 </context>
 <context>

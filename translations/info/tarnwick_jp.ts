@@ -122,50 +122,28 @@
         <translation>このアプリ</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>入力がありません:
-リストから
-お問い合わせの種類を選択してください</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>入力がありません: リストからお問い合わせの種類を選択してください</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>入力がありません:
-名を
-入力してください</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>入力がありません: 名を入力してください</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>入力がありません:
-姓を
-入力してください</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>入力がありません: 姓を入力してください</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>入力がありません:
-メールアドレスを
-入力してください</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>入力がありません: メールアドレスを入力してください</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>無効なメールアドレス:
-正しいアドレスを
-入力してください</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>無効なメールアドレス: 正しいアドレスを入力してください</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>メッセージを開けるメールプログラムがありません。
-%1 宛てにご連絡ください</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>メッセージを開けるメールプログラムがありません。%1 宛てにご連絡ください</translation>
     </message>
     <message>
         <source>Contact</source>

@@ -122,50 +122,28 @@
         <translation>이 앱</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>입력 누락:
-목록에서
-문의 유형을 선택하십시오</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>입력 누락: 목록에서 문의 유형을 선택하십시오</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>입력 누락:
-이름을
-입력하십시오</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>입력 누락: 이름을 입력하십시오</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>입력 누락:
-성을
-입력하십시오</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>입력 누락: 성을 입력하십시오</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>입력 누락:
-이메일 주소를
-입력하십시오</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>입력 누락: 이메일 주소를 입력하십시오</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>잘못된 이메일 주소:
-올바른 주소를
-입력하십시오</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>잘못된 이메일 주소: 올바른 주소를 입력하십시오</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>메시지를 열 수 있는 메일 프로그램이 없습니다.
-%1(으)로 보내 주십시오</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>메시지를 열 수 있는 메일 프로그램이 없습니다. %1(으)로 보내 주십시오</translation>
     </message>
     <message>
         <source>Contact</source>

@@ -122,50 +122,28 @@
         <translation>Ta aplikacja</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>Brak danych:
-Wybierz zapytanie
-z listy</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>Brak danych: Wybierz zapytanie z listy</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>Brak danych:
-Wpisz swoje
-imię w pole</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>Brak danych: Wpisz swoje imię w pole</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>Brak danych:
-Wpisz swoje
-nazwisko w pole</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>Brak danych: Wpisz swoje nazwisko w pole</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>Brak danych:
-Wpisz swój adres
-e-mail w pole</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>Brak danych: Wpisz swój adres e-mail w pole</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>Nieprawidłowy adres e-mail:
-Wpisz swój
-poprawny adres w pole</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>Nieprawidłowy adres e-mail: Wpisz swój poprawny adres w pole</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>Żaden program pocztowy nie mógł otworzyć wiadomości.
-Napisz na adres %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>Żaden program pocztowy nie mógł otworzyć wiadomości. Napisz na adres %1</translation>
     </message>
     <message>
         <source>Contact</source>

@@ -122,50 +122,28 @@
         <translation>Esta app</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>Dado em falta:
-Selecione um pedido
-da lista</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>Dado em falta: Selecione um pedido da lista</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>Dado em falta:
-Introduza o seu
-nome no campo</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>Dado em falta: Introduza o seu nome no campo</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>Dado em falta:
-Introduza o seu
-apelido no campo</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>Dado em falta: Introduza o seu apelido no campo</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>Dado em falta:
-Introduza o seu endereço
-de e-mail no campo</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>Dado em falta: Introduza o seu endereço de e-mail no campo</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>Endereço de e-mail inválido:
-Introduza o seu
-endereço correto no campo</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>Endereço de e-mail inválido: Introduza o seu endereço correto no campo</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>Nenhum programa de correio conseguiu abrir a mensagem.
-Escreva para %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>Nenhum programa de correio conseguiu abrir a mensagem. Escreva para %1</translation>
     </message>
     <message>
         <source>Contact</source>

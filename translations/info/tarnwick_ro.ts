@@ -122,50 +122,28 @@
         <translation>Această aplicație</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>Lipsește o intrare:
-Selectați o cerere
-din listă</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>Lipsește o intrare: Selectați o cerere din listă</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>Lipsește o intrare:
-Introduceți
-prenumele în câmp</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>Lipsește o intrare: Introduceți prenumele în câmp</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>Lipsește o intrare:
-Introduceți
-numele în câmp</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>Lipsește o intrare: Introduceți numele în câmp</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>Lipsește o intrare:
-Introduceți adresa
-de e-mail în câmp</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>Lipsește o intrare: Introduceți adresa de e-mail în câmp</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>Adresă de e-mail nevalidă:
-Introduceți
-adresa corectă în câmp</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>Adresă de e-mail nevalidă: Introduceți adresa corectă în câmp</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>Niciun program de e-mail nu a putut deschide mesajul.
-Scrieți la %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>Niciun program de e-mail nu a putut deschide mesajul. Scrieți la %1</translation>
     </message>
     <message>
         <source>Contact</source>

@@ -122,50 +122,28 @@
         <translation>Это приложение</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>Нет данных:
-Выберите запрос
-из списка</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>Нет данных: Выберите запрос из списка</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>Нет данных:
-Введите своё
-имя в поле</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>Нет данных: Введите своё имя в поле</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>Нет данных:
-Введите свою
-фамилию в поле</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>Нет данных: Введите свою фамилию в поле</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>Нет данных:
-Введите свой адрес
-электронной почты в поле</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>Нет данных: Введите свой адрес электронной почты в поле</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>Неверный адрес почты:
-Введите свой
-правильный адрес в поле</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>Неверный адрес почты: Введите свой правильный адрес в поле</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>Ни одна почтовая программа не смогла открыть письмо.
-Напишите на адрес %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>Ни одна почтовая программа не смогла открыть письмо. Напишите на адрес %1</translation>
     </message>
     <message>
         <source>Contact</source>

@@ -122,50 +122,28 @@
         <translation>Táto aplikácia</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>Chýba údaj:
-Vyberte požiadavku
-zo zoznamu</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>Chýba údaj: Vyberte požiadavku zo zoznamu</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>Chýba údaj:
-Zadajte svoje
-meno do poľa</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>Chýba údaj: Zadajte svoje meno do poľa</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>Chýba údaj:
-Zadajte svoje
-priezvisko do poľa</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>Chýba údaj: Zadajte svoje priezvisko do poľa</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>Chýba údaj:
-Zadajte svoju e-mailovú
-adresu do poľa</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>Chýba údaj: Zadajte svoju e-mailovú adresu do poľa</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>Neplatná e-mailová adresa:
-Zadajte svoju
-správnu adresu do poľa</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>Neplatná e-mailová adresa: Zadajte svoju správnu adresu do poľa</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>Žiadny poštový program nemohol správu otvoriť.
-Napíšte na %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>Žiadny poštový program nemohol správu otvoriť. Napíšte na %1</translation>
     </message>
     <message>
         <source>Contact</source>

@@ -122,50 +122,28 @@
         <translation>本应用</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please select a request
-from the box</source>
-        <translation>缺少输入:
-请从列表中
-选择一个请求</translation>
+        <source>Entry missing: Please select a request from the box</source>
+        <translation>缺少输入: 请从列表中选择一个请求</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-name into the field</source>
-        <translation>缺少输入:
-请在字段中
-输入您的名字</translation>
+        <source>Entry missing: Please enter your name into the field</source>
+        <translation>缺少输入: 请在字段中输入您的名字</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your
-last name into the field</source>
-        <translation>缺少输入:
-请在字段中
-输入您的姓氏</translation>
+        <source>Entry missing: Please enter your last name into the field</source>
+        <translation>缺少输入: 请在字段中输入您的姓氏</translation>
     </message>
     <message>
-        <source>Entry missing:
-Please enter your email
-address into the field</source>
-        <translation>缺少输入:
-请在字段中
-输入您的电子邮件地址</translation>
+        <source>Entry missing: Please enter your email address into the field</source>
+        <translation>缺少输入: 请在字段中输入您的电子邮件地址</translation>
     </message>
     <message>
-        <source>Invalid email address:
-Please enter your
-correct address into the field</source>
-        <translation>电子邮件地址无效:
-请在字段中
-输入正确的地址</translation>
+        <source>Invalid email address: Please enter your correct address into the field</source>
+        <translation>电子邮件地址无效: 请在字段中输入正确的地址</translation>
     </message>
     <message>
-        <source>No mail program could open the message.
-Please write to %1</source>
-        <translation>没有邮件程序能够打开该邮件。
-请发送至 %1</translation>
+        <source>No mail program could open the message. Please write to %1</source>
+        <translation>没有邮件程序能够打开该邮件。请发送至 %1</translation>
     </message>
     <message>
         <source>Contact</source>
