@@ -761,6 +761,8 @@ DataBase::SearchOutcome DataBase::readOutcomeOf(const QSqlError &error)
     case Failure::Locked:
         return SearchOutcome::ReadLocked;
     case Failure::Damaged:
+        // As a write that finds it so: nothing is written into it, and the pages say so at once.
+        setDamaged(true);
         return SearchOutcome::ReadDamaged;
     case Failure::Other:
         break;

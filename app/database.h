@@ -258,8 +258,9 @@ private:
     WriteOutcome runWrite(const QString &statement, const char *prefix, const char *table);
     // The outcome of a statement that failed with `error`; a damaged file is marked so.
     WriteOutcome outcomeOf(const QSqlError &error);
-    // What a search of the star answers when a read of the file failed with `error`.
-    static SearchOutcome readOutcomeOf(const QSqlError &error);
+    // What a search of the star answers when a read of the file failed with `error`; a damaged
+    // file is marked so.
+    SearchOutcome readOutcomeOf(const QSqlError &error);
     // The columns of one kind of favorite and how its insert and search log.
     struct FavoriteKind;
     static const FavoriteKind ToolFavorite;

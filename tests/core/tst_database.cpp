@@ -1975,6 +1975,11 @@ private slots:
         QCOMPARE(int(findOfControl(db, touchProbe, 1, 0)), outcome);
         QVERIFY(!searchOfControl(db, touchProbe, 1, 0));
         QCOMPARE(db.getFavoriteID(), -1);
+        // Damage that a search found refuses every write from then on, before one is tried.
+        const bool damaged = outcome == int(DataBase::SearchOutcome::ReadDamaged);
+        QCOMPARE(db.isDamaged(), damaged);
+        QCOMPARE(db.knownWriteRefusal(),
+                 damaged ? DataBase::WriteOutcome::Damaged : DataBase::WriteOutcome::Done);
     }
 
     // A file of a version before the schema was counted (user_version 0), with or without the
