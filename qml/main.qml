@@ -205,6 +205,13 @@ ApplicationWindow {
         return false
     }
 
+    // Says why the database takes no write, where that is known before one is tried (the file is
+    // damaged or of a newer version), and answers whether a write may be tried: a page asks before
+    // it lets the user type what would be stored.
+    function mayTryWrite() {
+        return reportWrite(database.knownWriteRefusal(), "")
+    }
+
     // Says why a search of the star could not read the database (`outcome`, a
     // DataBase.SearchOutcome), unless it could, and answers whether it could.
     function reportSearch(outcome) {

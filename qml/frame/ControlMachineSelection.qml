@@ -271,7 +271,7 @@ LoggedPage {
                 console.log("Add-Button clicked")
                 // A file known to take no write says so before the user types a machine it would
                 // refuse.
-                if (!appWindow.reportWrite(database.knownWriteRefusal(), ""))
+                if (!appWindow.mayTryWrite())
                     return
                 page.machineFormLoader.active = true
             })

@@ -181,7 +181,7 @@ WorkflowPage {
     function toggleFavorite() {
         if (!takesActionTap("star") || refuseWithoutCall())
             return
-        if (!appWindow.reportWrite(database.knownWriteRefusal(), ""))
+        if (!appWindow.mayTryWrite())
             return
         var outcome = readStar()
         if (!appWindow.reportSearch(outcome))

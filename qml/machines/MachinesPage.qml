@@ -147,7 +147,7 @@ LoggedPage {
         onClicked: {
             console.log("Add-Button clicked")
             // A file known to take no write says so before the user types a machine it would refuse.
-            if (!appWindow.reportWrite(database.knownWriteRefusal(), ""))
+            if (!appWindow.mayTryWrite())
                 return
             loaderMachineInputPage.active = true
         }
